@@ -1,0 +1,69 @@
+# Shared compile settings and the helpers every folder uses to declare its targets.
+
+add_library(nubling_options INTERFACE)
+target_compile_options(nubling_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+  -Wno-missing-field-initializers)
+if(NUBLING_WERROR)
+  target_compile_options(nubling_options INTERFACE -Werror)
+endif()
+if(NUBLING_SANITIZE)
+  target_compile_options(nubling_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  target_link_options(nubling_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(NUBLING_ASSERTS)
+  # Optimised builds drop NDEBUG so assert() stays live in CI.
+  target_compile_options(nubling_options INTERFACE -UNDEBUG)
+endif()
+
+# nubling_layer(NAME DIRS dir... DEPS target...)
+# A layer is every .cpp of its folders compiled into one static library named nubling_NAME.
+function(nubling_layer name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB dir_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND sources ${dir_sources})
+  endforeach()
+  if(sources)
+    add_library(nubling_${name} STATIC ${sources})
+    target_include_directories(nubling_${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(nubling_${name} PUBLIC nubling_options ${ARG_DEPS})
+  else()
+    add_library(nubling_${name} INTERFACE)
+    target_include_directories(nubling_${name} INTERFACE "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(nubling_${name} INTERFACE nubling_options ${ARG_DEPS})
+  endif()
+endfunction()
+
+# The environment every test runs in: no display, no sound card, its own save folder, the
+# resources of this tree. Tests never depend on the developer's machine state.
+function(nubling_test_environment out_var test_name)
+  set(home "${CMAKE_BINARY_DIR}/test-home/${test_name}")
+  set(${out_var}
+    "SDL_VIDEODRIVER=dummy"
+    "SDL_AUDIODRIVER=dummy"
+    "XDG_DATA_HOME=${home}/data"
+    "HOME=${home}"
+    "NUBLING_RESOURCES=${NUBLING_RESOURCES_DIR}"
+    "NUBLING_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    "NUBLING_BINARY_DIR=${CMAKE_BINARY_DIR}"
+    PARENT_SCOPE)
+endfunction()
+
+# nubling_unit_tests(NAME DIR dir DEPS target...)
+# Every .cpp in tests/DIR becomes one GoogleTest executable whose cases CTest lists one by one.
+function(nubling_unit_tests name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} nubling_test_support GTest::gtest GTest::gmock)
+  nubling_test_environment(env ${name})
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+endfunction()

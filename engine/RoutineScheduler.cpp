@@ -1,0 +1,114 @@
+#include "engine/RoutineScheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+RoutineScheduler::~RoutineScheduler() {
+  for (auto& slot : slots_) End(*slot);
+  Collect();
+}
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+  if (!routine.valid()) return {};
+  auto slot = std::make_unique<RoutineSlot>();
+  slot->id = nextId_++;
+  slot->owner = &owner;
+  slot->root = routine.Release();
+  slot->leaf = slot->root;
+  slot->scheduler = this;
+  slot->root.promise().slot = slot.get();
+  RoutineSlot& ref = *slot;
+  slots_.push_back(std::move(slot));
+  RoutineHandle handle{ref.id};
+  Resume(ref);
+  return handle;
+}
+
+void RoutineScheduler::Resume(RoutineSlot& slot) {
+  slot.wait = RoutineSlot::Wait::None;
+  slot.until = nullptr;
+  slot.running = true;
+  slot.leaf.resume();
+  slot.running = false;
+  if (slot.root.done()) {
+    std::exception_ptr failure = slot.root.promise().exception;
+    End(slot);
+    if (failure) std::rethrow_exception(failure);
+  } else if (slot.ended && slot.root) {
+    // Stopped while it ran (it stopped itself, or destroyed its own object): free it now that it
+    // has suspended.
+    slot.root.destroy();
+    slot.root = {};
+  }
+}
+
+void RoutineScheduler::End(RoutineSlot& slot) {
+  slot.ended = true;
+  if (!slot.running && slot.root) {
+    slot.root.destroy();
+    slot.root = {};
+  }
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+  if (RoutineSlot* slot = Find(handle.id)) End(*slot);
+}
+
+void RoutineScheduler::StopAllOf(const Component& owner) {
+  for (auto& slot : slots_)
+    if (slot->owner == &owner && !slot->ended) End(*slot);
+}
+
+RoutineSlot* RoutineScheduler::Find(uint64_t id) const {
+  if (id == 0) return nullptr;
+  // Slots stay in start order, so ids are sorted.
+  auto it = std::lower_bound(slots_.begin(), slots_.end(), id,
+                             [](const std::unique_ptr<RoutineSlot>& s, uint64_t v) { return s->id < v; });
+  return (it != slots_.end() && (*it)->id == id) ? it->get() : nullptr;
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+  RoutineSlot* slot = Find(handle.id);
+  return slot && !slot->ended;
+}
+
+size_t RoutineScheduler::runningCount() const {
+  return static_cast<size_t>(std::count_if(slots_.begin(), slots_.end(), [](auto& s) { return !s->ended; }));
+}
+
+bool RoutineScheduler::IsDue(const RoutineSlot& slot) const {
+  switch (slot.wait) {
+    case RoutineSlot::Wait::Frame: return frame_ >= slot.dueFrame;
+    case RoutineSlot::Wait::Until: return slot.waitSetFrame < frame_ && slot.until && slot.until();
+    case RoutineSlot::Wait::Routine: return !IsRunning({slot.waitFor});
+    case RoutineSlot::Wait::EndOfFrame:
+    case RoutineSlot::Wait::None: return false;
+  }
+  return false;
+}
+
+void RoutineScheduler::ResumeDue() {
+  // Routines started while this runs are appended; they have already run to their first wait.
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    RoutineSlot& slot = *slots_[i];
+    if (!slot.ended && !slot.running && IsDue(slot)) Resume(slot);
+  }
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+  std::vector<uint64_t> due;
+  for (auto& slot : slots_)
+    if (!slot->ended && slot->wait == RoutineSlot::Wait::EndOfFrame && slot->waitSetFrame <= frame_)
+      due.push_back(slot->id);
+  for (uint64_t id : due) {
+    RoutineSlot* slot = Find(id);
+    if (slot && !slot->ended && !slot->running && slot->wait == RoutineSlot::Wait::EndOfFrame) Resume(*slot);
+  }
+}
+
+void RoutineScheduler::Collect() {
+  std::erase_if(slots_, [](const std::unique_ptr<RoutineSlot>& s) { return s->ended && !s->running && !s->root; });
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Routine.h"
+
+namespace engine {
+
+class Component;
+
+// One started routine and what it waits for.
+struct RoutineSlot {
+  enum class Wait { None, Frame, EndOfFrame, Until, Routine };
+
+  uint64_t id = 0;
+  Component* owner = nullptr;
+  Routine::Handle root;
+  Routine::Handle leaf;  // the innermost inline routine, the one that suspended
+  Wait wait = Wait::None;
+  int64_t waitSetFrame = 0;  // the frame on which the current wait began
+  int64_t dueFrame = 0;
+  std::function<bool()> until;
+  uint64_t waitFor = 0;
+  bool running = false;
+  bool ended = false;
+  class RoutineScheduler* scheduler = nullptr;
+};
+
+// Runs routines on game time. Each frame the routines whose wait has ended resume in the order they
+// were started; the wake-up time only decides whether a routine is due.
+class RoutineScheduler {
+ public:
+  explicit RoutineScheduler(const int64_t& currentFrame) : frame_(currentFrame) {}
+  ~RoutineScheduler();
+  RoutineScheduler(const RoutineScheduler&) = delete;
+  RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+  // Runs the routine at once up to its first wait, like a call.
+  RoutineHandle Start(Component& owner, Routine routine);
+  void Stop(RoutineHandle handle);
+  void StopAllOf(const Component& owner);
+  bool IsRunning(RoutineHandle handle) const;
+  size_t runningCount() const;
+
+  void ResumeDue();         // the routine phase of a frame
+  void ResumeEndOfFrame();  // after late update
+  void Collect();           // frees the frames of ended routines
+
+  int64_t frame() const { return frame_; }
+
+ private:
+  void Resume(RoutineSlot& slot);
+  void End(RoutineSlot& slot);
+  RoutineSlot* Find(uint64_t id) const;
+  bool IsDue(const RoutineSlot& slot) const;
+
+  const int64_t& frame_;
+  uint64_t nextId_ = 1;
+  std::vector<std::unique_ptr<RoutineSlot>> slots_;
+};
+
+}  // namespace engine

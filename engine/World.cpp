@@ -1,0 +1,236 @@
+#include "engine/World.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+World* World::current_ = nullptr;
+
+World::World() {
+  if (current_) Log::Warning("a second World was created while another exists; the newest is current");
+  current_ = this;
+}
+
+World::~World() {
+  // Tear down in reverse creation order of the roots; no callbacks reach a half-dead world.
+  while (!roots_.empty()) {
+    GameObject& last = *roots_.back();
+    DestroyTree(last);
+    roots_.pop_back();
+  }
+  if (current_ == this) current_ = nullptr;
+}
+
+void World::Register(Component& component) {
+  component.order_ = nextOrder_++;
+  if (inFrame_)
+    created_.push_back(&component);
+  else
+    components_.push_back(&component);
+}
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+  if (parent) return parent->CreateChild(std::move(name));
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& ref = *object;
+  roots_.push_back(std::move(object));
+  return ref;
+}
+
+void World::AddRoot(std::unique_ptr<GameObject> object) {
+  object->parent_ = nullptr;
+  roots_.push_back(std::move(object));
+}
+
+std::unique_ptr<GameObject> World::TakeRoot(GameObject& object) {
+  auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == &object; });
+  if (it == roots_.end()) return nullptr;
+  std::unique_ptr<GameObject> taken = std::move(*it);
+  roots_.erase(it);
+  return taken;
+}
+
+GameObject& World::CloneInto(const GameObject& original, GameObject* parent, CloneMap& map, bool switchedOff) {
+  GameObject& copy = CreateObject(original.name_, parent);
+  copy.activeSelf_ = switchedOff ? false : original.activeSelf_;
+  copy.transform_.CopyPoseFrom(original.transform_);
+  map.Add(&original, &copy);
+  for (auto& c : original.components_) {
+    if (c->destroyed_) continue;
+    std::unique_ptr<Component> clone = c->Clone();
+    if (!clone) continue;  // run-time-only components are not part of a template
+    Component* raw = clone.get();
+    copy.Attach(std::move(clone));  // the copy's root is switched off: nothing wakes yet
+    map.Add(c.get(), raw);
+  }
+  for (auto& child : original.children_)
+    if (!child->destroyRequested_) CloneInto(*child, &copy, map, false);
+  return copy;
+}
+
+GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
+  // Build the copy switched off so no component wakes before the whole subtree exists and its
+  // references have been pointed at the copy.
+  CloneMap map;
+  GameObject& copy = CloneInto(original, parent, map, true);
+  for (Component* c : copy.GetComponentsInChildren<Component>(true)) c->OnCloned(map);
+  copy.SetActive(original.activeSelf_);
+  return copy;
+}
+
+void World::MarkDestroyed(GameObject& object) {
+  object.destroyRequested_ = true;
+  // A destroyed object's routines never resume, not even later in the frame it was destroyed in.
+  for (auto& c : object.components_) routines_.StopAllOf(*c);
+  for (auto& child : object.children_) MarkDestroyed(*child);
+}
+
+void World::Destroy(GameObject& object, double delaySeconds) {
+  if (object.destroyRequested_) return;
+  if (delaySeconds > 0) {
+    delayedDestroys_.push_back({Ref<GameObject>(&object), frame_ + SecondsToFramesForWait(delaySeconds)});
+    return;
+  }
+  MarkDestroyed(object);
+  destroyQueue_.push_back(Ref<GameObject>(&object));
+}
+
+void World::KeepAcrossScenes(GameObject& root) {
+  GameObject* top = &root;
+  while (top->parent()) top = top->parent();
+  if (std::find(keptRoots_.begin(), keptRoots_.end(), top) == keptRoots_.end()) keptRoots_.push_back(top);
+}
+
+GameObject* World::FindByName(std::string_view name) const {
+  for (auto& r : roots_) {
+    if (r->destroyRequested_) continue;
+    if (r->name_ == name) return r.get();
+    if (GameObject* found = r->FindInDescendants(name)) return found;
+  }
+  return nullptr;
+}
+
+namespace {
+void CollectByName(GameObject& o, std::string_view name, std::vector<GameObject*>& out) {
+  if (o.isDestroyed()) return;
+  if (o.name() == name) out.push_back(&o);
+  for (size_t i = 0; i < o.childCount(); ++i) CollectByName(*o.child(i), name, out);
+}
+}  // namespace
+
+std::vector<GameObject*> World::FindAllByName(std::string_view name) const {
+  std::vector<GameObject*> out;
+  for (auto& r : roots_) CollectByName(*r, name, out);
+  return out;
+}
+
+GameObject* World::Find(std::string_view path) const {
+  size_t slash = path.find('/');
+  GameObject* first = FindByName(path.substr(0, slash));
+  if (!first || slash == std::string_view::npos) return first;
+  return first->Find(path.substr(slash + 1));
+}
+
+void World::LoadScene(std::function<void(World&)> build) {
+  pendingScene_ = std::move(build);
+  if (!inFrame_) RunPendingSceneLoad();
+}
+
+void World::RunPendingSceneLoad() {
+  if (!pendingScene_) return;
+  auto build = std::move(pendingScene_);
+  pendingScene_ = nullptr;
+  std::erase_if(keptRoots_, [this](GameObject* r) {
+    return std::none_of(roots_.begin(), roots_.end(), [r](auto& o) { return o.get() == r; });
+  });
+  for (auto& r : roots_)
+    if (std::find(keptRoots_.begin(), keptRoots_.end(), r.get()) == keptRoots_.end()) Destroy(*r);
+  FlushDestroyed();
+  build(*this);
+}
+
+// ---- the frame -------------------------------------------------------------------------------
+
+void World::Step() {
+  ++frame_;
+  inFrame_ = true;
+  if (onInput) onInput();
+  RunStarts();
+  RunUpdates();
+  routines_.ResumeDue();
+  RunLateUpdates();
+  routines_.ResumeEndOfFrame();
+  inFrame_ = false;
+  // Flush: objects created this frame join the update order; destroyed ones go.
+  components_.insert(components_.end(), created_.begin(), created_.end());
+  created_.clear();
+  FlushDestroyed();
+  RunPendingSceneLoad();
+  routines_.Collect();
+  if (onDraw) onDraw();
+}
+
+void World::RunStarts() {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component& c = *components_[i];
+    if (!c.started_ && c.isActiveAndEnabled() && !c.object_->isDestroyed()) {
+      c.started_ = true;
+      c.Start();
+    }
+  }
+}
+
+void World::RunUpdates() {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component& c = *components_[i];
+    if (c.started_ && c.isActiveAndEnabled() && !c.object_->isDestroyed()) c.Update();
+  }
+}
+
+void World::RunLateUpdates() {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component& c = *components_[i];
+    if (c.started_ && c.isActiveAndEnabled() && !c.object_->isDestroyed()) c.LateUpdate();
+  }
+}
+
+void World::FlushDestroyed() {
+  for (auto& pending : delayedDestroys_)
+    if (pending.dueFrame <= frame_ && pending.object) Destroy(*pending.object);
+  std::erase_if(delayedDestroys_, [this](const PendingDestroy& p) { return p.dueFrame <= frame_ || !p.object; });
+  // OnDestroy may destroy more objects: keep going until the queue is empty.
+  while (!destroyQueue_.empty()) {
+    std::vector<Ref<GameObject>> batch;
+    batch.swap(destroyQueue_);
+    for (auto& ref : batch)
+      if (ref) DestroyNow(*ref);
+  }
+}
+
+void World::DestroyNow(GameObject& object) {
+  if (object.activeInHierarchy()) object.PropagateActive(false);
+  DestroyTree(object);
+  // Drop the subtree's components from the update order while their memory is still valid.
+  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  std::erase(keptRoots_, &object);
+  std::unique_ptr<GameObject> owned = object.DetachFromParent();
+  // `owned` frees the subtree here.
+}
+
+void World::DestroyTree(GameObject& object) {
+  // Children before their parents.
+  for (size_t i = 0; i < object.children_.size(); ++i) DestroyTree(*object.children_[i]);
+  object.destroyRequested_ = true;
+  for (auto& c : object.components_) {
+    routines_.StopAllOf(*c);
+    if (c->destroyed_) continue;
+    c->destroyed_ = true;
+    if (c->awoken_) c->OnDestroy();
+    c->life_.reset();
+  }
+  object.life_.reset();
+}
+
+}  // namespace engine

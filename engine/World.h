@@ -1,0 +1,96 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/GameTime.h"
+#include "engine/RoutineScheduler.h"
+
+namespace engine {
+
+// The running game: the object tree, its components in creation order, the routines and game time.
+// Step() is one logical frame; its body is the order of a frame.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world of the running game or test; one at a time.
+  static World* Current() { return current_; }
+
+  // ---- time ----
+  int64_t frame() const { return frame_; }
+  double time() const { return FramesToSeconds(frame_); }
+  static constexpr double deltaTime() { return kFrameSeconds; }
+
+  // ---- objects ----
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // Deep-copies an object and its subtree (components that support copying) under `parent`.
+  GameObject& Instantiate(const GameObject& original, GameObject* parent);
+  // Destroys at the end of this frame, or `delaySeconds` later; children go before their parents.
+  void Destroy(GameObject& object, double delaySeconds = 0);
+  // Objects that survive scene changes (the application-wide single instances).
+  void KeepAcrossScenes(GameObject& root);
+  size_t rootCount() const { return roots_.size(); }
+  GameObject* root(size_t i) const { return roots_[i].get(); }
+  // Depth-first over the roots: each object before its children.
+  GameObject* Find(std::string_view path) const;
+  GameObject* FindByName(std::string_view name) const;
+  std::vector<GameObject*> FindAllByName(std::string_view name) const;
+
+  // At the end of this frame (or at once outside a frame), destroys every object not kept across
+  // scenes and calls `build` to make the new scene.
+  void LoadScene(std::function<void(World&)> build);
+
+  // ---- routines ----
+  RoutineScheduler& routines() { return routines_; }
+
+  // ---- the frame ----
+  std::function<void()> onInput;  // reads platform events; set by the application
+  std::function<void()> onDraw;   // draws the frame; absent when nothing is drawn
+  void Step();
+  void StepFrames(int64_t count) {
+    for (int64_t i = 0; i < count; ++i) Step();
+  }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  void Register(Component& component);
+  void RunStarts();
+  void RunUpdates();
+  void RunLateUpdates();
+  void FlushDestroyed();
+  void MarkDestroyed(GameObject& object);
+  void DestroyNow(GameObject& object);
+  void DestroyTree(GameObject& object);
+  void RunPendingSceneLoad();
+  std::unique_ptr<GameObject> TakeRoot(GameObject& object);
+  void AddRoot(std::unique_ptr<GameObject> object);
+  GameObject& CloneInto(const GameObject& original, GameObject* parent, CloneMap& map, bool switchedOff);
+
+  static World* current_;
+  int64_t frame_ = 0;
+  RoutineScheduler routines_{frame_};
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<GameObject*> keptRoots_;
+  std::vector<Component*> components_;  // creation order
+  std::vector<Component*> created_;      // added during this frame, joined at the flush
+  uint64_t nextOrder_ = 1;
+  struct PendingDestroy {
+    Ref<GameObject> object;
+    int64_t dueFrame;
+  };
+  std::vector<PendingDestroy> delayedDestroys_;
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::function<void(World&)> pendingScene_;
+  bool inFrame_ = false;
+};
+
+}  // namespace engine
