@@ -1,0 +1,42 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+namespace engine {
+
+// A picture on the renderer's side (or a render target). Owns its SDL texture; moves, never copies.
+class Texture {
+ public:
+  Texture() = default;
+  Texture(SDL_Texture* texture, int width, int height, bool isTarget)
+      : texture_(texture), width_(width), height_(height), isTarget_(isTarget) {}
+  ~Texture() {
+    if (texture_) SDL_DestroyTexture(texture_);
+  }
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  Texture(Texture&& o) noexcept { *this = static_cast<Texture&&>(o); }
+  Texture& operator=(Texture&& o) noexcept {
+    if (this != &o) {
+      if (texture_) SDL_DestroyTexture(texture_);
+      texture_ = o.texture_;
+      width_ = o.width_;
+      height_ = o.height_;
+      isTarget_ = o.isTarget_;
+      o.texture_ = nullptr;
+    }
+    return *this;
+  }
+
+  SDL_Texture* sdl() const { return texture_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool isTarget() const { return isTarget_; }
+  explicit operator bool() const { return texture_ != nullptr; }
+
+ private:
+  SDL_Texture* texture_ = nullptr;
+  int width_ = 0, height_ = 0;
+  bool isTarget_ = false;
+};
+
+}  // namespace engine
