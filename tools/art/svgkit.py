@@ -272,3 +272,14 @@ class Svg:
 def resources_dir():
     here = os.path.dirname(os.path.abspath(__file__))
     return os.path.normpath(os.path.join(here, "..", "..", "resources"))
+
+
+def pd(*parts):
+    """Path data from commands and points: pd("M", (0, 0), "L", (4, 0), "Z")."""
+    out = []
+    for p in parts:
+        if isinstance(p, str):
+            out.append(p)
+        else:
+            out.append("%s,%s " % (fmt(float(p[0])), fmt(float(p[1]))))
+    return "".join(out).strip()
