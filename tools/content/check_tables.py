@@ -9,6 +9,7 @@ rows the shop cannot sell, and phrase names the game looks up but the phrase tab
 
     python3 tools/content/check_tables.py              # check, exit 1 on any problem
     python3 tools/content/check_tables.py --write-ids  # also rewrite resources/DB/ids.txt
+    python3 tools/content/check_tables.py --resources DIR   # check a copy, e.g. while experimenting
 
 Standard library only. The build-time checker in C++ is the real gate; this is for writing content.
 """
@@ -19,9 +20,8 @@ import re
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-RESOURCES = os.path.join(ROOT, "resources")
-DB_DIR = os.path.join(RESOURCES, "DB")
-PHRASES = os.path.join(RESOURCES, "Localization", "Phrases.csv")
+DB_DIR = os.path.join(ROOT, "resources", "DB")
+PHRASES = os.path.join(ROOT, "resources", "Localization", "Phrases.csv")
 
 GRADES = ["Common", "Rare", "Epic", "Legend"]
 BREEDER_LEVELS = ["Beginner", "Junior", "Senior", "Professional", "Master"]
@@ -536,6 +536,36 @@ def expected_phrases(c):
     return names
 
 
+def has_final_consonant(ch):
+    """The game's own rule (IsExistJongseong without the eun/neun case) for choosing a particle."""
+    code = ord(ch)
+    if code == 0xC5C6:  # 없 reads without a final consonant
+        return False
+    if code > 44000:
+        return (code - 0xAC00) % 28 != 0
+    if "a" <= ch.lower() <= "z":
+        return False
+    return ch in "1367890"
+
+
+def check_format_particles(phrases, report):
+    """"Got Egg" puts an egg name before a fixed particle; every egg name must suit that particle."""
+    text = phrases.get("Got Egg", "")
+    place = text.find("{0}")
+    if place < 0:
+        report.add("Phrases", "'Got Egg' must hold the egg name place {0}")
+        return
+    after = text[place + 3:]
+    pairs = {"을": True, "를": False, "이": True, "가": False, "은": True, "는": False}
+    particle = next((p for p in pairs if after.startswith(p)), None)
+    if particle is None:
+        return
+    for grade in GRADES:
+        name = phrases.get(grade + " Egg", "")
+        if name and has_final_consonant(name[-1]) != pairs[particle]:
+            report.add("Phrases", f"'Got Egg' reads '{name}{particle}', which is the wrong particle")
+
+
 def check_phrases(c, report):
     if not os.path.exists(PHRASES):
         report.add("Phrases", f"{os.path.relpath(PHRASES, ROOT)} is missing")
@@ -560,6 +590,7 @@ def check_phrases(c, report):
                 report.add("Phrases", f"{name!r}: a particle is glued to {token_match.group(0)}")
         if re.search(r"\{[A-Za-z]", text.replace("{[", "")):
             report.add("Phrases", f"{name!r}: a token must be written {{[TokenName]}}")
+    check_format_particles(phrases, report)
     for name in expected_phrases(c):
         if name not in phrases:
             report.add("Phrases", f"missing {name!r}")
@@ -606,7 +637,12 @@ def ids_lines(c):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--write-ids", action="store_true", help="rewrite resources/DB/ids.txt")
+    parser.add_argument("--resources", help="check another resources folder (default: this tree's)")
     args = parser.parse_args()
+    if args.resources:
+        global DB_DIR, PHRASES
+        DB_DIR = os.path.join(args.resources, "DB")
+        PHRASES = os.path.join(args.resources, "Localization", "Phrases.csv")
     report = Report()
     try:
         content = load(report)
