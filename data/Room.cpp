@@ -1,0 +1,56 @@
+#include "data/Room.h"
+
+#include "data/ContentNames.h"
+#include "data/Furniture.h"
+#include "data/Nubling.h"
+#include "data/Town.h"
+#include "data/Utility.h"
+
+namespace DB {
+
+Room::Room(std::string roomID, Town* parentTown) : id(std::move(roomID)), parent(parentTown) {
+  parent->Set(id, this);
+}
+
+int Room::belongNublingCount() const { return static_cast<int>(nublings.size()); }
+
+int Room::possessedNublingCount() const {
+  int count = 0;
+  for (const auto& [nublingId, nubling] : nublings) count += nubling->isCollected ? 1 : 0;
+  return count;
+}
+
+float Room::collectRate() const {
+  return nublings.empty() ? 0.0f : static_cast<float>(possessedNublingCount()) / static_cast<float>(belongNublingCount());
+}
+
+int Room::belongFurnitureCount() const { return static_cast<int>(furnitures.size()); }
+
+int Room::possessedFurnitureCount() const {
+  int count = 0;
+  for (const auto& [furnitureId, furniture] : furnitures) count += furniture->isCollected ? 1 : 0;
+  return count;
+}
+
+float Room::furnitureCollectRate() const {
+  return furnitures.empty() ? 0.0f
+                            : static_cast<float>(possessedFurnitureCount()) / static_cast<float>(belongFurnitureCount());
+}
+
+bool Room::isOpen() const {
+  return precedRoom == nullptr || precedRoom->collectRate() >= precedCollectRate || forceOpen;
+}
+
+bool Room::hasEvent() const {
+  for (const auto& [nublingId, nubling] : nublings) {
+    if (!nubling->isCollected) continue;
+    if (nubling->isCareable() || nubling->isFullAffection() || nubling->isGiftable()) return true;
+  }
+  return false;
+}
+
+std::string Room::ToString() const {
+  return Utility::GetLocalizedText(std::string(ContentNames::roomPhrasePrefix) + id, "", "");
+}
+
+}  // namespace DB
