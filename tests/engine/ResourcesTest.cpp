@@ -3,37 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/TempDir.h"
+#include "tests/support/WavFile.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-void WriteFile(const fs::path& file, const std::string& bytes) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << bytes;
-}
+using testsupport::Le16;
+using testsupport::Le32;
+using testsupport::WavBytes;
 
-std::string Le32(uint32_t v) {
-  return {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
-}
-std::string Le16(uint16_t v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
+void WriteFile(const fs::path& file, const std::string& bytes) { testsupport::WriteBytes(file, bytes); }
+
 std::string Le64(uint64_t v) { return Le32(static_cast<uint32_t>(v)) + Le32(static_cast<uint32_t>(v >> 32)); }
-
-// A PCM wave file; `extraChunk` goes between "fmt " and "data" (writers add LIST chunks there).
-std::string Wav(uint32_t rate, uint16_t channels, uint16_t bits, uint32_t frames, const std::string& extraChunk = "") {
-  const uint16_t align = static_cast<uint16_t>(channels * bits / 8);
-  std::string fmt = "fmt " + Le32(16) + Le16(1) + Le16(channels) + Le32(rate) + Le32(rate * align) + Le16(align) +
-                    Le16(bits);
-  std::string data = "data" + Le32(frames * align) + std::string(frames * align, '\0');
-  std::string body = "WAVE" + fmt + extraChunk + data;
-  return "RIFF" + Le32(static_cast<uint32_t>(body.size())) + body;
-}
 
 std::string OggPage(uint64_t granule, const std::string& packet) {
   return "OggS" + std::string(1, '\0') + std::string(1, '\0') + Le64(granule) + Le32(1) + Le32(0) + Le32(0) +
@@ -120,8 +107,8 @@ TEST_F(ResourcesTest, PicturesPreferSvgOverPng) {
 
 TEST_F(ResourcesTest, WavLengthComesFromItsHeader) {
   // Dots in a name are part of it: the extension is appended, not substituted.
-  WriteFile(dir / "Sounds/SFX/32. Move Tile.wav", Wav(22050, 1, 16, 11025));
-  WriteFile(dir / "Sounds/SFX/stereo.wav", Wav(44100, 2, 16, 88200, "LIST" + Le32(3) + "abc" + std::string(1, '\0')));
+  WriteFile(dir / "Sounds/SFX/32. Move Tile.wav", WavBytes(22050, 1, 16, 11025));
+  WriteFile(dir / "Sounds/SFX/stereo.wav", WavBytes(44100, 2, 16, 88200, "LIST" + Le32(3) + "abc" + std::string(1, '\0')));
   auto move = Resources::LoadAudioClip("Sounds/SFX/32. Move Tile");
   ASSERT_TRUE(move);
   EXPECT_EQ(move->format, AudioClip::Format::Wav);
@@ -140,7 +127,7 @@ TEST_F(ResourcesTest, OggLengthComesFromItsLastPage) {
 }
 
 TEST_F(ResourcesTest, AMalformedSoundIsStillAClipOfUnknownLength) {
-  const std::string truncatedWav = Wav(22050, 1, 16, 100).substr(0, 30);
+  const std::string truncatedWav = WavBytes(22050, 1, 16, 100).substr(0, 30);
   WriteFile(dir / "Sounds/SFX/bad.wav", truncatedWav);
   WriteFile(dir / "Sounds/SFX/noise.ogg", "not an ogg at all");
   WriteFile(dir / "Sounds/SFX/empty.wav", "");
