@@ -47,10 +47,12 @@ std::optional<std::pair<std::filesystem::path, size_t>> FindFile(std::string_vie
 
 std::shared_ptr<const std::string> ReadWhole(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) return nullptr;
   std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return nullptr;
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) {
+    Log::Warning("resource could not be read: " + file.string());
+    return nullptr;
+  }
   return std::make_shared<const std::string>(std::move(text).str());
 }
 
@@ -62,20 +64,6 @@ std::optional<T> Cached(std::string_view path, Load load) {
   std::optional<T> loaded = load();
   cache.emplace(std::move(key), loaded);
   return loaded;
-}
-
-template <class T, size_t N>
-std::optional<T> LoadTextLike(std::string_view path, const std::array<const char*, N>& extensions) {
-  return Cached<T>(path, [&]() -> std::optional<T> {
-    auto found = FindFile(path, extensions);
-    if (!found) return std::nullopt;
-    auto content = ReadWhole(found->first);
-    if (!content) {
-      Log::Warning("resource could not be read: " + found->first.string());
-      return std::nullopt;
-    }
-    return T{std::string(path), found->first, std::move(content)};
-  });
 }
 
 }  // namespace
@@ -101,7 +89,7 @@ void Resources::ClearCache() {
   Cache<TextAsset>().clear();
   Cache<PictureRef>().clear();
   Cache<AudioClip>().clear();
-  Cache<AnimationSetFile>().clear();
+  Cache<AnimationSetAsset>().clear();
 }
 
 bool Resources::IsSafePath(std::string_view path) {
@@ -121,12 +109,27 @@ bool Resources::IsSafePath(std::string_view path) {
 
 std::optional<TextAsset> Resources::LoadText(std::string_view path) {
   static constexpr std::array<const char*, 3> kExtensions{".csv", ".txt", ".json"};
-  return LoadTextLike<TextAsset>(path, kExtensions);
+  return Cached<TextAsset>(path, [&]() -> std::optional<TextAsset> {
+    auto found = FindFile(path, kExtensions);
+    if (!found) return std::nullopt;
+    auto text = ReadWhole(found->first);
+    if (!text) return std::nullopt;
+    return TextAsset{std::string(path), found->first, std::move(text)};
+  });
 }
 
-std::optional<AnimationSetFile> Resources::LoadAnimationSetFile(std::string_view path) {
+std::optional<AnimationSetAsset> Resources::LoadAnimationSet(std::string_view path) {
   static constexpr std::array<const char*, 1> kExtensions{".json"};
-  return LoadTextLike<AnimationSetFile>(path, kExtensions);
+  return Cached<AnimationSetAsset>(path, [&]() -> std::optional<AnimationSetAsset> {
+    auto found = FindFile(path, kExtensions);
+    if (!found) return std::nullopt;
+    auto text = ReadWhole(found->first);
+    if (!text) return std::nullopt;
+    std::string error;
+    AnimationSet set = AnimationSet::Parse(*text, found->first.string(), &error);
+    if (!error.empty()) return std::nullopt;
+    return AnimationSetAsset{std::string(path), found->first, std::make_shared<const AnimationSet>(std::move(set))};
+  });
 }
 
 std::optional<PictureRef> Resources::LoadPicture(std::string_view path) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/AnimationSet.h"
 #include "engine/AudioClip.h"
 
 namespace engine {
@@ -26,12 +27,12 @@ struct PictureRef {
   Format format = Format::Svg;
 };
 
-// An animation set file (.json) found under the resources; engine::AnimationSet parses its text.
-struct AnimationSetFile {
+// An animation set (.json) read from the resources; every copy shares the parsed states.
+struct AnimationSetAsset {
   std::string path;
   std::filesystem::path file;
-  std::shared_ptr<const std::string> content;
-  const std::string& text() const { return *content; }
+  std::shared_ptr<const AnimationSet> content;
+  const AnimationSet& set() const { return *content; }
 };
 
 // Everything the game ships under the resources folder, loaded by path without extension
@@ -48,7 +49,8 @@ class Resources {
   static std::optional<TextAsset> LoadText(std::string_view path);
   static std::optional<PictureRef> LoadPicture(std::string_view path);
   static std::optional<AudioClip> LoadAudioClip(std::string_view path);
-  static std::optional<AnimationSetFile> LoadAnimationSetFile(std::string_view path);
+  // None for a missing file, and for a malformed one (after logging where it is at fault).
+  static std::optional<AnimationSetAsset> LoadAnimationSet(std::string_view path);
 
   // Forgets everything looked up so far (the root changed, or a tool rewrote content).
   static void ClearCache();

@@ -69,7 +69,7 @@ TEST_F(ResourcesTest, MissingPathsGiveNone) {
   EXPECT_FALSE(Resources::LoadText("DB/Nothing"));
   EXPECT_FALSE(Resources::LoadPicture("Egg/Legend"));
   EXPECT_FALSE(Resources::LoadAudioClip("Sounds/SFX/99. Nothing"));
-  EXPECT_FALSE(Resources::LoadAnimationSetFile("Nubling/Anim/None"));
+  EXPECT_FALSE(Resources::LoadAnimationSet("Nubling/Anim/None"));
   EXPECT_FALSE(Resources::LoadText("Egg"));  // a folder is not a resource
   // A miss is remembered too, but a file added after ClearCache is found.
   WriteFile(dir / "DB/Nothing.csv", "x");
@@ -144,4 +144,17 @@ TEST_F(ResourcesTest, RootFollowsTheEnvironmentUnlessSetExplicitly) {
   EXPECT_EQ(Resources::Root(), fs::path(fromEnvironment ? fromEnvironment : NUBLING_DEFAULT_RESOURCES));
   Resources::SetRoot(dir.path());
   EXPECT_EQ(Resources::Root(), dir.path());
+}
+
+TEST_F(ResourcesTest, AnimationSetsAreParsedOnceAndAMalformedOneGivesNone) {
+  WriteFile(dir / "Nubling/Anim/Bunny.json",
+            R"({"states": [{"name": "idle", "duration": 1.6, "loop": true}, {"name": "joy", "duration": 0.9}]})");
+  WriteFile(dir / "Nubling/Anim/Broken.json", R"({"states": [{"name": "idle", "duration": )");
+  auto bunny = Resources::LoadAnimationSet("Nubling/Anim/Bunny");
+  ASSERT_TRUE(bunny);
+  EXPECT_EQ(bunny->set().states.size(), 2u);
+  ASSERT_NE(bunny->set().Find("joy"), nullptr);
+  EXPECT_FLOAT_EQ(bunny->set().Find("joy")->duration, 0.9f);
+  EXPECT_EQ(Resources::LoadAnimationSet("Nubling/Anim/Bunny")->content, bunny->content);  // cached
+  EXPECT_FALSE(Resources::LoadAnimationSet("Nubling/Anim/Broken"));
 }
