@@ -1,12 +1,38 @@
 #pragma once
 #include <map>
+#include <optional>
 
-// The player's switches for music, sound effects and the egg-full reminder: 1 on, 0 off. Saved as
-// "Settings". The switch component of the settings screen and the load and save steps join this
-// class with the settings screen; the sound manager only reads the map.
-class Settings {
+#include <nlohmann/json.hpp>
+
+#include "engine/Component.h"
+
+class ToggleSlider;
+
+// The player's switches for music, sound effects and the egg-full reminder: the map `settings`
+// (1 on, 0 off), saved as "Settings"; and the switch component of the settings screen, one per
+// option, which shows its slider from the map and writes the map when the slider changes.
+class Settings : public engine::ClonableComponent<Settings> {
  public:
   enum class Type { NONE = 0, BGM = 1, SFX = 2, Alarm = 3 };
 
   static inline std::map<Type, float> settings;
+
+  Type optionType = Type::NONE;
+  engine::Ref<ToggleSlider> toggleSlider;
+
+  static void SetBGM(bool isOn);
+  static void SetSFX(bool isOn);
+  static void SetAlarm(bool isOn);
+
+  // Everything on: the first run's settings.
+  static std::map<Type, float> Defaults();
+  // The saved form, {"BGM": 1, "SFX": 0, "Alarm": 1}; entries that are not a known switch with a
+  // number are dropped.
+  static nlohmann::json ToJson(const std::map<Type, float>& map);
+  static std::map<Type, float> FromJson(const std::optional<nlohmann::json>& json);
+
+  void OnCloned(const engine::CloneMap& map) override;
+
+ protected:
+  void Awake() override;
 };

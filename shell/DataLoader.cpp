@@ -1,0 +1,52 @@
+#include "shell/DataLoader.h"
+
+#include "data/DB.h"
+#include "data/Global.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/SaveStore.h"
+#include "shell/AppManager.h"
+#include "shell/Settings.h"
+#include "shell/SingleInstance.h"
+
+DataLoader& DataLoader::Instance() { return SingleInstance<DataLoader>::GetOrCreate("DataLoader"); }
+
+void DataLoader::Awake() {
+  if (!SingleInstance<DataLoader>::Claim(*this)) return;
+  pauseListener_ = engine::Application::onPause().AddListener([this](bool paused) { OnPause(paused); });
+}
+
+void DataLoader::OnDisable() { SingleInstance<DataLoader>::Forget(*this); }
+
+void DataLoader::OnDestroy() {
+  engine::Application::onPause().RemoveListener(pauseListener_);
+  SingleInstance<DataLoader>::Forget(*this);
+}
+
+void DataLoader::Init() {
+  if (Global::isLoaded) return;
+  Global::isLoaded = true;
+  AppManager::Instance().Init();
+  LoadSetting();
+  if (!DB::LoadDB()) engine::Log::Error("the data tables did not load: " + DB::loadError);
+  if (loadPlayerState) loadPlayerState();
+}
+
+void DataLoader::LoadSetting() {
+  Settings::settings = Settings::FromJson(engine::SaveStore::Shared().Read("Settings"));
+  if (Settings::settings.empty()) Settings::settings = Settings::Defaults();
+  isSettingLoaded = true;
+}
+
+void DataLoader::SaveSetting() {
+  if (!isSettingLoaded) return;
+  engine::SaveStore::Shared().Save("Settings", Settings::ToJson(Settings::settings));
+}
+
+void DataLoader::OnPause(bool paused) {
+  // Only going to the background saves: nothing on resume, nothing at quit.
+  if (!paused) return;
+  engine::Log::Info("application paused: saving settings and player state");
+  SaveSetting();
+  if (savePlayerState) savePlayerState();
+}

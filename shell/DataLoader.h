@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+
+// Loads, once per process and in a fixed order, what the game needs before any screen: the settings,
+// every data table, then the player's save. When the application goes to the background it saves
+// the settings and then the player state.
+class DataLoader : public engine::Component {
+ public:
+  // The registered instance; an object named "DataLoader" is made when there is none.
+  static DataLoader& Instance();
+
+  // The player state's load and save (the player layer's Inventory), joined by the application.
+  static inline std::function<void()> loadPlayerState;
+  static inline std::function<void()> savePlayerState;
+
+  // Does nothing once loaded (Global.isLoaded); otherwise the app, settings, tables, player state.
+  void Init();
+  // "Settings" loaded with an empty map as default; an empty map is seeded with everything on.
+  void LoadSetting();
+  // Stores "Settings", but only once LoadSetting has run in this process.
+  void SaveSetting();
+
+  static inline bool isSettingLoaded = false;
+
+ protected:
+  void Awake() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void OnPause(bool paused);
+  engine::Event<bool>::Id pauseListener_ = 0;
+};

@@ -1,0 +1,17 @@
+#include "ui/ImageLabelToggle.h"
+
+#include "engine/GameObject.h"
+
+#include "engine/Toggle.h"
+#include "engine/Visuals.h"
+
+void ImageLabelToggle::Update() {
+  engine::Toggle* t = toggle.get();
+  engine::Image* label = onLabel.get();
+  if (t && label) label->SetEnabled(t->isOn());
+}
+
+void ImageLabelToggle::OnCloned(const engine::CloneMap& map) {
+  toggle = map.Map(toggle.get());
+  onLabel = map.Map(onLabel.get());
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/Component.h"
+#include "ui/UIAnimation_HidePopup.h"
+#include "ui/UIAnimation_ShowPopup.h"
+
+namespace engine {
+class Group;
+}
+
+// The base of every window shown over a screen. Opening a child hides its parent completely and
+// closing the child shows the parent again, so a chain of popups set up in the layout behaves as a
+// stack; there is no global list of popups.
+class UI_PopupBehaviour : public engine::Component {
+ public:
+  engine::Ref<engine::Group> popupGroup;   // the whole popup, dimming included
+  engine::Ref<engine::Group> popupPanel;   // the window inside it
+  engine::Ref<UI_PopupBehaviour> parentPopup;  // set on the layout, never at run time
+  UIAnimation_ShowPopup animation_ShowPopup;
+  UIAnimation_HidePopup animation_HidePopup;
+
+  bool isOpend() const { return isOpend_; }
+
+  virtual void OpenPopup();
+  virtual void ClosePopup();
+  void OpenChildPopup();
+  void CloseChildPopup();
+
+  void OnCloned(const engine::CloneMap& map) override;
+
+ protected:
+  UI_PopupBehaviour();
+  UI_PopupBehaviour(const UI_PopupBehaviour& other);
+  void SetOpend(bool open) { isOpend_ = open; }
+  // Lets pointer input reach the popup (true) or pass through it.
+  void SetCatchesInput(bool catches);
+  void DisableTabs();
+
+ private:
+  bool isOpend_ = false;
+};
+
+// The plain popup for layouts that need nothing more.
+class UI_Popup : public engine::ClonableComponent<UI_Popup, UI_PopupBehaviour> {};
