@@ -124,6 +124,19 @@ TEST(AnimationBase, RoutinesEndWithTheTargetsObject) {
   f.animation.Play();  // a destroyed target is refused, not a crash
 }
 
+TEST(AnimationBase, AComponentAnimatingItselfCanGoWithTheWorldMidPlay) {
+  struct Popup : Target {
+    RecordingAnimation show;
+    Popup() { show.targetObject = this; }
+  };
+  World world;
+  Popup& popup = world.CreateObject("popup").AddComponent<Popup>();
+  popup.show.duration = 1;
+  popup.show.Play();
+  world.StepFrames(3);
+  EXPECT_TRUE(popup.show.isPlay());
+}
+
 TEST(AnimationBase, ARecordDestroyedWhilePlayingTakesItsRoutinesWithIt) {
   Fixture f;
   {
