@@ -48,6 +48,7 @@ function(nubling_test_environment out_var test_name)
     "NUBLING_RESOURCES=${NUBLING_RESOURCES_DIR}"
     "NUBLING_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     "NUBLING_BINARY_DIR=${CMAKE_BINARY_DIR}"
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
     PARENT_SCOPE)
 endfunction()
 
