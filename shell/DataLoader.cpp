@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/SaveStore.h"
+#include "player/Inventory.h"
 #include "shell/AppManager.h"
 #include "shell/Settings.h"
 #include "shell/SingleInstance.h"
@@ -29,7 +30,7 @@ void DataLoader::Init() {
   AppManager::Instance().Init();
   LoadSetting();
   if (!DB::LoadDB()) engine::Log::Error("the data tables did not load: " + DB::loadError);
-  if (loadPlayerState) loadPlayerState();
+  Inventory::Load();
 }
 
 void DataLoader::LoadSetting() {
@@ -48,5 +49,5 @@ void DataLoader::OnPause(bool paused) {
   if (!paused) return;
   engine::Log::Info("application paused: saving settings and player state");
   SaveSetting();
-  if (savePlayerState) savePlayerState();
+  Inventory::Save();
 }

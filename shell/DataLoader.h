@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "engine/Component.h"
 #include "engine/Event.h"
 
@@ -11,10 +9,6 @@ class DataLoader : public engine::Component {
  public:
   // The registered instance; an object named "DataLoader" is made when there is none.
   static DataLoader& Instance();
-
-  // The player state's load and save (the player layer's Inventory), joined by the application.
-  static inline std::function<void()> loadPlayerState;
-  static inline std::function<void()> savePlayerState;
 
   // Does nothing once loaded (Global.isLoaded); otherwise the app, settings, tables, player state.
   void Init();

@@ -1,0 +1,216 @@
+#include "engine/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Button.h"
+#include "engine/FontLibrary.h"
+#include "engine/GameObject.h"
+#include "engine/LabelSprites.h"
+#include "engine/Material.h"
+#include "engine/RectMask.h"
+#include "engine/RichText.h"
+#include "engine/Visuals.h"
+#include "engine/World.h"
+
+namespace engine {
+
+namespace {
+HorizontalAlign ToLayout(Label::HorizontalAlignment a) {
+  return a == Label::HorizontalAlignment::Left ? HorizontalAlign::Left
+         : a == Label::HorizontalAlignment::Right ? HorizontalAlign::Right
+                                                  : HorizontalAlign::Center;
+}
+VerticalAlign ToLayout(Label::VerticalAlignment a) {
+  return a == Label::VerticalAlignment::Top ? VerticalAlign::Top
+         : a == Label::VerticalAlignment::Bottom ? VerticalAlign::Bottom
+                                                 : VerticalAlign::Middle;
+}
+// How much bigger than its layout size an object is drawn (its own and its parents' scales).
+float WorldScale(const GameObject& o) {
+  Affine2 m = o.transform().localToWorld();
+  return std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+}
+}  // namespace
+
+SceneRenderer::SceneRenderer(RenderBackend& backend)
+    : backend_(backend), pictures_(backend.renderer()), texts_(backend.renderer()) {}
+
+void SceneRenderer::Draw(World& world) {
+  Renderer& r = backend_.renderer();
+  r.SetRenderTarget(nullptr);
+  r.Clear(kLetterbox);
+  DrawTree(world, backend_.fit());
+  texts_.EndFrame();
+}
+
+void SceneRenderer::DrawInto(World& world, Texture& target) {
+  Renderer& r = backend_.renderer();
+  r.SetRenderTarget(&target);
+  r.Clear(kLetterbox);
+  DrawTree(world, CanvasFit::For(target.width(), target.height()));
+  r.SetRenderTarget(nullptr);
+}
+
+void SceneRenderer::DrawTree(World& world, const CanvasFit& fit) {
+  fit_ = fit;
+  for (size_t i = 0; i < world.rootCount(); ++i) Visit(*world.root(i), {});
+  backend_.renderer().SetClip(nullptr);
+}
+
+Quad SceneRenderer::QuadOf(GameObject& o, Vec2 lo, Vec2 hi) const {
+  Affine2 m = o.transform().localToWorld();
+  auto out = [&](Vec2 local) { return fit_.CanvasToOutput(m.Apply(local)); };
+  return {{out({lo.x, hi.y}), out(hi), out({hi.x, lo.y}), out(lo)}};
+}
+
+void SceneRenderer::Visit(GameObject& o, DrawState state) {
+  if (o.isDestroyed() || !o.activeSelf()) return;
+  if (auto* group = o.GetComponent<Group>(); group && group->enabled())
+    state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
+  if (state.alpha <= 0.001f) return;  // nothing below a hidden group shows
+  if (state.clipped) backend_.renderer().SetClip(&state.clip);
+  if (auto* m = o.GetComponent<Material>(); m && m->enabled() && m->shader == Material::kToggleSliderShader)
+    DrawSwitch(o, m->GetFloat("_Value"), state.alpha);
+  else
+    DrawImage(o, state.alpha);
+  DrawRawImage(o, state.alpha);
+  DrawLabel(o, state.alpha);
+  if (auto* mask = o.GetComponent<RectMask>(); mask && mask->enabled()) {
+    Quad q = QuadOf(o, o.transform().rectMin(), o.transform().rectMax());
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (const Vec2& p : q.corner) {
+      minX = std::min(minX, p.x), minY = std::min(minY, p.y);
+      maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
+    }
+    SDL_Rect r{static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX - minX),
+               static_cast<int>(maxY - minY)};
+    if (state.clipped) SDL_IntersectRect(&state.clip, &r, &r);
+    state.clip = r;
+    state.clipped = true;
+  }
+  for (size_t i = 0; i < o.childCount(); ++i) Visit(*o.child(i), state);
+  if (state.clipped) backend_.renderer().SetClip(nullptr);
+}
+
+void SceneRenderer::DrawImage(GameObject& o, float alpha) {
+  auto* image = o.GetComponent<Image>();
+  if (!image || !image->isShown()) return;
+  Color c = image->color * image->tint;
+  c.a *= alpha;
+  if (auto* button = o.GetComponent<Button>(); button && button->isPressed()) c = c * Color{0.85f, 0.85f, 0.85f, 1};
+  if (c.a <= 0) return;
+  const Transform& t = o.transform();
+  Vec2 lo = t.rectMin(), hi = t.rectMax();
+  Renderer& r = backend_.renderer();
+  if (image->picture.empty()) {
+    r.FillQuad(QuadOf(o, lo, hi), c);
+    return;
+  }
+  float scale = fit_.scale * WorldScale(o);
+  Vec2 size = hi - lo;
+  if (image->preserveAspect) {
+    Vec2 natural = PictureCache::NaturalSize(image->picture);
+    if (natural.x > 0 && natural.y > 0) {
+      float k = std::min(size.x / natural.x, size.y / natural.y);
+      Vec2 fitted{natural.x * k, natural.y * k};
+      lo = lo + (size - fitted) * 0.5f;
+      hi = lo + fitted;
+      size = fitted;
+    }
+  }
+  auto texture = pictures_.Get(image->picture, {size.x * scale, size.y * scale});
+  if (!texture) return;
+  if (image->slice) {
+    // Nine-slice: the borders keep their size in canvas units, the middle stretches.
+    Vec2 natural = PictureCache::NaturalSize(image->picture);
+    if (natural.x <= 0) natural = {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    const SliceBorders& b = *image->slice;
+    float xs[4] = {lo.x, lo.x + b.left, hi.x - b.right, hi.x};
+    float ys[4] = {lo.y, lo.y + b.bottom, hi.y - b.top, hi.y};
+    float us[4] = {0, b.left / natural.x, 1 - b.right / natural.x, 1};
+    float vs[4] = {1, 1 - b.bottom / natural.y, b.top / natural.y, 0};  // v grows downward
+    for (int row = 0; row < 3; ++row)
+      for (int col = 0; col < 3; ++col) {
+        if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
+        r.DrawTexture(*texture, {us[col], vs[row + 1], us[col + 1], vs[row]},
+                      QuadOf(o, {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}), c);
+      }
+    return;
+  }
+  UvRect uv;
+  float fill = image->fillAmount();
+  if (image->fillMethod == Image::FillMethod::Horizontal) {
+    hi.x = lo.x + (hi.x - lo.x) * fill;
+    uv.u1 = fill;
+  } else if (image->fillMethod == Image::FillMethod::Vertical) {
+    hi.y = lo.y + (hi.y - lo.y) * fill;
+    uv.v0 = 1 - fill;
+  }
+  if (fill <= 0 && image->fillMethod != Image::FillMethod::None) return;
+  r.DrawTexture(*texture, uv, QuadOf(o, lo, hi), c);
+}
+
+void SceneRenderer::DrawRawImage(GameObject& o, float alpha) {
+  auto* raw = o.GetComponent<RawImage>();
+  if (!raw || !raw->isShown()) return;
+  auto it = slots_.find(raw->textureSlot);
+  if (it == slots_.end() || !it->second) return;
+  Color c = raw->color;
+  c.a *= alpha;
+  backend_.renderer().DrawTexture(*it->second, {}, QuadOf(o, o.transform().rectMin(), o.transform().rectMax()), c);
+}
+
+void SceneRenderer::DrawSwitch(GameObject& o, float value, float alpha) {
+  // The track blends from grey (off) to mint (on); the knob slides from the left end to the right.
+  Vec2 lo = o.transform().rectMin(), hi = o.transform().rectMax();
+  value = Clamp01(value);
+  Color off{0.78f, 0.76f, 0.74f, alpha}, on{0x8F / 255.0f, 0xE3 / 255.0f, 0xC0 / 255.0f, alpha};
+  Color track{Lerp(off.r, on.r, value), Lerp(off.g, on.g, value), Lerp(off.b, on.b, value), alpha};
+  Renderer& r = backend_.renderer();
+  r.FillQuad(QuadOf(o, lo, hi), track);
+  float h = hi.y - lo.y, pad = h * 0.1f, knob = h - 2 * pad;
+  float x = Lerp(lo.x + pad, hi.x - pad - knob, value);
+  r.FillQuad(QuadOf(o, {x, lo.y + pad}, {x + knob, hi.y - pad}), {1, 0.96f, 0.88f, alpha});
+}
+
+void SceneRenderer::DrawLabel(GameObject& o, float alpha) {
+  auto* label = o.GetComponent<Label>();
+  if (!label || !label->isShown() || label->text.empty()) return;
+  const Transform& t = o.transform();
+  Vec2 lo = t.rectMin(), hi = t.rectMax();
+  float scale = fit_.scale * WorldScale(o);
+  auto spans = ParseRichText(label->text, label->color, label->fontSize, label->bold);
+  TextMeasure measure = texts_.MeasureAt(scale);
+  float width = hi.x - lo.x;
+  TextBlock block = LayoutText(spans, measure, width, hi.y - lo.y, width > 0, ToLayout(label->horizontalAlignment),
+                               ToLayout(label->verticalAlignment));
+  auto* sprites = o.GetComponent<LabelSprites>();
+  Renderer& r = backend_.renderer();
+  for (const PlacedLine& line : block.lines) {
+    for (const PlacedPiece& piece : line.pieces) {
+      const RichSpan& span = spans[piece.span];
+      Color c = span.color;
+      c.a *= alpha;
+      if (c.a <= 0) continue;
+      float left = lo.x + piece.x, top = hi.y - line.top;
+      float lineH = line.height;
+      if (span.sprite >= 0) {
+        if (!sprites || span.sprite >= static_cast<int>(sprites->pictures.size())) continue;
+        const std::string& path = sprites->pictures[static_cast<size_t>(span.sprite)];
+        auto tex = pictures_.Get(path, {span.size * scale, span.size * scale});
+        float bottom = top - (lineH + span.size) * 0.5f;
+        if (tex) r.DrawTexture(*tex, {}, QuadOf(o, {left, bottom}, {left + span.size, bottom + span.size}),
+                               {1, 1, 1, c.a});
+        continue;
+      }
+      int px = TextCache::PixelSize(span.size, scale);
+      auto tex = texts_.Get(piece.text, px, span.bold);
+      if (!tex) continue;
+      float w = tex->width() / scale, h = tex->height() / scale;
+      r.DrawTexture(*tex, {}, QuadOf(o, {left, top - h}, {left + w, top}), c);
+    }
+  }
+}
+
+}  // namespace engine

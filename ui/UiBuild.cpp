@@ -1,0 +1,59 @@
+#include "ui/UiBuild.h"
+
+#include "engine/Button.h"
+#include "engine/Visuals.h"
+
+namespace UiBuild {
+
+engine::GameObject& Rect(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 offset,
+                         engine::Vec2 size) {
+  engine::GameObject& o = parent.CreateChild(name);
+  engine::Transform& t = o.transform();
+  t.MakeRect();
+  t.SetAnchors(anchor, anchor);
+  t.SetSizeDelta(size);
+  t.SetAnchoredPosition(offset);
+  return o;
+}
+
+engine::GameObject& Stretch(engine::GameObject& parent, const std::string& name) {
+  engine::GameObject& o = parent.CreateChild(name);
+  engine::Transform& t = o.transform();
+  t.MakeRect();
+  t.SetAnchors({0, 0}, {1, 1});
+  t.SetSizeDelta({0, 0});
+  t.SetAnchoredPosition({0, 0});
+  return o;
+}
+
+engine::Image& AddImage(engine::GameObject& o, engine::Color color, const std::string& picture) {
+  auto& image = o.AddComponent<engine::Image>();
+  image.color = color;
+  image.picture = picture;
+  return image;
+}
+
+engine::Label& AddLabel(engine::GameObject& o, const std::string& text, float size, engine::Color color, bool bold) {
+  auto& label = o.AddComponent<engine::Label>();
+  label.text = text;
+  label.fontSize = size;
+  label.color = color;
+  label.bold = bold;
+  return label;
+}
+
+engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, const std::string& text,
+                           engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size, engine::Color color,
+                           std::function<void()> onClick) {
+  engine::GameObject& o = Rect(parent, name, anchor, offset, size);
+  AddImage(o, kCocoa);
+  engine::GameObject& face = Rect(o, "Face", {0.5f, 0.5f}, {0, 3}, {size.x - 10, size.y - 10});
+  AddImage(face, color).raycastTarget = false;
+  engine::GameObject& caption = Stretch(o, "Text");
+  AddLabel(caption, text, 56, kCocoa, true);
+  auto& button = o.AddComponent<engine::Button>();
+  if (onClick) button.onClick.AddListener(std::move(onClick));
+  return button;
+}
+
+}  // namespace UiBuild

@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Button;
+class Group;
+class Image;
+class Label;
+}  // namespace engine
+
+// Small helpers for the builders that lay out scenes and templates in code, in the palette of the
+// game's look.
+namespace UiBuild {
+
+inline constexpr engine::Color kCream{1, 0xF4 / 255.0f, 0xE0 / 255.0f, 1};
+inline constexpr engine::Color kCocoa{0x8A / 255.0f, 0x5A / 255.0f, 0x44 / 255.0f, 1};
+inline constexpr engine::Color kPeach{1, 0xB3 / 255.0f, 0x8A / 255.0f, 1};
+inline constexpr engine::Color kMint{0x8F / 255.0f, 0xE3 / 255.0f, 0xC0 / 255.0f, 1};
+inline constexpr engine::Color kSky{0x8C / 255.0f, 0xCB / 255.0f, 1, 1};
+inline constexpr engine::Color kLemon{1, 0xE2 / 255.0f, 0x7A / 255.0f, 1};
+inline constexpr engine::Color kStrawberry{1, 0x7A / 255.0f, 0x8A / 255.0f, 1};
+inline constexpr engine::Color kPlum{0x4A / 255.0f, 0x33 / 255.0f, 0x58 / 255.0f, 1};
+
+// A rectangle child anchored at `anchor` (0..1 of the parent) with its centre `offset` from there.
+engine::GameObject& Rect(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
+                         engine::Vec2 offset, engine::Vec2 size);
+// A rectangle stretched over its parent.
+engine::GameObject& Stretch(engine::GameObject& parent, const std::string& name);
+engine::Image& AddImage(engine::GameObject& o, engine::Color color, const std::string& picture = "");
+engine::Label& AddLabel(engine::GameObject& o, const std::string& text, float size, engine::Color color,
+                        bool bold = false);
+// A rounded-looking button: a panel with a label, raising `onClick`.
+engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, const std::string& text,
+                           engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size, engine::Color color,
+                           std::function<void()> onClick = {});
+
+}  // namespace UiBuild
