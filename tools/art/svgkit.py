@@ -229,8 +229,11 @@ class Svg:
         attrs.update(extra)
         return el(tag, **attrs)
 
-    def soft(self, shp, colour, outline=None, sw=5, shadow=(6, 8), shadow_opacity=0.18, grad=True):
+    def soft(self, shp, colour, outline=None, sw=5, shadow=(6, 8), shadow_opacity=0.18, grad=True,
+             transform=None):
         """Shadow, gradient body and a darker outline: the house style of every solid thing."""
+        if transform:
+            return group([self.soft(shp, colour, outline, sw, shadow, shadow_opacity, grad)], transform=transform)
         out = []
         if shadow:
             out.append(group([self.flat(shp, fill=SHADOW)],
