@@ -1,0 +1,67 @@
+#include <algorithm>
+
+#include "player/Inventory.h"
+#include "player/PlayerState.h"
+#include "player/SaveScope.h"
+
+namespace Inventory {
+
+namespace {
+using detail::state;
+}  // namespace
+
+Global::BreederLevel breederLevel() { return state.breederLevel; }
+
+int breederExp() { return state.breederExp; }
+
+int demandBreederExp() {
+  const DB::LevelData* next = DB::NextLevelRow(state.breederLevel);
+  return next ? next->demandExp : 0;
+}
+
+bool isPossibleLevelup() { return state.breederExp >= demandBreederExp(); }
+
+bool IsBreederGrowthLimit() { return !DB::levelTable.empty() && DB::NextLevelRow(state.breederLevel) == nullptr; }
+
+void AddBreederExp(int exp) {
+  SaveScope scope;
+  SaveScope::Mark(SaveGroup::Breeder);
+  if (IsBreederGrowthLimit()) {
+    state.breederExp = 0;
+    return;
+  }
+  // Experience beyond the next level's demand is discarded, not carried over.
+  state.breederExp = std::min(state.breederExp + exp, demandBreederExp());
+  if (onExpChanged.HasHandlers()) onExpChanged.Raise(state.breederLevel, state.breederExp, demandBreederExp());
+}
+
+int LevelUp(const DB::LevelData*& levelData) {
+  levelData = nullptr;
+  if (state.breederLevel == Global::BreederLevel::Master) return 2;
+  if (state.breederExp < demandBreederExp()) return 1;
+  SaveScope scope;
+  state.breederExp = 0;
+  state.breederLevel = static_cast<Global::BreederLevel>(static_cast<int>(state.breederLevel) + 1);
+  SaveScope::Mark(SaveGroup::Breeder);
+  if (onExpChanged.HasHandlers()) onExpChanged.Raise(state.breederLevel, 0, demandBreederExp());
+  levelData = DB::levelTable.Get(state.breederLevel);
+  if (levelData) {
+    AddGem(levelData->rewardGem);
+    AddEgg(Global::Grade::Common, levelData->rewardCommonEgg);
+    AddEgg(Global::Grade::Rare, levelData->rewardRareEgg);
+    AddEgg(Global::Grade::Epic, levelData->rewardEpicEgg);
+    AddEgg(Global::Grade::Legend, levelData->rewardLegendEgg);
+    AddItem(Global::ItemType::Milk, levelData->rewardMilk);
+    AddItem(Global::ItemType::Bomb, levelData->rewardBomb);
+    AddItem(Global::ItemType::HealthDrink, levelData->rewardHealthDrink);
+    AddItem(Global::ItemType::AddMoveCount, levelData->rewardShoes);
+  }
+  return 0;
+}
+
+int LevelUp() {
+  const DB::LevelData* ignored = nullptr;
+  return LevelUp(ignored);
+}
+
+}  // namespace Inventory

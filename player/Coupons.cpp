@@ -1,0 +1,33 @@
+#include "player/Coupons.h"
+
+#include "data/DB.h"
+#include "player/Inventory.h"
+#include "player/PlayerState.h"
+#include "player/SaveScope.h"
+
+namespace Inventory {
+
+CouponResult UseCoupon(const std::string& couponID) {
+  const DB::CouponData* coupon = DB::coupons.Find(couponID);
+  if (!coupon) return CouponResult::Invalid;
+  if (detail::state.couponLog.contains(couponID)) return CouponResult::AlreadyUsed;
+  // The rewards and the log are written before the call returns, so a crash afterwards neither
+  // loses the rewards nor lets the code be redeemed again.
+  SaveScope scope;
+  AddGem(coupon->rewardGem);
+  AddItem(Global::ItemType::Milk, coupon->rewardMilk);
+  AddItem(Global::ItemType::Bomb, coupon->rewardBomb);
+  AddItem(Global::ItemType::HealthDrink, coupon->rewardHealthDrink);
+  AddItem(Global::ItemType::AddMoveCount, coupon->rewardShoes);
+  AddEgg(Global::Grade::Common, coupon->rewardCommonEgg);
+  AddEgg(Global::Grade::Rare, coupon->rewardRareEgg);
+  AddEgg(Global::Grade::Epic, coupon->rewardEpicEgg);
+  AddEgg(Global::Grade::Legend, coupon->rewardLegendEgg);
+  detail::state.couponLog[couponID] = engine::WallClock::NowUtc();
+  SaveScope::Mark(SaveGroup::Coupon);
+  return CouponResult::Success;
+}
+
+const std::map<std::string, DateTime>& couponLog() { return detail::state.couponLog; }
+
+}  // namespace Inventory

@@ -1,0 +1,164 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "player/Inventory.h"
+#include "player/PlayerState.h"
+#include "player/SaveScope.h"
+
+namespace Inventory {
+
+namespace {
+
+using detail::state;
+
+DateTime NowUtc() { return engine::WallClock::NowUtc(); }
+
+int EggTotal() {
+  int total = 0;
+  for (const auto& [grade, count] : state.eggRemain) total += count;
+  return total;
+}
+
+}  // namespace
+
+// --- Gems ---
+
+int gemRemain() { return state.gemRemain; }
+
+void AddGem(int gemCount) {
+  SaveScope scope;
+  state.gemRemain += gemCount;
+  SaveScope::Mark(SaveGroup::Gem);
+}
+
+bool IsGemEnough(int gemCount) { return state.gemRemain >= gemCount; }
+
+bool UsingGem(int useCount) {
+  if (state.gemRemain < useCount) return false;
+  SaveScope scope;
+  state.gemRemain -= useCount;
+  SaveScope::Mark(SaveGroup::Gem);
+  return true;
+}
+
+// --- Eggs ---
+
+int eggRemain() {
+  UpdateEggData();
+  return EggTotal();
+}
+
+int GetEggCount(Global::Grade eggGrade) {
+  auto count = state.eggRemain.find(eggGrade);
+  return count == state.eggRemain.end() ? 0 : count->second;
+}
+
+const std::map<Global::Grade, int>& eggRemainByGrade() { return state.eggRemain; }
+
+void AddEgg(Global::Grade eggGrade, int count) {
+  SaveScope scope;
+  state.eggRemain[eggGrade] += count;
+  SaveScope::Mark(SaveGroup::Egg);
+}
+
+bool UsingEgg(Global::Grade eggGrade) {
+  if (GetEggCount(eggGrade) <= 0) return false;
+  SaveScope scope;
+  // The refill period starts when the eggs drop below the cap.
+  if (EggTotal() == EGG_MAX) state.eggChargeStartTime = NowUtc();
+  state.eggRemain[eggGrade] -= 1;
+  SaveScope::Mark(SaveGroup::Egg);
+  return true;
+}
+
+Global::Grade RefillEgg() {
+  const DB::RefillEgg* chances = DB::refillEgg.Find(state.breederLevel);
+  if (!chances) engine::Log::Warning("no egg refill row for breeder level " + std::string(Global::EnumName(state.breederLevel)));
+  const Global::Grade grade = chances ? chances->GetGrade() : Global::Grade::Common;
+  AddEgg(grade, 1);
+  return grade;
+}
+
+void UpdateEggData() {
+  int total = EggTotal();
+  if (total >= EGG_MAX) return;  // the period does not advance while the eggs are full
+  const auto elapsed = static_cast<long long>(SecondsBetween(state.eggChargeStartTime, NowUtc()));
+  if (elapsed < EGG_CHARGETIME) return;
+  SaveScope scope;
+  const long long periods = elapsed / EGG_CHARGETIME;
+  // The partial period counts on; periods that pass at the cap are lost.
+  state.eggChargeStartTime = AddSeconds(state.eggChargeStartTime, static_cast<double>(periods * EGG_CHARGETIME));
+  for (long long i = 0; i < periods && total < EGG_MAX; ++i, ++total) RefillEgg();
+  SaveScope::Mark(SaveGroup::Egg);
+}
+
+int eggChargeRemainTime() {
+  UpdateEggData();
+  return static_cast<int>(std::trunc(EGG_CHARGETIME - SecondsBetween(state.eggChargeStartTime, NowUtc())));
+}
+
+int eggFullChargeTime() {
+  const int remain = eggChargeRemainTime();
+  const int total = EggTotal();
+  if (total >= EGG_MAX) return 0;
+  return remain + (EGG_MAX - 1 - total) * EGG_CHARGETIME;
+}
+
+DateTime eggChargeStartTime() { return state.eggChargeStartTime; }
+
+// --- Items ---
+
+const std::map<Global::ItemType, int>& itemRemain() { return state.itemRemain; }
+
+bool IsItemExist(Global::ItemType itemType) {
+  auto count = state.itemRemain.find(itemType);
+  return count != state.itemRemain.end() && count->second != 0;
+}
+
+bool UsingItem(Global::ItemType itemType) {
+  auto count = state.itemRemain.find(itemType);
+  if (count == state.itemRemain.end() || count->second <= 0) return false;
+  SaveScope scope;
+  count->second -= 1;
+  SaveScope::Mark(SaveGroup::Item);
+  return true;
+}
+
+void AddItem(Global::ItemType itemType, int count) {
+  SaveScope scope;
+  state.itemRemain[itemType] += count;
+  SaveScope::Mark(SaveGroup::Item);
+}
+
+// --- Boosts ---
+
+void AddBoost(int magnification, int boostTime) {
+  SaveScope scope;
+  const DateTime now = NowUtc();
+  auto entry = state.expBoost.find(magnification);
+  const DateTime from = entry == state.expBoost.end() ? now : std::max(entry->second, now);
+  state.expBoost[magnification] = AddSeconds(from, boostTime);
+  SaveScope::Mark(SaveGroup::Item);
+}
+
+int GetBoostMagnification() { return GetBoostMagnification(NowUtc()); }
+
+int GetBoostMagnification(DateTime targetDateTime) {
+  int product = 1;
+  for (const auto& [magnification, expiry] : state.expBoost)
+    if (expiry >= targetDateTime) product *= magnification;
+  return product;
+}
+
+int GetBoostRemainTime() {
+  const DateTime now = NowUtc();
+  long long longest = 0;
+  for (const auto& [magnification, expiry] : state.expBoost)
+    longest = std::max(longest, static_cast<long long>(SecondsBetween(now, expiry)));
+  return static_cast<int>(std::min<long long>(longest, INT32_MAX));
+}
+
+const std::map<int, DateTime>& expBoost() { return state.expBoost; }
+
+}  // namespace Inventory
