@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // Fixed names the code uses: content ids, resource paths and phrase keys. The content checker
 // reads the same list, so a renamed asset is caught before the game runs.
@@ -49,5 +51,171 @@ inline constexpr std::string_view townPhrasePrefix = "Town ";
 inline constexpr std::string_view roomPhrasePrefix = "Room ";
 inline constexpr std::string_view nublingPhrasePrefix = "Nubling ";
 inline constexpr std::string_view furniturePhrasePrefix = "Furniture ";
+
+// Phrase names built from record ids: "Nubling {id} Characteristic {n}", "Nubling {id} Diary {n}"
+// (n = 1..4) and the quiz texts "Nubling {id} Quiz{level} {part}" of the level a quiz leads to.
+std::string NublingCharacteristicPhrase(std::string_view nublingID, int number);
+std::string NublingDiaryPhrase(std::string_view nublingID, int number);
+enum class QuizPart { Question, SuccessChoice, SuccessAnswer, FailedChoice, FailedAnswer, HugeChoice, HugeAnswer };
+inline constexpr std::array<QuizPart, 7> quizParts{QuizPart::Question,     QuizPart::SuccessChoice,
+                                                   QuizPart::SuccessAnswer, QuizPart::FailedChoice,
+                                                   QuizPart::FailedAnswer,  QuizPart::HugeChoice,
+                                                   QuizPart::HugeAnswer};
+std::string NublingQuizPhrase(std::string_view nublingID, int level, QuizPart part);
+inline constexpr int characteristicCount = 4;  // one per affection level 1-4
+inline constexpr int diaryPageCount = 4;
+// Shop slot titles for every item, and the confirm popup's title for the kinds that need one.
+std::string ShopListPhrase(std::string_view itemID);
+std::string ShopDetailPhrase(std::string_view itemID);
+// "BreederLevel " + the level's name.
+std::string BreederLevelPhrase(std::string_view levelName);
+
+// Phrases the code looks up by a fixed name.
+inline constexpr std::string_view affectionPhrase = "Affection";
+inline constexpr std::string_view diaryNonePhrase = "DiaryNone";
+inline constexpr std::string_view gotEggPhrase = "Got Egg";  // holds "{0}", the egg's grade name
+inline constexpr std::array<std::string_view, 4> eggGradePhrases{"Common Egg", "Rare Egg", "Epic Egg", "Legend Egg"};
+inline constexpr std::string_view careDaysPhrase = "Care Days";
+inline constexpr std::string_view restTimePhrase = "RestTime";
+inline constexpr std::string_view showResultPhrase = "ShowResult";
+inline constexpr std::array<std::string_view, 10> fixedPhrases{
+    affectionPhrase,     diaryNonePhrase,     gotEggPhrase,       eggGradePhrases[0], eggGradePhrases[1],
+    eggGradePhrases[2],  eggGradePhrases[3],  careDaysPhrase,     restTimePhrase,     showResultPhrase};
+// Texts the screens take from their layouts; each screen builder looks its texts up by these names.
+extern const std::vector<std::string_view> layoutPhrases;
+
+// Record pictures and animation sets beyond the prefixes above.
+inline constexpr std::string_view nublingAnimationPrefix = "Nubling/Animations/";
+inline constexpr std::string_view roomPicturePrefix = "Room/";
+inline constexpr std::string_view roomThumbnailPrefix = "Room/Thumbnail/";
+inline constexpr std::string_view babysitterAnimationPrefix = "Babysitter/";
+inline constexpr std::string_view carePicturePrefix = "Shop/";  // the care panel's babysitter, by care id
+std::string CharacterAnimationSet(std::string_view roomID);  // "Character/" + id + " Character"
+std::string BoostBadgePicture(int factor);                   // "Shop/Boostx" + factor
+// A Nubling's room figure plays these after a care and after an affection loss.
+inline constexpr std::string_view joyState = "joy";
+inline constexpr std::string_view sadState = "sad";
+// The level rewards show bombs with the item package's picture.
+inline constexpr std::string_view itemPackagePicture = "Gift/ItemPackage";
+// The care result names its gift entries "Gift/" + kind.
+inline constexpr std::array<std::string_view, 5> careResultGiftPictures{"Gift/Gem", "Gift/Egg", "Gift/Bomb",
+                                                                        "Gift/Drink", "Gift/Shoes"};
+// The boost an advert grants in the boost panel.
+inline constexpr int advertBoostFactor = 2;
+
+// Puzzle board pictures: "PuzzleStage/Tile/" + colour (+ "_Horizontal" / "_Vertical" for clearers).
+inline constexpr std::string_view tilePicturePrefix = "PuzzleStage/Tile/";
+inline constexpr std::string_view horizontalSuffix = "_Horizontal";
+inline constexpr std::string_view verticalSuffix = "_Vertical";
+inline constexpr std::string_view bombPicture = "PuzzleStage/Tile/Item_Bomb";
+inline constexpr std::string_view bigBombPicture = "PuzzleStage/Tile/Item_BigBomb";
+inline constexpr std::string_view drinkPicture = "PuzzleStage/Tile/Item_Drink";
+inline constexpr std::string_view specialFoodPicture = "PuzzleStage/Tile/SpecialFood";
+inline constexpr std::string_view randomBoxPicture = "PuzzleStage/Tile/RandomBox";
+inline constexpr std::string_view iceHardPicture = "PuzzleStage/Tile/Ice_Hard";
+inline constexpr std::string_view iceCrackedPicture = "PuzzleStage/Tile/Ice_Cracked";
+inline constexpr std::string_view stoneHardPicture = "PuzzleStage/Tile/Stone_Hard";
+inline constexpr std::string_view stoneCrackedPicture = "PuzzleStage/Tile/Stone_Cracked";
+inline constexpr std::string_view steelPicture = "PuzzleStage/Tile/Steel";
+inline constexpr std::string_view dishMissionPicture = "PuzzleStage/Tile/Dish";
+inline constexpr std::string_view ticketMissionPicture = "PuzzleStage/Tile/TicketSmall";
+inline constexpr std::string_view verticalWallPicture = "PuzzleStage/Tile/Hindrance_Vertical";
+inline constexpr std::string_view horizontalWallPicture = "PuzzleStage/Tile/Hindrance_Horizontal";
+inline constexpr std::array<std::string_view, 14> puzzlePictures{
+    bombPicture,         bigBombPicture,    drinkPicture,       specialFoodPicture,   randomBoxPicture,
+    iceHardPicture,      iceCrackedPicture, stoneHardPicture,   stoneCrackedPicture,  steelPicture,
+    dishMissionPicture,  ticketMissionPicture, verticalWallPicture, horizontalWallPicture};
+// Creation bursts of specials: "{colour}_{special}_Spawn" for clearers, "{special}_Spawn" otherwise.
+inline constexpr std::string_view spawnEffectPrefix = "PuzzleStage/Effects/";
+inline constexpr std::string_view spawnEffectSuffix = "_Spawn";
+
+// Sounds: a code (the channel a new sound cuts) and a file name under "Sounds/SFX/" or "Sounds/BGM/".
+struct SoundName {
+  std::string_view code;
+  std::string_view file;
+};
+inline constexpr std::string_view effectFolder = "Sounds/SFX/";
+inline constexpr std::string_view musicFolder = "Sounds/BGM/";
+inline constexpr std::string_view musicCode = "BGM";
+
+inline constexpr SoundName swapTileSound{"SwapTile", "32. Move Tile"};
+inline constexpr SoundName swapFailSound{"SwapFail", "33. Swap Fail2"};
+inline constexpr SoundName createSpecialTileSound{"CreateSpecialTile", "35. Create Special Tile"};
+inline constexpr SoundName transformTileSound{"TransformTile", "48. TransformTile"};
+inline constexpr SoundName iceCrackSound{"Ice Crack", "42. Ice Crack"};
+inline constexpr SoundName stoneCrackSound{"Stone Crack", "41. Stone Crack"};
+inline constexpr SoundName puzzleShakeSound{"Puzzle Shake", "65. Puzzle Shake2"};
+inline constexpr SoundName conveyorSound{"Converying", "47. Converying"};
+inline constexpr SoundName dishJumpSound{"DishJump", "53. Dish Jump"};
+inline constexpr SoundName dishLandingSound{"DishLanding", "53. Dish Landing"};
+inline constexpr SoundName dishDamageSound{"DishDamage", "52. Dish Damage"};
+inline constexpr SoundName dishPangSound{"DishPang", "54. Dish Pang"};
+inline constexpr SoundName ticketScreenSound{"TicketScreen", "50. TicketScreen"};
+inline constexpr SoundName ticketSound{"Ticket", "51. Ticket"};
+inline constexpr SoundName applyMilkSound{"ApplyMilk", "31. Apply Milk"};
+inline constexpr SoundName applyShoesSound{"Apply Shoes", "56. Apply Shoes"};
+inline constexpr SoundName shoesCountUpSound{"Shoes CountUp", "57. Shoes CountUp"};
+inline constexpr SoundName clear1Sound{"Clear1", "58. Clear"};
+inline constexpr SoundName clear2Sound{"Clear2", "59. Clear OpenEgg"};
+inline constexpr SoundName clear3PreSound{"Clear3 Pre", "14. Levelup"};
+inline constexpr SoundName clear3Sound{"Clear3", "60. Clear Result"};
+inline constexpr SoundName defeatSound{"Defeat", "61. Mission Fail2"};
+inline constexpr SoundName preDefeatSound{"PreDefeat", "62. Predefeat"};
+inline constexpr SoundName preDefeatCountSound{"PreDefeat Count", "63. Predefeat Count2"};
+inline constexpr SoundName preDefeatBrokenEggSound{"PreDefeat BrokenEgg", "64. Broken Egg"};
+inline constexpr SoundName selectEggSound{"Select Egg", "25. Select Egg"};
+inline constexpr SoundName milkOnSound{"ToggleMilk", "26. Select Item"};
+inline constexpr SoundName milkOffSound{"ToggleMilk", "27. Deselect Item"};
+inline constexpr SoundName roomUnlockSound{"Room Unlock", "16. Room Unlock"};
+inline constexpr SoundName roomOpenSound{"Room Open", "16. Room Open"};
+inline constexpr SoundName careNublingSound{"CareNubling", "5. CareNubling"};
+inline constexpr SoundName affectionUpSound{"AffectionUp", "6. AffectionUp1"};
+inline constexpr SoundName nublingGiftSound{"NublingGift", "7. Gift"};
+inline constexpr SoundName newFurnitureSound{"NewFurniture", "8. Gift_Furniture2"};
+inline constexpr SoundName quizHugeWrongSound{"QuizHugeWrong", "12. Quiz_HugeWrong"};
+inline constexpr SoundName talkSound{"Talk", "9. Talk2"};
+inline constexpr SoundName quizCorrectSound{"QuizCorrect", "10. Quiz_Correct"};
+inline constexpr SoundName quizWrongSound{"QuizWrong", "11. Quiz_Wrong"};
+inline constexpr SoundName affectionLevelUpSound{"Affection Level Up", "18. Affection Level up"};
+inline constexpr SoundName reportCharacteristicSound{"ReportCharacteristic", "21. Nubling Characteristic Check"};
+inline constexpr SoundName breederLevelUpSound{"QuizCorrect", "14. Levelup"};
+inline constexpr SoundName openPopupSound{"OpenPopup", "4. OpenPopup2"};
+inline constexpr SoundName buyItemSound{"Buy Item", "23. Buy Item"};
+inline constexpr SoundName shutterSound{"Shutter", "24. Camera Shutter"};
+// Sounds set on the pop effects of the tiles and on buttons and toggles.
+inline constexpr SoundName pang1Sound{"Pang", "36. Pang1"};
+inline constexpr SoundName pang2Sound{"Pang", "37. Pang2"};
+inline constexpr SoundName pang3Sound{"Pang", "38. Pang3"};
+inline constexpr SoundName iceBreakSound{"Ice Break", "39. Ice Break"};
+inline constexpr SoundName stoneBreakSound{"Stone Break", "40. Stone Break"};
+inline constexpr SoundName linePangSound{"Line Pang", "43. Line Pang"};
+inline constexpr SoundName bombPangSound{"Bomb Pang", "44. Bomb Pang"};
+inline constexpr SoundName bigBombPangSound{"BigBomb Pang", "45. BigBomb Pang"};
+inline constexpr SoundName drinkPangSound{"Drink Pang", "46. Drink Pang"};
+inline constexpr SoundName specialFoodPangSound{"SpecialFood Pang", "49. SpecialFood Pang"};
+inline constexpr SoundName randomBoxOpenSound{"RandomBox Open", "55. RandomBox Open"};
+inline constexpr SoundName buttonClickSound{"Button", "1. Button Click"};
+inline constexpr SoundName toggleSwitchSound{"Toggle", "2. Toggle Switch"};
+inline constexpr SoundName closePopupSound{"ClosePopup", "3. Close Popup"};
+inline constexpr std::array<SoundName, 58> effectSounds{
+    swapTileSound,         swapFailSound,        createSpecialTileSound, transformTileSound,
+    iceCrackSound,         stoneCrackSound,      puzzleShakeSound,       conveyorSound,
+    dishJumpSound,         dishLandingSound,     dishDamageSound,        dishPangSound,
+    ticketScreenSound,     ticketSound,          applyMilkSound,         applyShoesSound,
+    shoesCountUpSound,     clear1Sound,          clear2Sound,            clear3PreSound,
+    clear3Sound,           defeatSound,          preDefeatSound,         preDefeatCountSound,
+    preDefeatBrokenEggSound, selectEggSound,     milkOnSound,            milkOffSound,
+    roomUnlockSound,       roomOpenSound,        careNublingSound,       affectionUpSound,
+    nublingGiftSound,      newFurnitureSound,    quizHugeWrongSound,     talkSound,
+    quizCorrectSound,      quizWrongSound,       affectionLevelUpSound,  reportCharacteristicSound,
+    breederLevelUpSound,   openPopupSound,       buyItemSound,           shutterSound,
+    pang1Sound,            pang2Sound,           pang3Sound,             iceBreakSound,
+    stoneBreakSound,       linePangSound,        bombPangSound,          bigBombPangSound,
+    drinkPangSound,        specialFoodPangSound, randomBoxOpenSound,     buttonClickSound,
+    toggleSwitchSound,     closePopupSound};
+// Each scene's music list (its SoundHelper picks one at random).
+inline constexpr std::array<std::string_view, 1> titleMusic{"Title Hello Nubling"};
+inline constexpr std::array<std::string_view, 2> roomMusic{"Room Cozy Afternoon", "Room Starry Night"};
+inline constexpr std::array<std::string_view, 2> puzzleMusic{"Puzzle Bouncy Picnic", "Puzzle Sugar Rush"};
 
 }  // namespace ContentNames

@@ -48,11 +48,11 @@ void Nubling::UpdateGiftTime() { lastGiftTime = engine::WallClock::NowUtc(); }
 void Nubling::UpdateGiftTime(DateTime time) { lastGiftTime = time; }
 
 std::string Nubling::GetCharacteristic(int index) const {
-  return Utility::GetLocalizedText(Indexed(ContentNames::nublingPhrasePrefix, id, " Characteristic ", index), "", "");
+  return Utility::GetLocalizedText(ContentNames::NublingCharacteristicPhrase(id, index + 1), "", "");
 }
 
 std::string Nubling::GetDiaryMessage(int index) const {
-  return Utility::GetLocalizedText(Indexed(ContentNames::nublingPhrasePrefix, id, " Diary ", index), "", "");
+  return Utility::GetLocalizedText(ContentNames::NublingDiaryPhrase(id, index + 1), "", "");
 }
 
 std::string Nubling::GetNublingSprite() const { return std::string(ContentNames::nublingPicturePrefix) + id; }
