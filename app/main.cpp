@@ -1,2 +1,167 @@
-// Placeholder until the application shell lands.
-int main() { return 0; }
+// nubling: the game, in a window or headless.
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/InputScript.h"
+#include "app/PlatformEvents.h"
+#include "engine/Application.h"
+#include "engine/CommandLine.h"
+#include "engine/EngineOptions.h"
+#include "engine/FontLibrary.h"
+#include "engine/FrameLoop.h"
+#include "engine/GameTime.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Log.h"
+#include "engine/PointerInput.h"
+#include "engine/RecordedDesktopNotifications.h"
+#include "engine/SceneList.h"
+#include "engine/SceneRenderer.h"
+#include "engine/Screen.h"
+#include "engine/ScriptedAdService.h"
+#include "engine/Services.h"
+#include "engine/WallClock.h"
+#include "engine/WindowBackend.h"
+#include "engine/World.h"
+#include "shell/ScenePaths.h"
+#include "shell/ShellScenes.h"
+#include "shell/SoundTemplates.h"
+
+namespace {
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  char x = 0;
+  std::istringstream in(text);
+  return (in >> w >> x >> h) && x == 'x' && w > 0 && h > 0 && in.peek() == EOF;
+}
+
+// --ads forces every advert's outcome; "never" means no advert is ever ready.
+bool ApplyAdsOption(const std::optional<std::string>& ads) {
+  if (!ads) return true;
+  using Outcome = engine::ScriptedAdService::Outcome;
+  Outcome outcome;
+  if (*ads == "finish") outcome = Outcome::Finished;
+  else if (*ads == "skip") outcome = Outcome::Skipped;
+  else if (*ads == "fail") outcome = Outcome::Failed;
+  else if (*ads == "never") outcome = Outcome::NeverReady;
+  else return false;
+  engine::Services::Install<engine::ScriptedAdService>().SetFixed(outcome);
+  return true;
+}
+
+std::unique_ptr<engine::RenderBackend> OpenBackend(bool headless, int width, int height) {
+  if (!headless) {
+    try {
+      return std::make_unique<engine::WindowBackend>("너블링");
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "nubling: %s; running headless\n", e.what());
+    }
+  }
+  return std::make_unique<engine::HeadlessBackend>(width, height);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::CommandLine options("nubling", "너블링 (Nubling): a portrait tile-matching game with creature collecting.");
+  engine::AddEngineOptions(options);
+  options.AddFlag("headless", "no window and no sound; frames run back to back")
+      .AddInteger("frames", "N", "quit after N frames")
+      .AddText("size", "WxH", "headless frame size (default 720x1280)")
+      .AddText("screenshot", "FILE", "write the last frame as a PNG")
+      .AddText("script", "FILE", "timed input: wait, tap, press, move, release, drag, tapobj, background, resume, shot, quit")
+      .AddText("ads", "OUTCOME", "force every advert: finish, skip, fail or never")
+      .AddText("scene", "PATH", "open this scene directly (e.g. Scenes/Gallery)");
+  if (!options.Parse(argc, argv)) {
+    std::fprintf(stderr, "nubling: %s\n\n%s", options.error().c_str(), options.Usage().c_str());
+    return 2;
+  }
+  if (options.helpRequested()) {
+    std::fputs(options.Usage().c_str(), stdout);
+    return 0;
+  }
+  if (!engine::ApplyEngineOptions(options)) return 2;
+  if (!ApplyAdsOption(options.Text("ads"))) {
+    std::fprintf(stderr, "nubling: --ads takes finish, skip, fail or never\n");
+    return 2;
+  }
+  int width = 720, height = 1280;
+  if (auto size = options.Text("size"); size && !ParseSize(*size, width, height)) {
+    std::fprintf(stderr, "nubling: --size takes WIDTHxHEIGHT, e.g. 720x1280\n");
+    return 2;
+  }
+  std::optional<InputScript> script;
+  if (auto file = options.Text("script")) {
+    std::ifstream in(*file);
+    if (!in) {
+      std::fprintf(stderr, "nubling: cannot read the script %s\n", file->c_str());
+      return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    script = InputScript::Parse(text.str(), error);
+    if (!script) {
+      std::fprintf(stderr, "nubling: %s:%s\n", file->c_str(), error.c_str());
+      return 2;
+    }
+  }
+  if (!engine::FontLibrary::Shared().available()) {
+    std::fprintf(stderr, "nubling: %s\n", engine::FontLibrary::Shared().error().c_str());
+    return 1;
+  }
+
+  const bool headless = options.Has("headless");
+  std::unique_ptr<engine::RenderBackend> backend = OpenBackend(headless, width, height);
+  engine::Services::Install<engine::RecordedDesktopNotifications>();
+
+  engine::World world;
+  engine::PointerInput input(world);
+  engine::SceneRenderer renderer(*backend);
+  RegisterSoundTemplates();
+  RegisterShellScenes();
+
+  PlatformEvents events(*backend, input);
+  world.onInput = [&] {
+    events.Pump();
+    if (script) script->RunFrame(world, input);
+  };
+  world.onDraw = [&] {
+    engine::CanvasFit fit = backend->fit();
+    engine::Screen::SetSize(static_cast<int>(fit.canvasPixelWidth()), static_cast<int>(fit.canvasPixelHeight()));
+    renderer.Draw(world);
+    backend->Present();
+  };
+  auto saveShot = [&](const std::string& file) {
+    if (engine::SurfacePtr frame = backend->renderer().ReadPixels()) engine::SaveSurfacePng(*frame, file);
+  };
+  if (script) script->onShot = saveShot;
+
+  std::string firstScene = options.Text("scene").value_or(ScenePaths::kStart);
+  int index = engine::SceneList::IndexOf(firstScene);
+  if (index < 0 || !engine::SceneList::Load(world, index)) {
+    std::fprintf(stderr, "nubling: there is no scene %s\n", firstScene.c_str());
+    return 2;
+  }
+
+  const std::optional<int64_t> frames = options.Integer("frames");
+  const bool backToBack = !backend->isWindow();
+  engine::FrameLoop loop(world, backToBack ? engine::FrameLoop::Mode::BackToBack : engine::FrameLoop::Mode::RealTime);
+  loop.Run([&] {
+    // A clock pinned by --clock moves with game time.
+    if (engine::WallClock::IsPinned()) engine::WallClock::Advance(std::chrono::duration<double>(engine::kFrameSeconds));
+    if (frames && loop.framesRun() >= *frames) return true;
+    // Without a window, frames or a script there is nothing that could ever end the run.
+    if (!frames && !script && backToBack) return true;
+    return engine::Application::quitRequested();
+  });
+  if (auto file = options.Text("screenshot")) saveShot(*file);
+  // On a desktop, closing goes to the background first, so nothing gained since the last save is lost.
+  engine::Application::SetPaused(true);
+  engine::Application::Quit();
+  engine::Log::Info("nubling: " + std::to_string(world.frame()) + " frames run");
+  return 0;
+}
