@@ -76,9 +76,9 @@ const std::vector<const DB::Furniture*>& careGiftFurniture() { return state.care
 namespace Nubling {
 
 bool NublingCare() {
-  // A service never lasts longer than SetCare can make it, so no save, however odd, can make this
-  // loop run for ages.
-  constexpr long long kMaxStepsPerNubling = INT32_MAX / Global::NublingCareDelay + 1;
+  // At most 30 days of cares per Nubling and call: the next call (the counter ticks every second)
+  // goes on from where this one stopped, so no save, however odd its dates, can stall a frame.
+  constexpr int kMaxStepsPerNubling = 30 * 24 * 3600 / Global::NublingCareDelay;
   SaveScope scope;
   bool applied = false;
   const DateTime now = NowUtc();
@@ -88,7 +88,7 @@ bool NublingCare() {
     const int demand = next ? next->demandExp : 0;
     // One care for every whole 300-second interval that starts at the Nubling's last attention (or
     // at the purchase, when later), has ended by now and ends before the expiry.
-    for (long long step = 0; step < kMaxStepsPerNubling; ++step) {
+    for (int step = 0; step < kMaxStepsPerNubling; ++step) {
       if (SecondsBetween(nubling->neglectStartTime, now) <= Global::NublingCareDelay) break;
       if (SecondsBetween(nubling->neglectStartTime, state.careExpireTime) <= Global::NublingCareDelay) break;
       if (nubling->affectionExp >= demand) break;

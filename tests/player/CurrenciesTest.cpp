@@ -1,0 +1,118 @@
+#include "engine/DateTimeText.h"
+#include "player/SaveScope.h"
+#include "tests/player/PlayerFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Grade = Global::Grade;
+
+class Currencies : public PlayerTest {
+ protected:
+  // A save with these eggs whose refill period started `ago` before now.
+  void StartWithEggs(std::map<std::string, int> eggs, std::chrono::seconds ago) {
+    Stored("EggRemain", eggs);
+    Stored("EggChargeTime", engine::FormatWholeSecondsUtc(Now() - ago));
+    StartGame();
+  }
+};
+
+TEST_F(Currencies, GemsAreSpentOnlyWhenThereAreEnough) {
+  StartGame();
+  Inventory::AddGem(5);
+  EXPECT_TRUE(Inventory::IsGemEnough(5));
+  EXPECT_TRUE(Inventory::UsingGem(5));
+  EXPECT_EQ(Inventory::gemRemain(), 0);
+  Inventory::AddGem(4);
+  EXPECT_FALSE(Inventory::UsingGem(5));
+  EXPECT_EQ(Inventory::gemRemain(), 4);
+}
+
+TEST_F(Currencies, RefillAddsWholePeriodsAndKeepsThePartOne) {
+  StartWithEggs({{"Common", 2}}, 50min);
+  EXPECT_EQ(Inventory::eggRemain(), 4);
+  EXPECT_EQ(Inventory::eggChargeStartTime(), Now() - 10min);
+  EXPECT_EQ(Inventory::eggChargeRemainTime(), 600);
+}
+
+TEST_F(Currencies, RefillStopsAtTheCapAndLosesThePeriodsPastIt) {
+  StartWithEggs({{"Common", 4}}, 3h);
+  EXPECT_EQ(Inventory::eggRemain(), 5);
+  EXPECT_EQ(Inventory::eggChargeStartTime(), Now());
+}
+
+TEST_F(Currencies, UsingTheFifthEggStartsThePeriod) {
+  StartWithEggs({{"Common", 5}}, 2h);
+  ASSERT_TRUE(Inventory::UsingEgg(Grade::Common));
+  EXPECT_EQ(Inventory::eggRemain(), 4);
+  EXPECT_EQ(Inventory::eggFullChargeTime(), 1200);
+}
+
+TEST_F(Currencies, AboveTheCapUsingAnEggLeavesThePeriodAlone) {
+  StartWithEggs({{"Common", 7}}, 2h);
+  const DateTime start = Inventory::eggChargeStartTime();
+  ASSERT_TRUE(Inventory::UsingEgg(Grade::Common));
+  EXPECT_EQ(Inventory::eggRemain(), 6);
+  EXPECT_EQ(Inventory::eggChargeStartTime(), start);
+  EXPECT_EQ(Inventory::eggFullChargeTime(), 0);
+}
+
+TEST_F(Currencies, FullChargeTimeCountsTheMissingEggs) {
+  StartWithEggs({{"Rare", 1}}, 300s);
+  EXPECT_EQ(Inventory::eggFullChargeTime(), 900 + 3 * 1200);
+}
+
+TEST_F(Currencies, AnEggOfAGradeNotOwnedCannotBeUsed) {
+  StartGame();
+  EXPECT_FALSE(Inventory::UsingEgg(Grade::Rare));
+  EXPECT_EQ(Inventory::eggRemain(), 5);
+}
+
+TEST_F(Currencies, RefilledGradesFollowTheBreederLevelRow) {
+  Stored("BreederLevel", "Master");  // 50 / 33 / 13 / 4
+  StartGame();
+  std::map<Grade, int> drawn;
+  {
+    Inventory::SaveScope oneWrite;
+    for (int i = 0; i < 4000; ++i) ++drawn[Inventory::RefillEgg()];
+  }
+  EXPECT_NEAR(drawn[Grade::Common], 2000, 150);
+  EXPECT_NEAR(drawn[Grade::Legend], 160, 60);
+  EXPECT_EQ(Inventory::GetEggCount(Grade::Common) - 5, drawn[Grade::Common]);
+}
+
+TEST_F(Currencies, ItemsAreUsedOneAtATime) {
+  StartGame();
+  EXPECT_FALSE(Inventory::IsItemExist(Global::ItemType::Bomb));
+  EXPECT_FALSE(Inventory::UsingItem(Global::ItemType::Bomb));
+  Inventory::AddItem(Global::ItemType::Bomb, 2);
+  EXPECT_TRUE(Inventory::UsingItem(Global::ItemType::Bomb));
+  EXPECT_EQ(Inventory::itemRemain().at(Global::ItemType::Bomb), 1);
+}
+
+TEST_F(Currencies, BoostsExtendFromTheLaterOfExpiryAndNow) {
+  StartGame();
+  Inventory::AddBoost(2, 600);
+  Inventory::AddBoost(2, 600);
+  EXPECT_EQ(Inventory::expBoost().size(), 1u);
+  EXPECT_EQ(Inventory::expBoost().at(2), Now() + 1200s);
+  Advance(2h);  // expired an hour and more ago
+  EXPECT_EQ(Inventory::GetBoostRemainTime(), 0);
+  Inventory::AddBoost(2, 600);
+  EXPECT_EQ(Inventory::expBoost().at(2), Now() + 600s);
+}
+
+TEST_F(Currencies, RunningBoostsMultiplyAndEndAtTheirExpiry) {
+  StartGame();
+  EXPECT_EQ(Inventory::GetBoostMagnification(), 1);
+  Inventory::AddBoost(2, 1800);  // ends 12:30
+  Inventory::AddBoost(3, 600);   // ends 12:10
+  EXPECT_EQ(Inventory::GetBoostMagnification(), 6);
+  EXPECT_EQ(Inventory::GetBoostMagnification(At("2026-12-23T12:29:00Z")), 2);
+  EXPECT_EQ(Inventory::GetBoostMagnification(At("2026-12-23T12:30:00Z")), 2);
+  EXPECT_EQ(Inventory::GetBoostMagnification(At("2026-12-23T12:31:00Z")), 1);
+  EXPECT_EQ(Inventory::GetBoostRemainTime(), 1800);
+  EXPECT_EQ(Inventory::expBoost().size(), 2u);
+}
+
+}  // namespace
