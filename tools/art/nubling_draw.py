@@ -89,8 +89,14 @@ def _soft_polygon(pts, k):
 
 # -- ears, horns and other head features --------------------------------------------------------
 def head_features(d, t, b, colour, outline, behind):
-    """Features drawn behind the body (behind=True) or over it."""
-    kind = t["ears"]
+    """Features drawn behind the body (behind=True) or over it; several may be joined by '+'."""
+    out = []
+    for kind in t["ears"].split("+"):
+        out += head_feature_one(d, t, b, colour, outline, behind, kind)
+    return out
+
+
+def head_feature_one(d, t, b, colour, outline, behind, kind):
     tx, ty = b.top
     hw = b.half_w
     inner = lighter(t["belly"] or colour, 0.2)
@@ -138,6 +144,8 @@ def head_features(d, t, b, colour, outline, behind):
         return out
 
     if kind in ("bear", "mouse"):
+        if t["pattern"] == "panda":
+            colour = outline = t["pattern_colour"]
         r = 34 if kind == "bear" else 48
         ox = hw * (0.62 if kind == "bear" else 0.7)
         pair(lambda s: [d.soft(("circle", {"cx": 200 + s * ox, "cy": ty + 18, "r": r}), colour, outline, shadow=None),
@@ -275,6 +283,10 @@ def pattern(d, t, b):
             w = b.half_w * (0.98 if k == 0 else 0.93)
             out.append(el("path", d=pd("M", (200 - w, y), "Q", (200, y + 18), (200 + w, y), "L", (200 + w * 0.97, y + 22),
                                        "Q", (200, y + 40), (200 - w * 0.97, y + 22), "Z"), fill=pc, opacity=0.95))
+    elif kind == "panda":
+        for s in (-1, 1):
+            out.append(el("ellipse", cx=200 + s * max(34, b.half_w * 0.4), cy=ey + 2, rx=34, ry=30, fill=pc,
+                          transform="rotate(%d %.1f %.1f)" % (s * 20, 200 + s * max(34, b.half_w * 0.4), ey + 2)))
     elif kind == "patch":
         out.append(el("ellipse", cx=200 + b.half_w * 0.42, cy=ey - 4, rx=40, ry=36, fill=pc, opacity=0.9))
     elif kind == "stars":
@@ -379,15 +391,20 @@ def face(d, t, b, expression, grade):
 
 
 # -- accessories -------------------------------------------------------------------------------------
-def accessory(d, t, b, behind=False):
-    kind = t["accessory"]
+def accessory(d, t, b):
+    """One or more accessories joined by '+' (characters may wear an apron and a hat)."""
+    out = []
+    for kind in t["accessory"].split("+"):
+        out += accessory_one(d, t, b, kind)
+    return out
+
+
+def accessory_one(d, t, b, kind):
     ac = t["accent"]
     tx, ty = b.top
     ey = b.eye_y
     hw = b.half_w
     out = []
-    if behind:
-        return out
     if kind == "bow":
         x, y = 200 + hw * 0.55, ty + 30
         for s in (-1, 1):
@@ -498,6 +515,14 @@ def accessory(d, t, b, behind=False):
         out.append(d.soft(("path", {"d": pd("M", (160, ty - 30), "Q", (200, ty - 80), (240, ty - 30), "Z")}), base("strawberry"),
                           dark("strawberry"), shadow=None))
         out.append(el("circle", cx=200, cy=ty - 12, r=40, fill=d.radial([(0, "#FFF6C0", 0.8), (1, "#FFE27A", 0)])))
+    elif kind == "apron":
+        bx, by, rx, ry = b.belly
+        top = max(by - ry * 0.3, b.eye_y + 62)   # stays below the mouth whatever the body
+        out.append(d.soft(("path", {"d": pd("M", (bx - rx * 0.85, top), "L", (bx + rx * 0.85, top),
+                                             "Q", (bx + rx * 1.0, by + ry * 1.0), (bx, by + ry * 1.1),
+                                             "Q", (bx - rx * 1.0, by + ry * 1.0), (bx - rx * 0.85, top), "Z")}),
+                          WHITE, "#C9C2D6", shadow=None))
+        out.append(el("path", d=heart_path(bx, (top + by + ry * 1.1) / 2, 16), fill=ac))
     elif kind == "bandana":
         out.append(d.soft(("path", {"d": pd("M", (130, ty + 46), "Q", (200, ty - 10), (270, ty + 46), "Q", (200, ty + 30),
                                              (130, ty + 46), "Z")}), ac, darker(ac, 0.35), shadow=None))
@@ -529,7 +554,10 @@ def grade_front(d, grade):
     return out
 
 
-def arms_and_feet(d, t, b, colour, outline, expression):
+ARM_TILT = {"down": 25, "up": -40, "wave": -150, "wave2": -115}
+
+
+def arms_and_feet(d, t, b, colour, outline, arm_pose):
     out = []
     feet_c = darker(colour, 0.08)
     if t["feet"] == "tentacles":
@@ -543,9 +571,10 @@ def arms_and_feet(d, t, b, colour, outline, expression):
         for s in (-1, 1):
             out.append(d.soft(("ellipse", {"cx": 200 + s * 52, "cy": b.bottom - 2, "rx": 32, "ry": 18}), feet_c, outline,
                               shadow=None))
-    lift = -40 if expression == "joy" else 0
     arm_y = b.eye_y + 78
     for s in (-1, 1):
+        pose = arm_pose if (s == 1 or arm_pose == "up") else "down"
+        lift = {"up": -40, "wave": -70, "wave2": -60}.get(pose, 0)
         x = 200 + s * (b.half_w + 2)
         if t["arms"] == "claws":
             out.append(d.soft(("path", {"d": pd("M", (x, arm_y + lift), "Q", (x + s * 40, arm_y - 30 + lift), (x + s * 30, arm_y - 50 + lift),
@@ -553,13 +582,13 @@ def arms_and_feet(d, t, b, colour, outline, expression):
                                                  "Q", (x - s * 10, arm_y - 10 + lift), (x, arm_y + lift), "Z")}), colour, outline,
                               shadow=None))
         else:
-            tilt = s * (-40 if expression == "joy" else 25)
+            tilt = s * ARM_TILT[pose]
             out.append(d.soft(("ellipse", {"cx": x - s * 4, "cy": arm_y + lift, "rx": 20, "ry": 28}), colour, outline,
                               shadow=None, transform="rotate(%d %.1f %.1f)" % (tilt, x - s * 4, arm_y + lift)))
     return out
 
 
-def draw(d, t, grade, expression="normal", ground_shadow=True, glow=1.0):
+def draw(d, t, grade, expression="normal", ground_shadow=True, glow=1.0, arm_pose=None):
     """All elements of one Nubling in design space. expression: normal, blink, joy, sad, sleeping.
     glow scales the Legend halo (portraits keep it faint so a black-tinted portrait stays a clean silhouette)."""
     b = body_shape(t["body"])
@@ -569,7 +598,7 @@ def draw(d, t, grade, expression="normal", ground_shadow=True, glow=1.0):
     if ground_shadow:
         out.append(el("ellipse", cx=206, cy=b.bottom + 10, rx=120, ry=18, fill=PLUM, opacity=0.16))
     out += head_features(d, t, b, colour, outline, behind=True)
-    feet_arms = arms_and_feet(d, t, b, colour, outline, expression)
+    feet_arms = arms_and_feet(d, t, b, colour, outline, arm_pose or ("up" if expression == "joy" else "down"))
     out += feet_arms[:-2]                    # feet behind the body
     out.append(d.soft(("path", {"d": b.d}), colour, outline, sw=6, shadow=(8, 10)))
     if t["belly"] and t["pattern"] != "belly":
