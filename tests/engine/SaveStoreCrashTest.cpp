@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "engine/SaveStore.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+const std::vector<std::string> kIdentifiers = {"Inventory_Nubling", "Care Gift", "GemRemain"};
+
+// A value whose every part depends on its counter, so a document mixing two writes is caught.
+nlohmann::json ValueFor(long long counter) {
+  std::string payload;
+  payload.reserve(96 * 1024);
+  for (long long i = 0; payload.size() < 96 * 1024; ++i) payload += std::to_string(counter * 7919 + i) + ",";
+  return {{"counter", counter}, {"payload", payload}};
+}
+
+// The counter of the document on disk, read without the store (which would move a bad one aside);
+// -1 when there is none yet. Fails the test when the document is torn or mixed.
+long long CounterOnDisk(const engine::SaveStore& store, const std::string& identifier) {
+  std::ifstream in(store.DocumentPath(identifier), std::ios::binary);
+  if (!in) return -1;
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto document = nlohmann::json::parse(text.str(), nullptr, false);
+  EXPECT_FALSE(document.is_discarded()) << identifier << " is torn";
+  if (document.is_discarded()) return -2;
+  const long long counter = document["value"]["counter"].get<long long>();
+  EXPECT_EQ(document["value"], ValueFor(counter)) << identifier << " mixes two writes";
+  return counter;
+}
+
+// Killing the game at any moment of a long series of saves leaves every document either as it was
+// or as it was last written: never torn, never half of each.
+TEST(SaveStoreCrash, KillsInTheMiddleOfSavesNeverTearADocument) {
+  testsupport::TempDir dir;
+  engine::SaveStore store(dir.path());
+  std::mt19937 random(20261223);
+  std::map<std::string, long long> lastSeen;
+  long long nextCounter = 0;
+  int killedWhileWriting = 0;
+  for (int run = 0; run < 60; ++run) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (long long counter = nextCounter;; ++counter)
+        for (const std::string& id : kIdentifiers) store.Save(id, ValueFor(counter));
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(500, 30000)(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      killedWhileWriting += entry.path().string().find(".tmp-") != std::string::npos ? 1 : 0;
+    for (const std::string& id : kIdentifiers) {
+      const long long counter = CounterOnDisk(store, id);
+      ASSERT_GE(counter, lastSeen.contains(id) ? lastSeen[id] : -1) << id << " went back";
+      lastSeen[id] = counter;
+      nextCounter = std::max(nextCounter, counter + 1);
+    }
+    EXPECT_FALSE(std::filesystem::exists(store.QuarantinePath(kIdentifiers[0])));
+  }
+  // The kills did land in the middle of writes, not only between them.
+  EXPECT_GT(killedWhileWriting, 0);
+  EXPECT_GT(nextCounter, 0);
+}
+
+}  // namespace

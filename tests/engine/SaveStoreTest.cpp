@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/DateTimeText.h"
+#include "engine/SaveCodec.h"
+#include "engine/SaveStore.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using engine::DateTimeKind;
+using engine::SaveStore;
+namespace codec = engine::codec;
+
+class SaveStoreTest : public ::testing::Test {
+ protected:
+  testsupport::TempDir dir;
+  SaveStore store{dir.path()};
+
+  void WriteRaw(const std::string& identifier, const std::string& text) {
+    std::ofstream(store.DocumentPath(identifier), std::ios::binary | std::ios::trunc) << text;
+  }
+  int Load(const std::string& identifier) { return store.Load<int>(identifier, -1, codec::ToInt); }
+};
+
+TEST_F(SaveStoreTest, OneDocumentPerIdentifierWithSpacesKept) {
+  ASSERT_TRUE(store.Save("Care Buy", "2026-12-23T09:00:00Z"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "Care Buy.json"));
+  EXPECT_EQ(store.Load<std::string>("Care Buy", "", codec::ToText), "2026-12-23T09:00:00Z");
+  EXPECT_EQ(store.Load<std::string>("care buy", "absent", codec::ToText), "absent");  // case counts
+}
+
+TEST_F(SaveStoreTest, ASaveReplacesTheWholeValueAndLeavesNoTemporaryFiles) {
+  ASSERT_TRUE(store.Save("GemRemain", 5));
+  ASSERT_TRUE(store.Save("GemRemain", 7));
+  EXPECT_EQ(Load("GemRemain"), 7);
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    ++files;
+    EXPECT_EQ(entry.path().extension(), ".json") << entry.path();
+  }
+  EXPECT_EQ(files, 1);
+}
+
+TEST_F(SaveStoreTest, NothingStoredGivesTheDefault) {
+  EXPECT_EQ(Load("Never"), -1);
+  EXPECT_FALSE(std::filesystem::exists(store.QuarantinePath("Never")));
+}
+
+struct Unreadable {
+  const char* name;
+  std::string text;
+};
+
+class UnreadableDocuments : public SaveStoreTest, public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(UnreadableDocuments, LoadAsDefaultAndAreKeptAside) {
+  WriteRaw("GemRemain", GetParam().text);
+  ASSERT_TRUE(store.Save("EggRemain", 3));
+  EXPECT_EQ(Load("GemRemain"), -1);
+  EXPECT_FALSE(store.Exists("GemRemain"));
+  std::ifstream kept(store.QuarantinePath("GemRemain"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), GetParam().text);
+  EXPECT_EQ(Load("EggRemain"), 3);  // the rest goes on
+  ASSERT_TRUE(store.Save("GemRemain", 9));  // and the next save starts afresh
+  EXPECT_EQ(Load("GemRemain"), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableDocuments,
+    ::testing::Values(Unreadable{"empty", ""}, Unreadable{"truncated", R"({"id":"GemRemain","value":12)"},
+                      Unreadable{"cutInTheNumber", R"({"id":"GemRemain","val)"}, Unreadable{"notJson", "\x01\x02garbage"},
+                      Unreadable{"bareValue", "12"}, Unreadable{"otherIdentifier", R"({"id":"EggRemain","value":12})"},
+                      Unreadable{"wrongShape", R"({"id":"GemRemain","value":"twelve"})"},
+                      Unreadable{"outOfRange", R"({"id":"GemRemain","value":99999999999})"},
+                      Unreadable{"fraction", R"({"id":"GemRemain","value":1.5})"}),
+    [](const ::testing::TestParamInfo<Unreadable>& param) { return std::string(param.param.name); });
+
+TEST_F(SaveStoreTest, IdentifiersThatCouldLeaveTheFolderAreRefused) {
+  for (const char* bad : {"", ".", "..", "../escape", "a/b", "a\\b"}) {
+    EXPECT_FALSE(store.Save(bad, 1)) << bad;
+    EXPECT_EQ(Load(bad), -1) << bad;
+  }
+  EXPECT_TRUE(SaveStore::IsValidIdentifier("ItemRemain_Milk"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "escape.json"));
+}
+
+TEST_F(SaveStoreTest, ASaveTheDiskRefusesReportsFailureAndLeavesNoTemporaryFile) {
+  // A folder in the document's place: the rename cannot replace it, whoever runs the test.
+  std::filesystem::create_directories(store.DocumentPath("GemRemain") / "occupied");
+  EXPECT_FALSE(store.Save("GemRemain", 6));
+  int entries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) entries += entry.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(entries, 0);
+  // A data folder that cannot exist (a file stands where it should be).
+  std::ofstream(dir / "file") << "x";
+  SaveStore blocked(dir / "file" / "nubling");
+  EXPECT_FALSE(blocked.Save("GemRemain", 6));
+}
+
+TEST_F(SaveStoreTest, LeftoverTemporaryFilesAreSweptOnceOld) {
+  const auto old = dir / "GemRemain.json.tmp-1-0";
+  const auto fresh = dir / "GemRemain.json.tmp-2-0";
+  std::ofstream(old) << "{";
+  std::ofstream(fresh) << "{";
+  std::filesystem::last_write_time(old, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  store.SweepTemporaryFiles();
+  EXPECT_FALSE(std::filesystem::exists(old));
+  EXPECT_TRUE(std::filesystem::exists(fresh));
+}
+
+TEST(DateTimeText, RoundTripKeepsEveryTickAndTheKind) {
+  using namespace std::chrono;
+  const auto base = engine::WallClock::TimePoint(sys_days{2026y / 12 / 23}) + hours(9);
+  for (const auto& offset : {nanoseconds(0), nanoseconds(1), nanoseconds(123456789), nanoseconds(500000000)}) {
+    for (DateTimeKind kind : {DateTimeKind::Utc, DateTimeKind::Local}) {
+      const std::string text = engine::FormatRoundTrip(base + offset, kind);
+      const auto parsed = engine::ParseRoundTrip(text);
+      ASSERT_TRUE(parsed) << text;
+      EXPECT_EQ(parsed->time, base + offset) << text;
+      EXPECT_EQ(parsed->kind, kind) << text;
+    }
+  }
+  EXPECT_EQ(engine::FormatRoundTrip(base + milliseconds(250), DateTimeKind::Utc), "2026-12-23T09:00:00.25Z");
+  EXPECT_EQ(engine::FormatRoundTrip(base, DateTimeKind::Local), "2026-12-23T09:00:00");
+}
+
+TEST(DateTimeText, MalformedTextIsRejected) {
+  for (const char* text : {"", "2026-12-23", "2026-13-01T00:00:00Z", "2026-02-30T00:00:00Z", "2026-12-23T24:00:00Z",
+                           "2026-12-23T09:00:00.Z", "2026-12-23T09:00:00.1234567891Z", "2026-12-23T09:00:00Zjunk",
+                           " 2026-12-23T09:00:00Z"})
+    EXPECT_FALSE(engine::ParseRoundTrip(text)) << text;
+  EXPECT_TRUE(engine::ParseInvariantUtc("12/23/2026 09:00:00"));
+  EXPECT_FALSE(engine::ParseInvariantUtc("23/12/2026 09:00:00"));
+}
+
+}  // namespace
