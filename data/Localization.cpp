@@ -50,14 +50,16 @@ const Translation* Localization::Find(const std::string& name) {
 std::string Localization::FillTokens(const std::string& text) {
   std::string result;
   size_t pos = 0;
-  while (pos < text.size()) {
-    const size_t open = text.find("{[", pos);
-    const size_t close = open == std::string::npos ? std::string::npos : text.find("]}", open + 2);
-    if (close == std::string::npos) break;
-    result.append(text, pos, open - pos);
-    const std::string name = text.substr(open + 2, close - open - 2);
-    auto token = tokens_.find(name);
-    result += token != tokens_.end() ? token->second : text.substr(open, close + 2 - open);
+  for (size_t close = text.find("]}"); close != std::string::npos; close = text.find("]}", pos)) {
+    // The token is the innermost "{[" before the "]}", so a stray opening stays plain text.
+    const size_t open = text.rfind("{[", close);
+    if (open == std::string::npos || open < pos) {
+      result.append(text, pos, close + 2 - pos);
+    } else {
+      result.append(text, pos, open - pos);
+      auto token = tokens_.find(text.substr(open + 2, close - open - 2));
+      result += token != tokens_.end() ? token->second : text.substr(open, close + 2 - open);
+    }
     pos = close + 2;
   }
   result.append(text, pos, std::string::npos);
