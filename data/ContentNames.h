@@ -81,6 +81,14 @@ inline constexpr std::string_view showResultPhrase = "ShowResult";
 inline constexpr std::array<std::string_view, 10> fixedPhrases{
     affectionPhrase,     diaryNonePhrase,     gotEggPhrase,       eggGradePhrases[0], eggGradePhrases[1],
     eggGradePhrases[2],  eggGradePhrases[3],  careDaysPhrase,     restTimePhrase,     showResultPhrase};
+// Tokens the code sets and translations embed as {[Token]}.
+inline constexpr std::string_view nameToken = "Name";  // the hatched Nubling's name
+inline constexpr std::string_view breederLevelToken = "BreederLevel";
+inline constexpr std::string_view precedRoomNameToken = "RoomOpen PrecedRoomName";
+inline constexpr std::string_view collectRateGoalToken = "RoomOpen CollectRateGoal";
+inline constexpr std::string_view collectRateCurrentToken = "RoomOpen CollectRateCurrent";
+inline constexpr std::array<std::string_view, 5> tokens{nameToken, breederLevelToken, precedRoomNameToken,
+                                                        collectRateGoalToken, collectRateCurrentToken};
 // Texts the screens take from their layouts; each screen builder looks its texts up by these names.
 extern const std::vector<std::string_view> layoutPhrases;
 
