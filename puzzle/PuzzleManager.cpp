@@ -1,0 +1,233 @@
+#include "puzzle/PuzzleManager.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "puzzle/InMemoryPlayerState.h"
+#include "puzzle/PuzzleLine.h"
+#include "puzzle/PuzzleMission.h"
+#include "puzzle/PuzzleObserver.h"
+#include "puzzle/PuzzlePlayerState.h"
+#include "puzzle/PuzzleTile.h"
+#include "puzzle/objects/PuzzleHindrance.h"
+#include "shell/SoundManager.h"
+
+namespace {
+PuzzlePlayerState* playerStateOverride = nullptr;
+}  // namespace
+
+void PuzzleManager::SetPlayerState(PuzzlePlayerState* state) { playerStateOverride = state; }
+
+PuzzlePlayerState& PuzzleManager::playerState() {
+  static InMemoryPlayerState fallback;
+  return playerStateOverride ? *playerStateOverride : fallback;
+}
+
+void PuzzleManager::PlaySfx(const std::string& soundCode, const std::string& soundName) {
+  SoundManager::Instance().PlaySound(SoundManager::SoundType::SFX, soundCode, soundName);
+}
+
+// ---- lifecycle ----------------------------------------------------------------------------
+
+PuzzleManager::PuzzleManager() = default;
+PuzzleManager::~PuzzleManager() = default;
+
+void PuzzleManager::Awake() {
+  instance = this;
+  // The tile timers are game times; a new stage may run in a fresh world whose clock starts at 0.
+  PuzzleTile::FalldownBlockTime = 0;
+  PuzzleTile::movableTime = 0;
+}
+
+void PuzzleManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void PuzzleManager::Update() {
+  UpdateHintPulse();
+  // The clear watch: a win that needs no turn, such as the last flight of a settled board arriving.
+  if (ableUserInput && !userInputCheck && !isDefeated_ && tilesInFlight_ == 0 && PuzzleMission::IsAllClear()) {
+    OnGameClear();
+    if (!AnyAnimating()) OpenClearPopup();
+  }
+}
+
+void PuzzleManager::SetMoveRemain(int moves) { moveRemain_ = moves; }
+
+// ---- lookups ------------------------------------------------------------------------------
+
+PuzzleLine* PuzzleManager::GetLine(int x) const {
+  return x >= 0 && x < Length() ? lines[x].get() : nullptr;
+}
+
+int PuzzleManager::Rows() const { return lines.empty() ? 0 : lines[0]->Length(); }
+
+PuzzleTile* PuzzleManager::GetTileOrNull(int x, int y) const {
+  if (x < 0 || y < 0 || x >= Length() || y >= Rows()) return nullptr;
+  return lines[x]->tiles[y];
+}
+
+void PuzzleManager::SetTile(int x, int y, PuzzleTile* tile) {
+  if (PuzzleLine* line = GetLine(x)) line->SetLine(tile, y);
+}
+
+PuzzleManager::VisibleType PuzzleManager::GetVisibleType(int x, int y) const {
+  if (x < 0 || y < 0 || x >= Length() || y >= Rows()) return VisibleType::Invisible;
+  return lines[x]->visibleTypes[y];
+}
+
+const std::vector<PuzzleTile*>& PuzzleManager::BoardTiles() const {
+  if (boardTilesDirty_) {
+    boardTiles_.clear();
+    for (int y = 0; y < Rows(); ++y)
+      for (int x = 0; x < Length(); ++x)
+        if (PuzzleTile* tile = lines[x]->tiles[y]; tile && !PuzzleTile::IsPlaceholder(tile))
+          boardTiles_.push_back(tile);
+    boardTilesDirty_ = false;
+  }
+  return boardTiles_;
+}
+
+int PuzzleManager::GetMatchedTileCount(TileState state) const {
+  const std::vector<PuzzleTile*>& tiles = BoardTiles();
+  return static_cast<int>(std::count_if(tiles.begin(), tiles.end(), [state](PuzzleTile* t) { return t->tileState == state; }));
+}
+
+bool PuzzleManager::AnyAnimating() const {
+  for (PuzzleTile* tile : BoardTiles())
+    if (tile->isAnimating()) return true;
+  return false;
+}
+
+PuzzleTile* PuzzleManager::GetRandomNormalTile() const {
+  std::vector<PuzzleTile*> candidates;
+  for (PuzzleTile* tile : BoardTiles())
+    if (tile->tileState == TileState::Normal && !tile->isSpecial() && !tile->isTransformTile &&
+        tile->cellVisibility() == VisibleType::Visible)
+      candidates.push_back(tile);
+  if (candidates.empty()) return nullptr;
+  return candidates[engine::Random::Shared().Range(0, static_cast<int>(candidates.size()))];
+}
+
+void PuzzleManager::RefreshAllTilesImage() {
+  for (PuzzleTile* tile : BoardTiles()) tile->SetImage();
+}
+
+engine::GameObject* PuzzleManager::boardContainer() const {
+  return tileParent && tileParent->parent() ? tileParent->parent() : tileParent;
+}
+
+// ---- building -----------------------------------------------------------------------------
+
+PuzzleTile* PuzzleManager::CreateTile(TileType tileType, bool isRandomType) {
+  engine::GameObject& object = world().Instantiate(tileTemplate->gameObject(), tileParent);
+  object.SetActive(true);  // the template itself stays hidden
+  PuzzleTile* tile = object.GetComponent<PuzzleTile>();
+  if (isRandomType && !ableTileTypes.empty())
+    tileType = ableTileTypes[engine::Random::Shared().Range(0, static_cast<int>(ableTileTypes.size()))];
+  tile->tileType = tileType;
+  tile->tileState = TileState::Normal;
+  return tile;
+}
+
+PuzzleTile* PuzzleManager::CreateTile() { return CreateTile(TileType::Empty, true); }
+
+void PuzzleManager::CreateHindrance(int lineIndex, int tileIndex, Direction direction) {
+  if (!hindranceTemplate) return;
+  engine::GameObject& object = world().Instantiate(hindranceTemplate->gameObject(), hindranceTemplate->gameObject().parent());
+  object.GetComponent<PuzzleHindrance>()->Init(lineIndex, tileIndex, direction);
+}
+
+// Belts, dishes and tickets are the board objects' own: until they are placed here, such a cell is
+// an ordinary cell.
+void PuzzleManager::CreateConveyor(int, int, Direction, bool, int, int) {}
+void PuzzleManager::CreateDish(int, int, int) {}
+void PuzzleManager::CreateTicket(int, int, int, int, bool) {}
+
+PuzzleMission* PuzzleManager::CreateMission(MissionType missionType, TileType tileType, bool isAllClearMission,
+                                            int remainCount) {
+  engine::Log::Debug("CreateMission " + std::string(puzzle::Name(missionType)) + " " +
+                     std::string(puzzle::Name(tileType)) + (isAllClearMission ? " All" : " " + std::to_string(remainCount)));
+  auto copyNextTo = [this](PuzzleMission* templ) -> PuzzleMission* {
+    if (!templ) return nullptr;
+    engine::GameObject& object = world().Instantiate(templ->gameObject(), templ->gameObject().parent());
+    object.SetActive(true);
+    return object.GetComponent<PuzzleMission>();
+  };
+  PuzzleMission* bar = copyNextTo(prefMission);
+  PuzzleMission* popup = copyNextTo(prefMissionPopupItem);
+  if (bar) bar->Init(missionType, tileType, isAllClearMission, remainCount);
+  if (popup) {
+    popup->Init(missionType, tileType, isAllClearMission, remainCount);
+    if (bar) popup->SetWordBoxObject(bar->gameObject());
+  }
+  return bar;
+}
+
+void PuzzleManager::OnGeneratedPuzzlePanel(puzzle::Cell puzzleSize,
+                                           const std::vector<engine::Vec3>& tileEntrancePosition,
+                                           const std::vector<std::vector<engine::Vec3>>& tilePositionList,
+                                           const std::vector<TileType>& tileTypes, const StageData& tileData) {
+  tileSize = tilePositionList[0][0].y - tilePositionList[0][1].y;
+  ableTileTypes = tileTypes;
+  lines.clear();
+  for (int x = 0; x < puzzleSize.x; ++x)
+    lines.push_back(std::make_unique<PuzzleLine>(*this, x, tilePositionList[x], tileEntrancePosition[x]));
+  for (int x = 0; x < puzzleSize.x; ++x)
+    lines[x]->InitLine(GetLine(x - 1), GetLine(x + 1), tileData.cells[x]);
+  PuzzleMission::UpdateMission();
+}
+
+// ---- the end of the stage ----------------------------------------------------------------
+
+bool PuzzleManager::IsReadyForInput() const {
+  return ableUserInput && !isGameCleared && !isDefeated_ && !AnyAnimating() &&
+         !IsRoutineRunning(pangCheckRoutine) && !IsRoutineRunning(nextTurnRoutine) &&
+         !IsRoutineRunning(openUserInputRoutine);
+}
+
+void PuzzleManager::JudgeStageEnd() {
+  PuzzleMission::UpdateMission();
+  if (PuzzleMission::IsAllClear()) {
+    OnGameClear();
+    OpenClearPopup();
+  } else if (moveRemain_ <= 0 || isStuck_) {
+    OnDefeat();
+  }
+}
+
+void PuzzleManager::OnGameClear() {
+  if (isGameCleared || isDefeated_) return;
+  isGameCleared = true;
+  const std::string id = std::to_string(stageID);
+  engine::Log::Debug("---Clear Stage id = " + id);
+  PuzzlePlayerState& player = playerState();
+  if (!player.IsStageClear(id)) player.ClearStage(id);
+}
+
+void PuzzleManager::OpenClearPopup() {
+  if (!isGameCleared) return;
+  // One egg hatches once, whatever reopens the victory popup.
+  if (isRewardDrawn_) return;
+  isRewardDrawn_ = true;
+  Global::Grade grade = eggGrade;
+  if (useMilk && grade != Global::Grade::Legend) grade = static_cast<Global::Grade>(static_cast<int>(grade) + 1);
+  hatchedNubling_ = playerState().DrawNubling(grade);
+  engine::Log::Debug("clear gacha id = " + hatchedNubling_.value_or("none"));
+}
+
+void PuzzleManager::OnDefeat() {
+  if (isGameCleared || isDefeated_) return;
+  isDefeated_ = true;
+  engine::Log::Debug(!isRevived && !isStuck_ ? "---Predefeat: one continue offered" : "---Defeat");
+}
+
+void PuzzleManager::OnContinueByWatchAds() {
+  // A continue answers the one offer of the pre-defeat popup; a stuck board has nothing to continue.
+  if (!isDefeated_ || isRevived || isStuck_) return;
+  isDefeated_ = false;
+  isRevived = true;
+  SetMoveRemain(moveRemain_ + 5);
+}

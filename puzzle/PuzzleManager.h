@@ -1,0 +1,222 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "puzzle/PangList.h"
+#include "puzzle/PuzzleTypes.h"
+#include "puzzle/StageFile.h"
+#include "shell/SceneStatics.h"
+
+class PuzzleLine;
+class PuzzleTile;
+class PuzzleMission;
+class PuzzleHindrance;
+class PuzzleObserver;
+class PuzzlePlayerState;
+
+// The puzzle screen's controller: it owns the columns, answers lookups by coordinates, finds matches,
+// takes the player's swaps and drives each turn until the board accepts input again; it judges the
+// end of the stage. One per puzzle screen, reachable as `instance`.
+class PuzzleManager : public engine::Component {
+ public:
+  using TileType = puzzle::TileType;
+  using TileState = puzzle::TileState;
+  using SpecialTileType = puzzle::SpecialTileType;
+  using Direction = puzzle::Direction;
+  using MissionType = puzzle::MissionType;
+  using VisibleType = puzzle::VisibleType;
+
+  static inline PuzzleManager* instance = nullptr;
+  // The world distance between two rows: falling speed, entrance height and neighbour tests use it.
+  static inline float tileSize = 148;
+
+  // What the hatch screen launches the stage with; they survive the scene change.
+  static inline int& stageID = PuzzleLaunch::stageID;
+  static inline Global::Grade& eggGrade = PuzzleLaunch::eggGrade;
+  static inline bool& useMilk = PuzzleLaunch::useMilk;
+
+  // For a neighbour of a popping tile: where the pop was (offset −1..1) and what made it.
+  struct NeighborPangData {
+    puzzle::Cell position;
+    SpecialTileType pangReason = SpecialTileType::Normal;
+  };
+
+  // ---- board ----
+  std::vector<std::unique_ptr<PuzzleLine>> lines;
+  std::vector<TileType> ableTileTypes;
+  bool isRevived = false;
+  int specialFoodMin = 0;
+  float transformTilePercentage = 0;
+  std::vector<engine::Ref<PuzzleTile>> lastPangableTiles;
+  double pangableAnimTime = 0;
+
+  // ---- turn state ----
+  bool userInputCheck = true;
+  bool ableUserInput = true;
+  bool isGameCleared = false;
+  std::vector<engine::Ref<PuzzleTile>> pangCheckList;
+  engine::RoutineHandle nextTurnRoutine, openUserInputRoutine, pangCheckRoutine;
+  float chainedPangDelay = 0.08f;  // seconds of calm after the last landing before a cascade check
+  float nextTurnDelay = 0.08f;     // seconds of calm for each settle of the turn routines
+
+  // ---- layout references ----
+  engine::GameObject* tileParent = nullptr;      // the tile layer; its parent takes effects and flights
+  PuzzleTile* tileTemplate = nullptr;            // hidden; CreateTile copies it
+  PuzzleHindrance* hindranceTemplate = nullptr;  // hidden; CreateHindrance copies it next to it
+  PuzzleMission* prefMission = nullptr;          // the mission bar entry
+  PuzzleMission* prefMissionPopupItem = nullptr;  // the mission popup entry
+
+  // Who hears about pops, hits and specials as they happen (the stage simulator); may be null.
+  PuzzleObserver* observer = nullptr;
+
+  PuzzleManager();
+  ~PuzzleManager() override;
+
+  int moveRemain() const { return moveRemain_; }
+  void SetMoveRemain(int moves);
+
+  // ---- lookups ----
+  PuzzleLine* GetLine(int x) const;
+  int Length() const { return static_cast<int>(lines.size()); }
+  int Rows() const;
+  PuzzleTile* GetTileOrNull(int x, int y) const;
+  PuzzleTile* GetTileOrNull(puzzle::Cell cell) const { return GetTileOrNull(cell.x, cell.y); }
+  void SetTile(int x, int y, PuzzleTile* tile);
+  void SetTile(puzzle::Cell cell, PuzzleTile* tile) { SetTile(cell.x, cell.y, tile); }
+  VisibleType GetVisibleType(int x, int y) const;
+  int GetMatchedTileCount(TileState state) const;
+  bool AnyAnimating() const;
+  // A visible plain tile (state Normal, no special, no transform) chosen uniformly, or none.
+  PuzzleTile* GetRandomNormalTile() const;
+  void RefreshAllTilesImage();
+  // Every tile in a slot (the placeholder left out), in board order: rows top-down, lines left-right.
+  const std::vector<PuzzleTile*>& BoardTiles() const;
+
+  // ---- building ----
+  PuzzleTile* CreateTile(TileType tileType, bool isRandomType);
+  PuzzleTile* CreateTile();
+  void CreateHindrance(int lineIndex, int tileIndex, Direction direction);
+  void CreateConveyor(int lineIndex, int tileIndex, Direction direction, bool isTeleport, int teleportX,
+                      int teleportY);
+  void CreateDish(int lineIndex, int tileIndex, int hp);
+  void CreateTicket(int lineIndex, int tileIndex, int width, int height, bool isFake);
+  PuzzleMission* CreateMission(MissionType missionType, TileType tileType, bool isAllClearMission, int remainCount);
+  void OnGeneratedPuzzlePanel(puzzle::Cell puzzleSize, const std::vector<engine::Vec3>& tileEntrancePosition,
+                              const std::vector<std::vector<engine::Vec3>>& tilePositionList,
+                              const std::vector<TileType>& ableTileTypes, const StageData& tileData);
+  // The board container: the tile layer's parent, where effects and flying tiles go.
+  engine::GameObject* boardContainer() const;
+
+  // ---- matching ----
+  bool PangCheck(PuzzleTile* targetTile, int lineIndex, int tileIndex, std::vector<PuzzleTile*>& horizontal,
+                 std::vector<PuzzleTile*>& vertical) const;
+  bool PangCheck(PuzzleTile* targetTile, std::vector<PuzzleTile*>& horizontal,
+                 std::vector<PuzzleTile*>& vertical) const;
+  void PangCheck(PuzzleTile* targetTile);
+  void RemoveFromPangCheck(PuzzleTile* targetTile);
+  bool PangCheck();
+  static int GetSpecialTileWeight(const std::vector<PuzzleTile*>& horz, const std::vector<PuzzleTile*>& vert);
+  PangList GetPangList(std::vector<PuzzleTile*> ownTiles, std::vector<std::vector<PuzzleTile*>> horzPangList,
+                       std::vector<std::vector<PuzzleTile*>> vertPangList, BombList& bombList,
+                       Direction moveDirection, bool isUserInput);
+  static void AddPangList(PangList& pangList, PuzzleTile* tile, PuzzleTile* pangReasonTile,
+                          SpecialTileType pangReason);
+  bool IsPangable(PuzzleTile* targetTile, std::vector<PuzzleTile*>& horizontal,
+                  std::vector<PuzzleTile*>& vertical) const;
+  // Whether the player has any move; also sets the hint.
+  bool IsPangable();
+
+  // ---- specials ----
+  void ExecuteDrink(TileType tileType, PangList& pangList, PuzzleTile* drinkTile, SpecialTileType targetSpecTileType);
+  void ReportNeighborBomb(const PangList& pangList, BombList& bombList);
+  void ReportNeighborPang(const PangList& pangList);
+  // The end of every accepted action and check: each special of a snapshot of the list goes off, the
+  // neighbours hear of it, and every listed tile pops.
+  void ChainReportAndPop(PangList& pangList, BombList& bombList);
+  // Pops every tile of the list with its reason, in order.
+  void PangAll(const PangList& pangList);
+  // A special was made (a conversion, a drink's wave, a planted bomb): tells the observer.
+  void ReportSpecial(PuzzleTile& tile);
+
+  // ---- the player's actions ----
+  bool TileMove(int lineIndex, int tileIndex, Direction direction);
+  // The second tap of a double tap on a bomb; true when it went off.
+  bool SetOffBomb(PuzzleTile& bomb);
+  // Ends every accepted player action: input closes and the turn starts, even if nothing will land.
+  void AcceptAction();
+  // Whether the board would take a player's action now: input open, nothing animating, no turn step
+  // running, the stage still going.
+  bool IsReadyForInput() const;
+
+  // ---- the turn ----
+  void OnNextTurn();
+  void GetTile();
+  void ShakePuzzle();
+  void ShakeCheck();
+
+  // ---- falling ----
+  PuzzleTile* GetBottomTileOrNull(PuzzleTile* tile) const;
+  PuzzleTile* GetBottomTileOrNull(float posX, float posY, PuzzleTile* tile) const;
+  bool IsExistPriorityTile(PuzzleTile* tile, PuzzleTile*& priorityTile) const;
+
+  // ---- the end of the stage ----
+  void OnGameClear();
+  void OpenClearPopup();
+  void OnDefeat();
+  void OnContinueByWatchAds();
+  // Popped tiles still on their way to the egg: the missions have not counted them yet.
+  int tilesInFlight() const { return tilesInFlight_; }
+  bool isDefeated() const { return isDefeated_; }
+  // No arrangement of the board's movable tiles gives a move, and none could be planted.
+  bool isStuck() const { return isStuck_; }
+  // The hatched Nubling's id once the victory draw has run (once per stage visit).
+  const std::optional<std::string>& hatchedNubling() const { return hatchedNubling_; }
+
+  // Effects of the puzzle go through the application's sound manager.
+  static void PlaySfx(const std::string& soundCode, const std::string& soundName);
+
+  // Where the win step records the clear and draws the Nubling; the game's own state by default.
+  static void SetPlayerState(PuzzlePlayerState* state);
+  static PuzzlePlayerState& playerState();
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  friend class PuzzleTile;
+  friend class PuzzleLine;
+
+  engine::Routine PangCheckRoutine();
+  engine::Routine OnNextTurnRoutine();
+  engine::Routine OpenUserInputRoutine();
+  engine::Routine Settle(bool untilQueueEmpty);
+  engine::Routine WaitWhileAnimating();
+  bool TileMoveCombination(PuzzleTile* a, PuzzleTile* b);
+  bool TileMoveDrink(PuzzleTile* a, PuzzleTile* b);
+  bool TileMoveSwap(PuzzleTile* a, PuzzleTile* b, Direction direction);
+  bool HasSpecialMove() const;
+  bool TryShuffle(const std::vector<PuzzleTile*>& tiles, const std::vector<puzzle::Cell>& cells);
+  bool PlantMove(const std::vector<PuzzleTile*>& tiles);
+  void UpdateHintPulse();
+  void InvalidateBoardTiles() { boardTilesDirty_ = true; }
+  void OnTileFlightStarted() { ++tilesInFlight_; }
+  void OnTileFlightEnded() { --tilesInFlight_; }
+  void JudgeStageEnd();
+
+  int moveRemain_ = 0;
+  int tilesInFlight_ = 0;
+  bool isDefeated_ = false;
+  bool isStuck_ = false;
+  bool isRewardDrawn_ = false;
+  std::optional<std::string> hatchedNubling_;
+  mutable std::vector<PuzzleTile*> boardTiles_;
+  mutable bool boardTilesDirty_ = true;
+  std::vector<engine::Ref<PuzzleTile>> pulsingTiles_;
+};

@@ -1,0 +1,424 @@
+// PuzzleManager: the player's actions and the turn that follows them, until input opens again.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "puzzle/PuzzleLine.h"
+#include "puzzle/PuzzleManager.h"
+#include "puzzle/PuzzleMission.h"
+#include "puzzle/PuzzleObserver.h"
+#include "puzzle/PuzzleTile.h"
+#include "puzzle/objects/PuzzleHindrance.h"
+
+using engine::Log;
+using engine::Routine;
+using engine::WaitFrame;
+using engine::WaitSeconds;
+using puzzle::Cell;
+using puzzle::Direction;
+using puzzle::SpecialTileType;
+using puzzle::TileState;
+
+namespace {
+// A board no shuffle fixes in this many tries gets a move planted instead.
+constexpr int kMaxShuffles = 30;
+
+bool Swappable(const PuzzleTile* tile) {
+  return tile && (tile->tileState == TileState::Normal || tile->tileState == TileState::SpecialFood);
+}
+}  // namespace
+
+// ---- the player's actions ----------------------------------------------------------------
+
+bool PuzzleManager::TileMove(int lineIndex, int tileIndex, Direction direction) {
+  if (!ableUserInput) {
+    Log::Debug("---break ableUserInput");
+    return false;
+  }
+  if (PuzzleHindrance::IsExistHindrance(lineIndex, tileIndex, direction)) {
+    Log::Debug("---break IsExistHindrance");
+    return false;
+  }
+  if (AnyAnimating()) {
+    Log::Debug("---break AnyAnimating");
+    return false;
+  }
+  const Cell from{lineIndex, tileIndex};
+  const Cell to = puzzle::Neighbor(from, direction);
+  if (direction == Direction::None || to.x < 0 || to.x >= Length() || to.y < 0 || to.y >= Rows()) {
+    Log::Debug("---break " + std::string(puzzle::Name(direction)) + " Limit");
+    return false;
+  }
+  PuzzleTile* a = GetTileOrNull(from);
+  PuzzleTile* b = GetTileOrNull(to);
+  if (!Swappable(a)) {
+    Log::Debug("---break tile1 = " + std::string(a ? puzzle::Name(a->tileState) : "null"));
+    return false;
+  }
+  if (!Swappable(b)) {
+    Log::Debug("---break tile2 = " + std::string(b ? puzzle::Name(b->tileState) : "null"));
+    return false;
+  }
+  const bool food = a->tileState == TileState::SpecialFood || b->tileState == TileState::SpecialFood;
+  if (a->specialTileType == SpecialTileType::Drink || b->specialTileType == SpecialTileType::Drink) {
+    if (food) {
+      Log::Debug("---break tile1or2=Drink + tile1or2=SpecialFood");
+      return false;
+    }
+    return TileMoveDrink(a, b);
+  }
+  if (a->isSpecial() && b->isSpecial()) {
+    if (food) {
+      Log::Debug("---break tile1:SpecialFood or tile2:SpecialFood");
+      return false;
+    }
+    return TileMoveCombination(a, b);
+  }
+  return TileMoveSwap(a, b, direction);
+}
+
+bool PuzzleManager::TileMoveSwap(PuzzleTile* a, PuzzleTile* b, Direction direction) {
+  const Cell cellA = a->cell(), cellB = b->cell();
+  const engine::Vec3 positionA = a->cellPosition(), positionB = b->cellPosition();
+  SetTile(cellB, a);
+  SetTile(cellA, b);
+  std::vector<PuzzleTile*> ha, va, hb, vb;
+  const bool matchA = PangCheck(a, ha, va);
+  const bool matchB = PangCheck(b, hb, vb);
+  if (!matchA && !matchB) {
+    PlaySfx("SwapFail", "33. Swap Fail2");
+    SetTile(cellA, a);
+    SetTile(cellB, b);
+    a->SwapFail(positionB);
+    b->SwapFail(positionA);
+    return false;
+  }
+  PlaySfx("SwapTile", "32. Move Tile");
+  std::vector<PuzzleTile*> own;
+  std::vector<std::vector<PuzzleTile*>> horz, vert;
+  if (matchA) {
+    own.push_back(a);
+    horz.push_back(ha);
+    vert.push_back(va);
+  }
+  if (matchB) {
+    own.push_back(b);
+    horz.push_back(hb);
+    vert.push_back(vb);
+  }
+  BombList bombList;
+  PangList pangList = GetPangList(own, horz, vert, bombList, direction, true);
+  PangAll(pangList);
+  userInputCheck = true;
+  SetMoveRemain(moveRemain_ - 1);
+  a->TileMove(positionB);
+  b->TileMove(positionA);
+  a->lastMoveDirection = direction;
+  b->lastMoveDirection = puzzle::Opposite(direction);
+  ableUserInput = false;
+  OnNextTurn();
+  GetTile();
+  return true;
+}
+
+bool PuzzleManager::TileMoveCombination(PuzzleTile* a, PuzzleTile* b) {
+  PangList pangList;
+  BombList bombList;
+  // The partner is marked as gone off, so it does not also go off on its own.
+  PuzzleTile* fired = nullptr;
+  if (b->specialTileType == SpecialTileType::BigBomb) {
+    a->specialMethodExecuted = true;
+    AddPangList(pangList, a, b, SpecialTileType::BigBomb);
+    b->ExecuteSpecialMethod(pangList, bombList, a, true, false);
+    fired = b;
+  } else if (a->isBombType()) {
+    b->specialMethodExecuted = true;
+    AddPangList(pangList, b, a, a->specialTileType);
+    a->ExecuteSpecialMethod(pangList, bombList, b, true, false);
+    fired = a;
+  } else {
+    a->specialMethodExecuted = true;
+    AddPangList(pangList, a, b, b->specialTileType);
+    b->ExecuteSpecialMethod(pangList, bombList, a, true, false);
+    fired = b;
+  }
+  // Both specials of a combination pop, also where its area leaves out the one that went off, so no
+  // spent special stays on the board.
+  if (!pangList.Contains(fired)) AddPangList(pangList, fired, fired, fired->specialTileType);
+  SetMoveRemain(moveRemain_ - 1);
+  ChainReportAndPop(pangList, bombList);
+  AcceptAction();
+  return true;
+}
+
+bool PuzzleManager::TileMoveDrink(PuzzleTile* a, PuzzleTile* b) {
+  PuzzleTile* drink = a->specialTileType == SpecialTileType::Drink ? a : b;
+  PuzzleTile* other = drink == a ? b : a;
+  PangList pangList;
+  BombList bombList;
+  AddPangList(pangList, a, drink, SpecialTileType::Drink);
+  AddPangList(pangList, b, drink, SpecialTileType::Drink);
+  ExecuteDrink(other->tileType, pangList, drink, other->specialTileType);
+  SetMoveRemain(moveRemain_ - 1);
+  ChainReportAndPop(pangList, bombList);
+  AcceptAction();
+  return true;
+}
+
+bool PuzzleManager::SetOffBomb(PuzzleTile& bomb) {
+  // Only a settled board in a running stage takes it, and a spent bomb is no bomb.
+  if (!IsReadyForInput() || moveRemain_ <= 0 || !bomb.isBombType() || bomb.tileState != TileState::Normal ||
+      bomb.specialMethodExecuted)
+    return false;
+  PangList pangList;
+  BombList bombList;
+  bomb.ExecuteSpecialMethod(pangList, bombList, &bomb, false, true);
+  if (pangList.empty()) return false;
+  SetMoveRemain(moveRemain_ - 1);
+  ChainReportAndPop(pangList, bombList);
+  AcceptAction();
+  return true;
+}
+
+void PuzzleManager::AcceptAction() {
+  userInputCheck = true;
+  ableUserInput = false;
+  GetTile();
+  // The turn starts here, not with a landing: an action whose pops leave nothing to fall still
+  // leads back to open input.
+  OnNextTurn();
+}
+
+// ---- the turn -----------------------------------------------------------------------------
+
+void PuzzleManager::OnNextTurn() {
+  if (IsRoutineRunning(openUserInputRoutine)) {
+    Log::Debug("--break openUserInputRoutine null");
+    return;
+  }
+  StopRoutine(nextTurnRoutine);
+  nextTurnRoutine = StartRoutine(OnNextTurnRoutine());
+}
+
+Routine PuzzleManager::PangCheckRoutine() {
+  co_await WaitFrame{};
+  co_await WaitSeconds(chainedPangDelay);
+  co_await WaitWhileAnimating();
+  GetTile();
+  for (size_t i = 0; i < pangCheckList.size(); ++i) {
+    for (;;) {
+      PuzzleTile* tile = pangCheckList[i].get();
+      if (!tile || tile->cellVisibility() != VisibleType::Visible || tile->isPangCheckable() ||
+          tile->tileState != TileState::Normal || !tile->isPangCheckableAfterAnim())
+        break;
+      co_await WaitFrame{};
+    }
+  }
+  if (!PangCheck() && userInputCheck) {
+    userInputCheck = false;
+    OnNextTurn();
+  }
+  PuzzleMission::UpdateMission();
+}
+
+Routine PuzzleManager::Settle(bool untilQueueEmpty) {
+  double lastBusy = world().time();
+  for (;;) {
+    double now = world().time();
+    if (AnyAnimating() || (untilQueueEmpty && !pangCheckList.empty()))
+      lastBusy = now;
+    else if (now >= lastBusy + nextTurnDelay)
+      co_return;
+    co_await WaitFrame{};
+  }
+}
+
+Routine PuzzleManager::WaitWhileAnimating() {
+  while (AnyAnimating()) co_await WaitFrame{};
+}
+
+Routine PuzzleManager::OnNextTurnRoutine() {
+  co_await Settle(false);
+  GetTile();
+  std::vector<PuzzleTile*> tiles = BoardTiles();
+  for (PuzzleTile* tile : tiles)
+    if (tile->isAlive) tile->OnNextTurn();
+  co_await Settle(false);
+  GetTile();
+  RefreshAllTilesImage();
+  ShakeCheck();
+  PuzzleMission::UpdateMission();
+  openUserInputRoutine = StartRoutine(OpenUserInputRoutine());
+}
+
+Routine PuzzleManager::OpenUserInputRoutine() {
+  co_await Settle(true);
+  GetTile();
+  RefreshAllTilesImage();
+  ShakeCheck();
+  co_await Settle(true);
+  GetTile();
+  RefreshAllTilesImage();
+  co_await WaitWhileAnimating();
+  GetTile();
+  ShakeCheck();
+  // The outcome is judged once every popped tile has reached the egg and been counted, and once the
+  // checks a shuffle queued have run: the last move's pops decide a win, never a defeat.
+  while (AnyAnimating() || tilesInFlight_ > 0 || !pangCheckList.empty()) co_await WaitFrame{};
+  ableUserInput = true;
+  JudgeStageEnd();
+}
+
+void PuzzleManager::GetTile() {
+  for (int y = Rows() - 1; y >= 0; --y)
+    for (int x = 0; x < Length(); ++x)
+      if (!lines[x]->tiles[y]) lines[x]->DragUpperTile(y, y, x);
+}
+
+void PuzzleManager::ShakeCheck() {
+  if (!IsPangable()) ShakePuzzle();
+}
+
+void PuzzleManager::ShakePuzzle() {
+  std::vector<PuzzleTile*> tiles;
+  std::vector<Cell> cells;
+  for (PuzzleTile* tile : BoardTiles()) {
+    if (tile->isPangCheckableAfterAnim() && tile->isMovable() && !tile->isSpecial() &&
+        tile->tileState == TileState::Normal) {
+      tiles.push_back(tile);
+      cells.push_back(tile->cell());
+    }
+  }
+  if (tiles.empty()) {
+    // Nothing left to rearrange or to plant a move on: the stage cannot go on.
+    isStuck_ = true;
+    return;
+  }
+  PlaySfx("Puzzle Shake", "65. Puzzle Shake2");
+  if (observer) observer->OnShuffle();
+  if (!TryShuffle(tiles, cells) && !PlantMove(tiles)) {
+    // Too few tiles, or no place for a run: a bomb, which a double tap can always set off.
+    PuzzleTile* bomb = tiles.front();
+    bomb->specialTileType = SpecialTileType::Bomb;
+    bomb->SetImage();
+    ReportSpecial(*bomb);
+    IsPangable();
+  }
+  for (PuzzleTile* tile : tiles) {
+    tile->OnPuzzleShake(tile->cellPosition());
+    PangCheck(tile);
+  }
+}
+
+bool PuzzleManager::TryShuffle(const std::vector<PuzzleTile*>& tiles, const std::vector<Cell>& cells) {
+  for (int attempt = 0; attempt < kMaxShuffles; ++attempt) {
+    std::vector<Cell> remaining = cells;
+    for (size_t i = tiles.size(); i-- > 0;) {
+      size_t pick = static_cast<size_t>(engine::Random::Shared().Range(0, static_cast<int>(remaining.size())));
+      SetTile(remaining[pick], tiles[i]);
+      remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+    RefreshAllTilesImage();
+    if (IsPangable()) return true;
+  }
+  return false;
+}
+
+bool PuzzleManager::PlantMove(const std::vector<PuzzleTile*>& tiles) {
+  auto planted = [&tiles](PuzzleTile* t) { return t && std::find(tiles.begin(), tiles.end(), t) != tiles.end(); };
+  std::vector<TileType> colours;
+  for (TileType colour : ableTileTypes)
+    if (std::find(colours.begin(), colours.end(), colour) == colours.end()) colours.push_back(colour);
+  std::vector<PuzzleTile*> h, v;
+  // Two tiles of one colour, a gap, and a third one swap away: swapping it into the gap makes a run.
+  for (int y = 0; y < Rows(); ++y) {
+    for (int x = 0; x < Length(); ++x) {
+      for (bool across : {true, false}) {
+        auto at = [&](int step) {
+          return across ? GetTileOrNull(x + step, y) : GetTileOrNull(x, y + step);
+        };
+        PuzzleTile* first = at(0);
+        PuzzleTile* second = at(1);
+        PuzzleTile* gap = at(2);
+        PuzzleTile* third = at(3);
+        if (!planted(first) || !planted(second) || !planted(third) || !Swappable(gap) || PuzzleTile::IsPlaceholder(gap))
+          continue;
+        const Cell thirdCell = third->cell();
+        if (PuzzleHindrance::IsExistHindrance(thirdCell.x, thirdCell.y, across ? Direction::Left : Direction::Up))
+          continue;
+        const TileType before[3] = {first->tileType, second->tileType, third->tileType};
+        for (TileType colour : colours) {
+          first->tileType = second->tileType = third->tileType = colour;
+          bool readyMade = PangCheck(first, h, v) || PangCheck(second, h, v) || PangCheck(third, h, v);
+          if (!readyMade && IsPangable()) {
+            RefreshAllTilesImage();
+            return true;
+          }
+        }
+        first->tileType = before[0];
+        second->tileType = before[1];
+        third->tileType = before[2];
+      }
+    }
+  }
+  return false;
+}
+
+// ---- falling ------------------------------------------------------------------------------
+
+PuzzleTile* PuzzleManager::GetBottomTileOrNull(PuzzleTile* tile) const {
+  return GetBottomTileOrNull(tile->position.x, tile->position.y, tile);
+}
+
+PuzzleTile* PuzzleManager::GetBottomTileOrNull(float posX, float posY, PuzzleTile* tile) const {
+  const float half = tileSize * 0.5f;
+  PuzzleTile* highest = nullptr;
+  for (PuzzleTile* t : BoardTiles()) {
+    if (t == tile || t->position.y >= posY || std::fabs(t->position.x - posX) > half) continue;
+    if (!highest || t->position.y > highest->position.y) highest = t;
+  }
+  return highest;
+}
+
+bool PuzzleManager::IsExistPriorityTile(PuzzleTile* tile, PuzzleTile*& priorityTile) const {
+  priorityTile = nullptr;
+  const engine::Vec3 bound = tile->waypoints.empty() ? tile->lastWaypoint : tile->waypoints.front();
+  auto passes = [](const PuzzleTile* t, engine::Vec3 point) {
+    return std::find(t->waypoints.begin(), t->waypoints.end(), point) != t->waypoints.end();
+  };
+  for (int y = tile->index + 1; y < Rows(); ++y) {
+    for (int x = 0; x < Length(); ++x) {
+      PuzzleTile* t = lines[x]->tiles[y];
+      if (!t || t == tile || PuzzleTile::IsPlaceholder(t)) continue;
+      // Bound for the same point by another path: it goes first.
+      if (passes(t, bound) && !passes(t, tile->lastWaypoint)) {
+        priorityTile = t;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// ---- the hint -----------------------------------------------------------------------------
+
+void PuzzleManager::UpdateHintPulse() {
+  const double now = world().time();
+  std::vector<engine::Ref<PuzzleTile>> pulsing;
+  if (now >= pangableAnimTime)
+    for (const engine::Ref<PuzzleTile>& ref : lastPangableTiles)
+      if (PuzzleTile* t = ref.get(); t && t->isAlive && t->isOnBoard() && !t->isAnimating()) pulsing.push_back(t);
+  auto pictureOf = [](PuzzleTile* t) { return t->tileImage ? &t->tileImage->gameObject() : nullptr; };
+  for (const engine::Ref<PuzzleTile>& ref : pulsingTiles_)
+    if (PuzzleTile* t = ref.get(); t && std::find(pulsing.begin(), pulsing.end(), ref) == pulsing.end())
+      if (engine::GameObject* picture = pictureOf(t)) picture->transform().SetLocalScale({1, 1, 1});
+  for (const engine::Ref<PuzzleTile>& ref : pulsing) {
+    PuzzleTile* t = ref.get();
+    float phase = static_cast<float>(std::fmod(now, 1.0));
+    float scale = 1 + (t->pangableMaxScale - 1) * t->pangableScaleCurve.Evaluate(phase);
+    if (engine::GameObject* picture = pictureOf(t)) picture->transform().SetLocalScale({scale, scale, 1});
+  }
+  pulsingTiles_ = std::move(pulsing);
+}

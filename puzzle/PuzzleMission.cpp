@@ -1,0 +1,143 @@
+#include "puzzle/PuzzleMission.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Log.h"
+#include "puzzle/PuzzleManager.h"
+#include "puzzle/PuzzleTile.h"
+
+using puzzle::SpecialTileType;
+using puzzle::TileState;
+
+void PuzzleMission::OnCloned(const engine::CloneMap& map) {
+  missionIcon = map.Map(missionIcon);
+  missionText = map.Map(missionText);
+  clearIcon = map.Map(clearIcon);
+  goWordBox = map.Map(goWordBox);
+  targrtIcon = map.Map(targrtIcon);
+  targrtText = map.Map(targrtText);
+  targrtClear = map.Map(targrtClear);
+}
+
+void PuzzleMission::Awake() {
+  if (!addMissionList) return;
+  missions.push_back(this);
+  registered_ = true;
+}
+
+void PuzzleMission::OnDestroy() {
+  if (registered_) std::erase(missions, this);
+}
+
+void PuzzleMission::Init(MissionType type, TileType colour, bool isAllClear, int count) {
+  missionType = type;
+  tileType = colour;
+  isAllClearMission = isAllClear;
+  remainCount = count;
+  UpdateMissionIcon();
+  UpdateMissionText();
+  gameObject().SetActive(true);
+}
+
+void PuzzleMission::SetWordBoxObject(engine::GameObject& wordBox) {
+  goWordBox = &wordBox;
+  engine::GameObject* icon = wordBox.Find("Icon");
+  targrtIcon = icon ? icon->GetComponent<engine::Image>() : nullptr;
+  targrtText = icon ? icon->GetComponentInChildren<engine::Label>(true) : nullptr;
+  targrtClear = icon ? icon->Find("Clear") : nullptr;
+  UpdateMissionIcon();
+  UpdateMissionText();
+}
+
+int PuzzleMission::GetRemainCount() const {
+  // Dish and ticket missions count the board objects (their own issue); until they exist here,
+  // such a mission has nothing left to do.
+  if (missionType == MissionType::Dish || missionType == MissionType::Ticket) return 0;
+  if (isAllClearMission) {
+    TileState state = TileState::Normal;
+    switch (missionType) {
+      case MissionType::RandomBox: state = TileState::RandomBox; break;
+      case MissionType::Ice: state = TileState::Ice; break;
+      case MissionType::Stone: state = TileState::Stone; break;
+      case MissionType::SpecialFood: state = TileState::SpecialFood; break;
+      default: break;
+    }
+    return PuzzleManager::instance ? PuzzleManager::instance->GetMatchedTileCount(state) : 0;
+  }
+  return remainCount;
+}
+
+void PuzzleMission::OnTilePang(const PuzzleTile& tile) {
+  if (isAllClearMission) return;
+  bool counts = false;
+  switch (missionType) {
+    case MissionType::Normal:
+      counts = tile.tileType == tileType && tile.tileState == TileState::Normal &&
+               (tile.specialTileType == SpecialTileType::Normal || tile.specialTileType == SpecialTileType::Horizontal ||
+                tile.specialTileType == SpecialTileType::Vertical);
+      break;
+    case MissionType::RandomBox: counts = tile.tileState == TileState::RandomBox; break;
+    case MissionType::Ice: counts = tile.tileState == TileState::Ice; break;
+    case MissionType::Stone: counts = tile.tileState == TileState::Stone; break;
+    case MissionType::SpecialFood: counts = tile.tileState == TileState::SpecialFood; break;
+    case MissionType::Dish:
+    case MissionType::Ticket: break;
+  }
+  if (!counts) return;
+  --remainCount;
+  UpdateMissionText();
+}
+
+void PuzzleMission::UpdateMissionText() {
+  const int remain = GetRemainCount();
+  const bool clear = remain <= 0;
+  std::string text = countFormat;
+  if (size_t at = text.find("{count}"); at != std::string::npos) text.replace(at, 7, std::to_string(remain));
+  if (missionText) {
+    missionText->SetEnabled(!clear);
+    missionText->text = text;
+  }
+  if (clearIcon) clearIcon->SetActive(clear);
+  if (targrtText) {
+    targrtText->SetEnabled(!clear);
+    targrtText->text = text;
+  }
+  if (targrtClear) targrtClear->SetActive(clear);
+}
+
+void PuzzleMission::UpdateMissionIcon() {
+  std::string picture = "PuzzleStage/Tile/";
+  switch (missionType) {
+    case MissionType::RandomBox: picture += "RandomBox"; break;
+    case MissionType::Ice: picture += "Ice_Cracked"; break;
+    case MissionType::Stone: picture += "Stone_Cracked"; break;
+    case MissionType::SpecialFood: picture += "SpecialFood"; break;
+    case MissionType::Dish: picture += "Dish"; break;
+    case MissionType::Ticket: picture += "TicketSmall"; break;
+    case MissionType::Normal: picture += std::string(puzzle::Name(tileType)); break;
+  }
+  if (missionIcon) missionIcon->picture = picture;
+  if (targrtIcon) targrtIcon->picture = picture;
+}
+
+void PuzzleMission::UpdateMission() {
+  for (PuzzleMission* mission : missions) mission->UpdateMissionText();
+  if (!IsAllClear()) return;
+  PuzzleManager* board = PuzzleManager::instance;
+  if (!board) return;
+  board->OnGameClear();
+  if (!board->AnyAnimating()) board->OpenClearPopup();
+}
+
+bool PuzzleMission::IsAllClear() {
+  if (missions.empty()) {
+    engine::Log::Debug("----no missions error c = 0");
+    return false;
+  }
+  return std::all_of(missions.begin(), missions.end(), [](const PuzzleMission* m) { return m->isClear(); });
+}
+
+void PuzzleMission::OnPang(const PuzzleTile& tile) {
+  for (PuzzleMission* mission : std::vector<PuzzleMission*>(missions)) mission->OnTilePang(tile);
+}

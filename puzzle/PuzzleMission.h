@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Visuals.h"
+#include "puzzle/PuzzleTypes.h"
+
+class PuzzleTile;
+
+// One mission entry on screen: what to collect or clear, how many remain, and its icon, count and
+// cleared mark. The stage is won when every registered mission is clear.
+class PuzzleMission : public engine::ClonableComponent<PuzzleMission> {
+ public:
+  using MissionType = puzzle::MissionType;
+  using TileType = puzzle::TileType;
+
+  // The registered missions of the running stage, in creation order.
+  static inline std::vector<PuzzleMission*> missions;
+
+  MissionType missionType = MissionType::Normal;
+  TileType tileType = TileType::Empty;
+  bool isAllClearMission = false;
+  int remainCount = 0;
+
+  // ---- template settings ----
+  bool addMissionList = false;  // copies of this template register in `missions`
+  std::string countFormat = "{count}";
+  engine::Image* missionIcon = nullptr;
+  engine::Label* missionText = nullptr;
+  engine::GameObject* clearIcon = nullptr;
+  // A linked entry elsewhere on screen that mirrors this one.
+  engine::GameObject* goWordBox = nullptr;
+  engine::Image* targrtIcon = nullptr;
+  engine::Label* targrtText = nullptr;
+  engine::GameObject* targrtClear = nullptr;
+
+  void OnCloned(const engine::CloneMap& map) override;
+
+  void Init(MissionType type, TileType colour, bool isAllClear, int count);
+  // Links this entry to a bar entry: its "Icon", the label under it and "Icon/Clear" mirror this one.
+  void SetWordBoxObject(engine::GameObject& wordBox);
+
+  // The tile finished its flight into the egg.
+  void OnTilePang(const PuzzleTile& tile);
+  int GetRemainCount() const;
+  bool isClear() const { return GetRemainCount() <= 0; }
+  void UpdateMissionText();
+  void UpdateMissionIcon();
+
+  static void UpdateMission();
+  static bool IsAllClear();
+  static void OnPang(const PuzzleTile& tile);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  bool registered_ = false;
+};

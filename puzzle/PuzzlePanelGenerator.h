@@ -1,0 +1,52 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "puzzle/StageFile.h"
+
+// Reads the stage file when the puzzle screen starts, creates the missions and the move budget, lays
+// the board out (panel size, cell backgrounds, every cell's position) and hands it to PuzzleManager.
+class PuzzlePanelGenerator : public engine::Component {
+ public:
+  struct Padding {
+    int left = 0, right = 0, top = 0, bottom = 0;
+  };
+  struct Spacing {
+    int x = 0, y = 0;
+  };
+
+  // A stage file read from disk instead of the stage resource (the simulator's STAGE path).
+  static inline std::optional<std::filesystem::path> stageFileOverride;
+
+  engine::GameObject* puzzlePanel = nullptr;
+  engine::GameObject* tileParent = nullptr;
+  engine::GameObject* tileBackgroundParent = nullptr;
+  Padding padding;
+  engine::Vec2 tileSize{148, 148};
+  Spacing spacing;
+  std::vector<engine::GameObject*> tileTemplate;  // cell backgrounds, used in a checkerboard cycle
+  engine::GameObject* missionPop = nullptr;
+
+  // Reads the stage, then builds it; on a load error nothing is built and loadError says why.
+  void ParseStageData();
+  void Generate(const std::vector<puzzle::TileType>& ableTileTypes, const StageData& tileData);
+
+  // "FILE:LINE: reason" when the stage could not be loaded.
+  const std::optional<std::string>& loadError() const { return loadError_; }
+  const std::vector<engine::GameObject*>& backgrounds() const { return backgrounds_; }
+
+ protected:
+  void Start() override;
+
+ private:
+  std::variant<StageData, StageFileError> LoadStage() const;
+  void CreateMissions(const StageData& stage);
+
+  std::optional<std::string> loadError_;
+  std::vector<engine::GameObject*> backgrounds_;
+};

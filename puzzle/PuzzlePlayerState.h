@@ -1,0 +1,20 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "data/Global.h"
+
+// What a stage asks of the player's state: the item stock, recording the clear and hatching the egg.
+// The game plays against its saved state; the stage simulator against one held in memory.
+class PuzzlePlayerState {
+ public:
+  virtual ~PuzzlePlayerState() = default;
+  virtual bool IsStageClear(const std::string& stageID) = 0;
+  virtual void ClearStage(const std::string& stageID) = 0;
+  // The id of the Nubling hatched from an egg of that grade; none when nothing could be drawn.
+  virtual std::optional<std::string> DrawNubling(Global::Grade grade) = 0;
+  virtual int ItemRemain(Global::ItemType itemType) = 0;
+  // Takes one from the stock; false when there is none.
+  virtual bool UsingItem(Global::ItemType itemType) = 0;
+  virtual void AddItem(Global::ItemType itemType, int count) = 0;
+};

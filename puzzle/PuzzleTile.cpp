@@ -1,0 +1,267 @@
+#include "puzzle/PuzzleTile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "puzzle/PuzzleLine.h"
+#include "puzzle/PuzzleManager.h"
+
+using puzzle::Direction;
+
+PuzzleTile::PuzzleTile() = default;
+PuzzleTile::PuzzleTile(const PuzzleTile& other) = default;
+PuzzleTile::~PuzzleTile() = default;
+
+PuzzleTile* PuzzleTile::Empty() {
+  if (PuzzleTile* existing = placeholder_.get()) return existing;
+  PuzzleTile* made = PuzzleManager::instance->CreateTile(TileType::Empty, false);
+  made->tileState = TileState::Empty;
+  made->isLand = true;
+  made->isMoving = false;
+  placeholder_ = made;
+  return made;
+}
+
+std::vector<PuzzleTileAnimationBase*> PuzzleTile::Animations() {
+  return {&swapMoveAnimation,
+          &swapFailAnimation,
+          &puzzleShakeAnimation,
+          &landingAnimation,
+          &pangAnimation,
+          &pangEffectAnimation_Normal,
+          &pangEffectAnimation_Horizontal,
+          &pangEffectAnimation_Vertical,
+          &pangEffectAnimation_Bomb,
+          &pangEffectAnimation_BigBomb,
+          &pangEffectAnimation_Drink,
+          &pangEffectAnimation_Ice,
+          &pangEffectAnimation_Stone,
+          &pangEffectAnimation_RandomBox,
+          &pangEffectAnimation_SpecialFood,
+          &specPangEffectAnimation_Horizontal,
+          &specPangEffectAnimation_Vertical,
+          &specPangEffectAnimation_Bomb,
+          &specPangEffectAnimation_BigBomb,
+          &specPangEffectAnimation_Drink,
+          &randomBoxEffectAnimation,
+          &neighborBombAnimation,
+          &shakeAnimation};
+}
+
+void PuzzleTile::OnCloned(const engine::CloneMap& map) {
+  for (engine::Image** image : {&tileImage, &tileBackground, &tileForeground, &transformBackground, &transformImage})
+    *image = map.Map(*image);
+  for (PuzzleTileAnimationBase* animation : Animations()) animation->OnCloned(map);
+}
+
+PuzzleManager& PuzzleTile::manager() const { return *PuzzleManager::instance; }
+
+// ---- predicates ----------------------------------------------------------------------------
+
+bool PuzzleTile::isMovable() const {
+  return tileType != TileType::Empty &&
+         (tileState == TileState::Normal || tileState == TileState::RandomBox || tileState == TileState::SpecialFood);
+}
+
+bool PuzzleTile::isDamagable() const {
+  return tileState != TileState::Steel && tileType != TileType::Empty && cellVisibility() == VisibleType::Visible;
+}
+
+namespace {
+bool IsRunSpecial(puzzle::SpecialTileType s) {
+  return s == puzzle::SpecialTileType::Normal || s == puzzle::SpecialTileType::Horizontal ||
+         s == puzzle::SpecialTileType::Vertical;
+}
+}  // namespace
+
+bool PuzzleTile::isPangCheckable() const {
+  return !isMoving && animationCount == 0 && isLand && tileState == TileState::Normal &&
+         IsRunSpecial(specialTileType) && cellVisibility() == VisibleType::Visible;
+}
+
+bool PuzzleTile::isPangCheckableAfterAnim() const {
+  return isAlive && tileState == TileState::Normal && IsRunSpecial(specialTileType) &&
+         cellVisibility() == VisibleType::Visible;
+}
+
+PuzzleTile::VisibleType PuzzleTile::cellVisibility() const {
+  if (!parentLine || index < 0 || index >= parentLine->Length()) return VisibleType::Visible;
+  return parentLine->visibleTypes[index];
+}
+
+puzzle::Cell PuzzleTile::cell() const { return {parentLine ? parentLine->id : -1, index}; }
+
+bool PuzzleTile::isOnBoard() const { return parentLine && parentLine->GetTileOrNull(index) == this; }
+
+engine::Vec3 PuzzleTile::cellPosition() const {
+  if (!parentLine || index < 0 || index >= parentLine->Length()) return position;
+  return parentLine->linePositionList[index];
+}
+
+// ---- lifecycle ----------------------------------------------------------------------------
+
+void PuzzleTile::Start() {
+  if (IsPlaceholder(this)) return;
+  if (!waypoints.empty()) lastWaypoint = waypoints.front();
+  if (!manager().ableTileTypes.empty())
+    nextTileType = manager().ableTileTypes[engine::Random::Shared().Range(
+        0, static_cast<int>(manager().ableTileTypes.size()))];
+  movableTime = std::max(movableTime, world().time() + gravityDelay);
+  SetImage();
+}
+
+void PuzzleTile::Update() {
+  if (IsPlaceholder(this)) return;
+  UpdateDrag();
+  UpdateMotion();
+}
+
+void PuzzleTile::LateUpdate() {
+  if (!updatePosition || position == drawnPosition_) return;
+  transform().SetPosition(position);
+  drawnPosition_ = position;
+}
+
+void PuzzleTile::OnDestroy() {
+  if (PuzzleManager* board = PuzzleManager::instance; board && isFlying_) board->OnTileFlightEnded();
+}
+
+void PuzzleTile::StartFlight(float addDelay) {
+  if (!isFlying_) {
+    isFlying_ = true;
+    manager().OnTileFlightStarted();
+  }
+  pangAnimation.Play(addDelay);
+}
+
+// ---- motion -------------------------------------------------------------------------------
+
+void PuzzleTile::UpdateMotion() {
+  if (!parentLine) {
+    lastWaypoint = position;
+    isLand = true;
+    isMoving = false;
+    return;
+  }
+  if (animationCount > 0 || !isAlive) return;
+  engine::Vec3 target = waypoints.empty() ? cellPosition() : waypoints.front();
+  double now = world().time();
+  if (static_cast<int>(position.x) != static_cast<int>(target.x) ||
+      static_cast<int>(position.y) != static_cast<int>(target.y)) {
+    isMoving = true;
+    if (isLand) {
+      isLand = false;
+      movableTime = std::max(movableTime, now + gravityDelay);
+    } else if (now >= movableTime && now >= FalldownBlockTime) {
+      TileFallDown(position, target);
+    }
+  } else if (!waypoints.empty()) {
+    lastWaypoint = waypoints.front();
+    waypoints.erase(waypoints.begin());
+  } else if (!isLand) {
+    Land(target);
+  }
+}
+
+void PuzzleTile::Land(engine::Vec3 target) {
+  position = target;
+  lastWaypoint = target;
+  isLand = true;
+  isMoving = false;
+  landingAnimation.Play(0);
+  currentSpeed = std::max(0.0f, currentSpeed - gravity);
+  manager().PangCheck(this);
+}
+
+void PuzzleTile::TileFallDown(engine::Vec3 current, engine::Vec3 target) {
+  // Falling only ever goes down; a tile below its target was left there by an animation, and goes
+  // straight back rather than stay off its cell for good.
+  if (current.y < target.y) {
+    position = target;
+    return;
+  }
+  const float size = PuzzleManager::tileSize;
+  const float dt = static_cast<float>(world().deltaTime());
+  currentSpeed = std::min(currentSpeed + gravity * dt, maxSpeed);
+  float y = engine::MoveTowards(current.y, target.y, currentSpeed * size * dt);
+  float x = current.x;
+  if (target.x != current.x && std::fabs(target.y - y) <= size) {
+    if (PuzzleTile* below = manager().GetBottomTileOrNull(target.x, y, this))
+      y = std::min(std::max(y, below->position.y + size), current.y);
+    float d = current.y > target.y + size ? target.y + size : current.y;
+    if (std::fabs(y - target.y) < 1) {
+      x = target.x;
+      y = target.y;
+    } else {
+      x = engine::MoveTowards(current.x, target.x, d - y);
+    }
+  } else if (PuzzleTile* below = manager().GetBottomTileOrNull(current.x, current.y, this)) {
+    y = std::max(y, below->position.y + size);
+  }
+  PuzzleTile* priority = nullptr;
+  if (manager().IsExistPriorityTile(this, priority)) return;
+  position = {x, std::min(y, current.y), current.z};
+}
+
+// ---- swaps --------------------------------------------------------------------------------
+
+void PuzzleTile::TileMove(engine::Vec3 to) {
+  swapMoveAnimation.targetPosition = to;
+  swapMoveAnimation.Play(0);
+  landingAnimation.Play(swapMoveAnimation.GetDuration());
+}
+
+void PuzzleTile::SwapFail(engine::Vec3 to) {
+  swapFailAnimation.targetPosition = to;
+  swapFailAnimation.Play(0);
+  isDrag = false;
+}
+
+void PuzzleTile::OnPuzzleShake(engine::Vec3 cell) {
+  lastWaypoint = cell;
+  puzzleShakeAnimation.targetPosition = cell;
+  puzzleShakeAnimation.Play(0);
+}
+
+// ---- pointer ------------------------------------------------------------------------------
+
+void PuzzleTile::OnPointerDown(const engine::PointerEventData& data) {
+  isDrag = true;
+  dragStartPosition = data.position;
+  pointerPosition_ = data.position;
+}
+
+void PuzzleTile::OnPointerUp(const engine::PointerEventData&) { isDrag = false; }
+
+void PuzzleTile::OnDrag(const engine::PointerEventData& data) { pointerPosition_ = data.position; }
+
+void PuzzleTile::OnPointerClick(const engine::PointerEventData&) { OnTap(); }
+
+void PuzzleTile::UpdateDrag() {
+  if (!isDrag || !parentLine) return;
+  // The pointer is in canvas units, as the board is, so half a row is the threshold everywhere.
+  const float half = PuzzleManager::tileSize * 0.5f;
+  engine::Vec2 d = pointerPosition_ - dragStartPosition;
+  Direction direction = Direction::None;
+  if (d.x > half)
+    direction = Direction::Right;
+  else if (d.x < -half)
+    direction = Direction::Left;
+  else if (d.y > half)
+    direction = Direction::Up;
+  else if (d.y < -half)
+    direction = Direction::Down;
+  if (direction == Direction::None) return;
+  // A refused drag stays armed and tries again next frame, until the board takes it or it is let go.
+  if (manager().TileMove(parentLine->id, index, direction)) isDrag = false;
+}
+
+bool PuzzleTile::OnTap() {
+  double now = world().time();
+  bool secondTap = now - lastClickTime <= doubleClickSensitive;
+  lastClickTime = now;
+  if (secondTap && isBombType() && tileState == TileState::Normal) return manager().SetOffBomb(*this);
+  return false;
+}

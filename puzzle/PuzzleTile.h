@@ -1,0 +1,211 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Curve.h"
+#include "engine/Math.h"
+#include "engine/PointerEvents.h"
+#include "engine/Visuals.h"
+#include "puzzle/PangList.h"
+#include "puzzle/PuzzleTypes.h"
+#include "puzzle/objects/PuzzleTileAnimation_Landing.h"
+#include "puzzle/objects/PuzzleTileAnimation_Move.h"
+#include "puzzle/objects/PuzzleTileAnimation_NeighborBomb.h"
+#include "puzzle/objects/PuzzleTileAnimation_Pang.h"
+#include "puzzle/objects/PuzzleTileAnimation_PangEffect.h"
+#include "puzzle/objects/PuzzleTileAnimation_RandomBox.h"
+#include "puzzle/objects/PuzzleTileAnimation_Shake.h"
+
+class PuzzleLine;
+class PuzzleManager;
+
+// One tile of the board: its colour, state and special power, where it belongs, how it falls to its
+// cell, what happens when it pops or is hit, and the timed animations the turn loop waits on.
+class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
+                   public engine::PointerDownHandler,
+                   public engine::PointerUpHandler,
+                   public engine::PointerClickHandler,
+                   public engine::DragHandler {
+ public:
+  using TileType = puzzle::TileType;
+  using TileState = puzzle::TileState;
+  using SpecialTileType = puzzle::SpecialTileType;
+  using Direction = puzzle::Direction;
+  using VisibleType = puzzle::VisibleType;
+
+  // Every pop and hit waits this long before its effect shows.
+  static constexpr float defaultAnimDelay = 0.3f;
+  // A special made less than this long ago cannot go off; ice and stone take one hit per this long.
+  static constexpr double kSpecialGuardSeconds = 1.0;
+  static constexpr double kDamageGuardSeconds = 1.0;
+
+  // No tile starts falling before this time, and no landed tile resumes falling before movableTime
+  // (seconds of game time). Pops push the first, fall starts the second.
+  static inline double FalldownBlockTime = 0;
+  static inline double movableTime = 0;
+
+  // The one placeholder every hole holds; made on first use.
+  static PuzzleTile* Empty();
+  static bool IsPlaceholder(const PuzzleTile* tile) { return tile && tile == placeholder_.get(); }
+
+  // ---- where it belongs ----
+  PuzzleLine* parentLine = nullptr;
+  int index = -1;
+
+  // ---- what it is ----
+  TileType tileType = TileType::Empty;
+  TileState tileState = TileState::Normal;
+  SpecialTileType specialTileType = SpecialTileType::Normal;
+  int brokenHP = 2;
+  bool isTransformTile = false;
+  TileType nextTileType = TileType::Empty;
+
+  // ---- motion ----
+  engine::Vec3 position{};  // the logical position; the picture follows it after every frame
+  bool updatePosition = true;
+  std::vector<engine::Vec3> waypoints;
+  engine::Vec3 lastWaypoint{};
+  bool isAlive = true;
+  bool isLand = false;
+  bool isMoving = true;
+  float currentSpeed = 0;
+  int animationCount = 0;
+
+  // ---- chains and specials ----
+  Direction lastMoveDirection = Direction::None;
+  bool isDrinkExecuted = false;
+  bool specialMethodExecuted = false;
+  double convertSpecTileTime = -1e9;  // never converted
+  bool bDuplicateConversion = false;
+  float pangEffectDelay = 0;
+  int neighborSwapIndex = -1;
+  double lastClickTime = -1;
+  double lastDamagedTime = -1;
+  bool isDrag = false;
+  engine::Vec2 dragStartPosition{};
+
+  // ---- template settings ----
+  float doubleClickSensitive = 0.3f;  // seconds
+  float gravityDelay = 0.04f;         // seconds
+  float gravity = 60;                 // rows per second squared
+  float maxSpeed = 15;                // rows per second
+  engine::Color icedTileColor{0.72f, 0.86f, 1.0f, 1.0f};
+  engine::Curve pangableScaleCurve;
+  float pangableMaxScale = 1.12f;
+
+  // ---- the pictures (children of the tile's object) ----
+  engine::Image* tileImage = nullptr;            // the food itself
+  engine::Image* tileBackground = nullptr;       // the ice layer
+  engine::Image* tileForeground = nullptr;       // the stone and steel layer
+  engine::Image* transformBackground = nullptr;  // behind the next colour of a transform tile
+  engine::Image* transformImage = nullptr;       // the next colour of a transform tile
+
+  // ---- animations ----
+  PuzzleTileAnimation_Move swapMoveAnimation, swapFailAnimation, puzzleShakeAnimation;
+  PuzzleTileAnimation_Landing landingAnimation;
+  PuzzleTileAnimation_Pang pangAnimation;
+  PuzzleTileAnimation_PangEffect pangEffectAnimation_Normal, pangEffectAnimation_Horizontal,
+      pangEffectAnimation_Vertical, pangEffectAnimation_Bomb, pangEffectAnimation_BigBomb, pangEffectAnimation_Drink;
+  PuzzleTileAnimation_PangEffect pangEffectAnimation_Ice, pangEffectAnimation_Stone, pangEffectAnimation_RandomBox,
+      pangEffectAnimation_SpecialFood;
+  PuzzleTileAnimation_PangEffect specPangEffectAnimation_Horizontal, specPangEffectAnimation_Vertical,
+      specPangEffectAnimation_Bomb, specPangEffectAnimation_BigBomb, specPangEffectAnimation_Drink;
+  PuzzleTileAnimation_RandomBox randomBoxEffectAnimation;
+  PuzzleTileAnimation_NeighborBomb neighborBombAnimation;
+  PuzzleTileAnimation_Shake shakeAnimation;
+
+  PuzzleTile();
+  PuzzleTile(const PuzzleTile& other);
+  ~PuzzleTile() override;
+  void OnCloned(const engine::CloneMap& map) override;
+
+  // Every animation of the tile, to aim them at it or stop them all.
+  std::vector<PuzzleTileAnimationBase*> Animations();
+
+  // ---- predicates every rule tests ----
+  bool isMovable() const;
+  bool isPentUp() const { return tileState == TileState::Ice || tileState == TileState::Stone; }
+  bool isObstructTile() const { return tileState != TileState::Normal; }
+  bool isDamagable() const;
+  bool isAnimating() const { return isMoving || animationCount > 0 || !isLand; }
+  bool isPangCheckable() const;
+  bool isPangCheckableAfterAnim() const;
+  bool isSpecial() const { return specialTileType != SpecialTileType::Normal; }
+  bool isBombType() const {
+    return specialTileType == SpecialTileType::Bomb || specialTileType == SpecialTileType::BigBomb;
+  }
+  // The visibility of its cell; a tile that belongs to no line counts as visible.
+  VisibleType cellVisibility() const;
+  puzzle::Cell cell() const;
+  // Whether its slot still holds it (popped, broken and flying tiles have left theirs).
+  bool isOnBoard() const;
+  // The world position of the cell it belongs to.
+  engine::Vec3 cellPosition() const;
+
+  // ---- swaps ----
+  void TileMove(engine::Vec3 to);
+  void SwapFail(engine::Vec3 to);
+  void OnPuzzleShake(engine::Vec3 cellPosition);
+
+  // ---- falling ----
+  void TileFallDown(engine::Vec3 currentPosition, engine::Vec3 targetPosition);
+
+  // ---- specials and pops ----
+  void ConvertToSpecialTile(SpecialTileType specialType, bool isUserInput);
+  void ExecuteSpecialMethod(PangList& pangList, BombList& bombList, PuzzleTile* swapTile, bool bSwapSynergy,
+                            bool isContainSelf);
+  void Bomb(int range, PangList& pangList, BombList& bombList, bool isContainSelf);
+  void Pang(SpecialTileType pangReason);
+  // The same, reporting the pop at `reportedCell`: a list reports the cells its tiles stood in when
+  // it was complete, though earlier pops of the list may have pulled this tile down since.
+  void Pang(SpecialTileType pangReason, puzzle::Cell reportedCell);
+  float GetPangAnimDelay(SpecialTileType pangReason);
+  PuzzleTileAnimation_PangEffect& GetPangEffect(SpecialTileType pangReason);
+
+  // ---- states and obstacles ----
+  void OnDamaged();
+  void OnNeighborPang(int offsetX, int offsetY, SpecialTileType pangReason);
+  void OnNeighborBomb(PuzzleTile* bombTile);
+  void OnNextTurn();
+  void SetImage();
+  void SetTileImage();
+  void SetTransformImage();
+  void SetBackgroundImage();
+  void SetForegroundImage();
+
+  // ---- pointer ----
+  void OnPointerDown(const engine::PointerEventData& data) override;
+  void OnPointerUp(const engine::PointerEventData& data) override;
+  void OnPointerClick(const engine::PointerEventData& data) override;
+  void OnDrag(const engine::PointerEventData& data) override;
+  // A tap: an aimed item, or the second tap of a double tap on a bomb. True when it set something off.
+  bool OnTap();
+
+ protected:
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  friend class PuzzleManager;
+
+  PuzzleManager& manager() const;
+  void UpdateMotion();
+  void UpdateDrag();
+  void Land(engine::Vec3 target);
+  void SweepCell(int x, int y, PangList& pangList, BombList& bombList, PuzzleTile* swapTile);
+  void SweepRows(int fromRow, int toRow, PangList& pangList, BombList& bombList, PuzzleTile* swapTile);
+  void SweepColumns(int fromColumn, int toColumn, PangList& pangList, BombList& bombList, PuzzleTile* swapTile);
+  void OpenRandomBox();
+  void ScheduleRemoval(float seconds);
+  // The flight into the egg; the board counts tiles in flight until they arrive and are gone.
+  void StartFlight(float addDelay);
+  bool IsBreakEffectPending() const;
+
+  static inline engine::Ref<PuzzleTile> placeholder_;
+  engine::Vec2 pointerPosition_{};
+  bool isFlying_ = false;
+  engine::Vec3 drawnPosition_{1e30f, 1e30f, 0};  // what the picture was last moved to
+};

@@ -1,0 +1,185 @@
+// PuzzleTile: ice, stone, boxes, transform tiles and forced pops, and how a tile's look is composed.
+#include <algorithm>
+#include <string>
+
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "puzzle/PuzzleLine.h"
+#include "puzzle/PuzzleManager.h"
+#include "puzzle/PuzzleObserver.h"
+#include "puzzle/PuzzleTile.h"
+#include "puzzle/objects/PuzzleHindrance.h"
+
+using puzzle::SpecialTileType;
+
+void PuzzleTile::OnDamaged() {
+  const double now = world().time();
+  // One burst of simultaneous hits costs one hit point.
+  if (cellVisibility() != VisibleType::Visible || now - lastDamagedTime < kDamageGuardSeconds) return;
+  lastDamagedTime = now;
+  --brokenHP;
+  FalldownBlockTime = std::max(FalldownBlockTime, now + pangEffectDelay + defaultAnimDelay);
+  PuzzleManager& board = manager();
+  if (board.observer) board.observer->OnDamage(*this);
+  const float wait = pangEffectDelay + defaultAnimDelay;
+  if (brokenHP > 0) {
+    if (tileState == TileState::Ice)
+      PuzzleManager::PlaySfx("Ice Crack", "42. Ice Crack");
+    else
+      PuzzleManager::PlaySfx("Stone Crack", "41. Stone Crack");
+    shakeAnimation.Play(wait);
+  } else if (tileState == TileState::Ice) {
+    // The ice melts when its break effect shows; that effect sends the freed tile to the match check.
+    pangEffectAnimation_Ice.isSpawnedEffect = false;
+    pangEffectAnimation_Ice.Play(wait);
+    board.PangCheck(this);
+  } else {
+    pangEffectAnimation_Stone.isSpawnedEffect = false;
+    pangEffectAnimation_Stone.Play(wait);
+    // A broken stone is gone from the board; its break effect removes the object.
+    isAlive = false;
+    if (isOnBoard()) parentLine->SetLine(nullptr, index);
+    board.GetTile();
+  }
+  SetImage();
+}
+
+void PuzzleTile::OnNeighborPang(int offsetX, int offsetY, SpecialTileType) {
+  if (offsetX != 0 && offsetY != 0) return;  // only the four sides react
+  if (isPentUp()) {
+    OnDamaged();
+    return;
+  }
+  if (tileState == TileState::RandomBox && cellVisibility() == VisibleType::Visible) OpenRandomBox();
+}
+
+void PuzzleTile::OpenRandomBox() {
+  PuzzleManager& board = manager();
+  const double now = world().time();
+  pangEffectAnimation_RandomBox.Play(0);
+  PuzzleTile* target = board.GetRandomNormalTile();
+  if (!target) {
+    // With no plain tile to choose, a transform tile will do.
+    std::vector<PuzzleTile*> candidates;
+    for (PuzzleTile* tile : board.BoardTiles())
+      if (tile->tileState == TileState::Normal && !tile->isSpecial() && tile->cellVisibility() == VisibleType::Visible)
+        candidates.push_back(tile);
+    if (!candidates.empty())
+      target = candidates[engine::Random::Shared().Range(0, static_cast<int>(candidates.size()))];
+  }
+  if (target) {
+    engine::Random& random = engine::Random::Shared();
+    target->tileState = random.Range(0, 2) == 0 ? TileState::Ice : TileState::Stone;
+    target->brokenHP = random.Range(1, 3);
+    randomBoxEffectAnimation.targetTile = nullptr;
+    randomBoxEffectAnimation.targetHindrance = nullptr;
+    randomBoxEffectAnimation.targetTile = target;
+    randomBoxEffectAnimation.to = target->position;
+    FalldownBlockTime = std::max(FalldownBlockTime, now + randomBoxEffectAnimation.GetDuration());
+    randomBoxEffectAnimation.Play(0);
+  }
+  // An opened box is used up: it flies to the egg like a popped one, so later pops do not reopen it
+  // and box missions count it.
+  Pang(SpecialTileType::Normal);
+}
+
+void PuzzleTile::OnNeighborBomb(PuzzleTile* bombTile) {
+  if (isPentUp()) OnDamaged();
+  engine::Vec3 away = position - bombTile->position;
+  float length = away.Length();
+  neighborBombAnimation.direction = length > 0 ? away * (1.0f / length) : engine::Vec3{};
+  neighborBombAnimation.Play(0);
+}
+
+void PuzzleTile::OnNextTurn() {
+  PuzzleManager& board = manager();
+  if (isTransformTile && tileState == TileState::Normal) {
+    PuzzleManager::PlaySfx("TransformTile", "48. TransformTile");
+    tileType = nextTileType;
+    if (!board.ableTileTypes.empty())
+      nextTileType = board.ableTileTypes[engine::Random::Shared().Range(0, static_cast<int>(board.ableTileTypes.size()))];
+    SetImage();
+    board.PangCheck(this);
+  }
+  if (parentLine && index >= 0 && index < parentLine->Length() && parentLine->forcePang[index] == tileState &&
+      !IsPlaceholder(this))
+    Pang(SpecialTileType::Normal);
+}
+
+// ---- images -------------------------------------------------------------------------------
+
+namespace {
+constexpr const char* kTileFolder = "PuzzleStage/Tile/";
+
+void Show(engine::Image* image, bool shown, const std::string& picture = {}) {
+  if (!image) return;
+  image->SetEnabled(shown);
+  if (shown && !picture.empty()) image->picture = picture;
+}
+
+std::string TilePicture(std::string_view name) { return std::string(kTileFolder) + std::string(name); }
+}  // namespace
+
+bool PuzzleTile::IsBreakEffectPending() const {
+  return (pangEffectAnimation_Ice.isPlay() && !pangEffectAnimation_Ice.isSpawnedEffect) ||
+         (pangEffectAnimation_Stone.isPlay() && !pangEffectAnimation_Stone.isSpawnedEffect);
+}
+
+void PuzzleTile::SetImage() {
+  // The broken layer stays until the break effect shows.
+  if (IsBreakEffectPending()) return;
+  SetTileImage();
+  SetTransformImage();
+  SetBackgroundImage();
+  SetForegroundImage();
+}
+
+namespace {
+bool LayersShown(const PuzzleTile& tile) {
+  return tile.tileType != puzzle::TileType::Empty && tile.cellVisibility() == puzzle::VisibleType::Visible;
+}
+}  // namespace
+
+void PuzzleTile::SetTileImage() {
+  std::string picture;
+  if (tileState == TileState::SpecialFood) {
+    picture = TilePicture("SpecialFood");
+  } else if (tileState == TileState::RandomBox) {
+    picture = TilePicture("RandomBox");
+  } else {
+    switch (specialTileType) {
+      case SpecialTileType::Normal: picture = TilePicture(puzzle::Name(tileType)); break;
+      case SpecialTileType::Horizontal: picture = TilePicture(std::string(puzzle::Name(tileType)) + "_Horizontal"); break;
+      case SpecialTileType::Vertical: picture = TilePicture(std::string(puzzle::Name(tileType)) + "_Vertical"); break;
+      case SpecialTileType::Bomb: picture = TilePicture("Item_Bomb"); break;
+      case SpecialTileType::BigBomb: picture = TilePicture("Item_BigBomb"); break;
+      case SpecialTileType::Drink: picture = TilePicture("Item_Drink"); break;
+    }
+  }
+  Show(tileImage, LayersShown(*this), picture);
+}
+
+void PuzzleTile::SetTransformImage() {
+  bool shown = isTransformTile && LayersShown(*this);
+  Show(transformBackground, shown);
+  Show(transformImage, shown, TilePicture(puzzle::Name(nextTileType)));
+}
+
+void PuzzleTile::SetBackgroundImage() {
+  const engine::Color untinted{1, 1, 1, 1};
+  if (tileState == TileState::Ice && brokenHP <= 0) tileState = TileState::Normal;  // the melt
+  bool iced = tileState == TileState::Ice;
+  Show(tileBackground, iced && LayersShown(*this), TilePicture(brokenHP == 1 ? "Ice_Cracked" : "Ice_Hard"));
+  if (tileImage) tileImage->tint = iced ? icedTileColor : untinted;
+}
+
+void PuzzleTile::SetForegroundImage() {
+  if (tileState == TileState::Stone) {
+    if (brokenHP <= 0) return;
+    Show(tileForeground, LayersShown(*this), TilePicture(brokenHP == 1 ? "Stone_Cracked" : "Stone_Hard"));
+  } else if (tileState == TileState::Steel) {
+    Show(tileForeground, LayersShown(*this), TilePicture("Steel"));
+  } else {
+    Show(tileForeground, false);
+  }
+}

@@ -1,0 +1,42 @@
+#include "puzzle/objects/PuzzleTileAnimationBase.h"
+
+#include "engine/World.h"
+#include "puzzle/PuzzleManager.h"
+#include "puzzle/PuzzleTile.h"
+
+PuzzleTileAnimationBase::PuzzleTileAnimationBase() = default;
+PuzzleTileAnimationBase::PuzzleTileAnimationBase(const PuzzleTileAnimationBase& other)
+    : engine::AnimationBase<PuzzleTile>(other), prefEffect(other.prefEffect), effectDelay(other.effectDelay) {}
+PuzzleTileAnimationBase::~PuzzleTileAnimationBase() = default;
+
+void PuzzleTileAnimationBase::Uncount() {
+  if (!counted_) return;
+  counted_ = false;
+  if (PuzzleTile* target = targetObject.get()) --target->animationCount;
+}
+
+void PuzzleTileAnimationBase::Stop() {
+  Uncount();
+  engine::AnimationBase<PuzzleTile>::Stop();
+}
+
+engine::Routine PuzzleTileAnimationBase::TimingRoutine(float addDelay) {
+  PuzzleTile& target = tile();
+  ++target.animationCount;
+  counted_ = true;
+  if (prefEffect) target.StartRoutine(EffectRoutine(targetObject, prefEffect, effectDelay + addDelay));
+  co_await engine::AnimationBase<PuzzleTile>::TimingRoutine(addDelay);
+  Uncount();
+}
+
+engine::Routine PuzzleTileAnimationBase::EffectRoutine(engine::Ref<PuzzleTile> tile, engine::GameObject* effect,
+                                                       float wait) {
+  if (wait > 0) co_await engine::WaitSeconds(wait);
+  PuzzleTile* target = tile.get();
+  PuzzleManager* board = PuzzleManager::instance;
+  if (!target || !board || !board->boardContainer()) co_return;
+  // The copy lives on by itself; it is not the tile's.
+  engine::GameObject& copy = target->world().Instantiate(*effect, board->boardContainer());
+  copy.SetActive(true);
+  copy.transform().SetPosition(target->position);
+}

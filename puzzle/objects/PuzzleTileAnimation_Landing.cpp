@@ -1,0 +1,35 @@
+#include "puzzle/objects/PuzzleTileAnimation_Landing.h"
+
+#include "puzzle/PuzzleManager.h"
+#include "puzzle/PuzzleTile.h"
+
+engine::Routine PuzzleTileAnimation_Landing::PlayRoutine() {
+  using puzzle::Direction;
+  engine::Transform& picture = tile().transform();
+  const engine::Vec3 start = tile().position;
+  const engine::Vec3 startScale = picture.localScale();
+  const Direction direction = tile().lastMoveDirection;
+  co_await engine::RunProgress(duration, [&, this](float progress) {
+    const float size = PuzzleManager::tileSize;
+    const float sx = scaling.x * xScaleCurve.Evaluate(progress);
+    const float sy = scaling.y * yScaleCurve.Evaluate(progress);
+    engine::Vec3 offset{};
+    engine::Vec3 scale = startScale;
+    if (direction == Direction::Right || direction == Direction::Left) {
+      float dx = size * horizontalTranslate * horizontalTranslateCurve.Evaluate(progress);
+      offset.x = direction == Direction::Right ? dx : -dx;
+      scale.x -= sx;
+      scale.y += sy;
+    } else {
+      float dy = size * verticalTranslate * verticalTranslateCurve.Evaluate(progress);
+      offset.y = direction == Direction::Up ? dy : -dy;
+      scale.x += sx;
+      scale.y -= sy;
+    }
+    tile().position = start + offset;
+    picture.SetLocalScale(scale);
+  });
+  tile().position = start;
+  picture.SetLocalScale(startScale);
+  tile().lastMoveDirection = Direction::None;
+}

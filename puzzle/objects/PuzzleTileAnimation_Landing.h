@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/Curve.h"
+#include "engine/Math.h"
+#include "puzzle/objects/PuzzleTileAnimationBase.h"
+
+// The bounce of a tile coming to rest: a small overshoot in the direction it arrived from and a
+// squash, both returning to where they started.
+class PuzzleTileAnimation_Landing : public PuzzleTileAnimationBase {
+ public:
+  float verticalTranslate = 0;    // overshoot in cell sizes
+  float horizontalTranslate = 0;  // overshoot in cell sizes
+  engine::Curve verticalTranslateCurve;
+  engine::Curve horizontalTranslateCurve;
+  engine::Vec2 scaling{};  // squash amounts
+  engine::Curve xScaleCurve;
+  engine::Curve yScaleCurve;
+
+ protected:
+  engine::Routine PlayRoutine() override;
+};

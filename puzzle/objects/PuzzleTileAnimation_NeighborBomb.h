@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/Curve.h"
+#include "engine/Math.h"
+#include "puzzle/objects/PuzzleTileAnimationBase.h"
+
+// The shove a tile gets from a blast beside it, away from the bomb and back.
+class PuzzleTileAnimation_NeighborBomb : public PuzzleTileAnimationBase {
+ public:
+  engine::Curve translateCurve;
+  float move = 0;                // push distance in cell sizes
+  engine::Vec3 direction{};      // unit vector from the bomb to the tile, set by the caller
+
+ protected:
+  engine::Routine PlayRoutine() override;
+};
