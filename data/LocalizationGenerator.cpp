@@ -15,8 +15,12 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 
 std::string JoinRow(const std::vector<std::string>& fields) {
   std::string line;
-  for (size_t i = 0; i < fields.size(); ++i) line += (i ? "," : "") + LocalizationGenerator::QuoteField(fields[i]);
-  return line + "\n";
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) line += ',';
+    line += LocalizationGenerator::QuoteField(fields[i]);
+  }
+  line += '\n';
+  return line;
 }
 
 }  // namespace
@@ -45,7 +49,10 @@ std::string LocalizationGenerator::QuoteField(std::string_view text) {
   const bool needsQuotes = text.find_first_of(",\"\r\n") != std::string_view::npos ||
                            (!text.empty() && (text.front() == ' ' || text.back() == ' '));
   if (!needsQuotes) return std::string(text);
-  return "\"" + ReplaceAll(std::string(text), "\"", "\"\"") + "\"";
+  std::string quoted(1, '"');
+  quoted += ReplaceAll(std::string(text), "\"", "\"\"");
+  quoted += '"';
+  return quoted;
 }
 
 std::string LocalizationGenerator::WritePhraseTable(const std::vector<PhraseRow>& rows) {
