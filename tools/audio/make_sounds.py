@@ -578,10 +578,10 @@ def main():
         if args.only and args.only != name:
             continue
         write_wav(os.path.join(args.resources, "Sounds", "SFX", name + ".wav"), render_effect(fx))
-    for name, spec in MUSIC.items():
+    for name, settings in MUSIC.items():
         if args.only and args.only != name:
             continue
-        write_wav(os.path.join(args.resources, "Sounds", "BGM", name + ".wav"), music(*spec))
+        write_wav(os.path.join(args.resources, "Sounds", "BGM", name + ".wav"), music(*settings))
 
 
 if __name__ == "__main__":
