@@ -2,7 +2,7 @@
 import os
 
 from svgkit import Svg, WHITE, base, dark, el, group, resources_dir, rounded_star_path
-from eggs import GRADES, egg
+from eggs import GRADES, egg, ribbon_bow
 import glyphs
 import items
 
@@ -94,7 +94,7 @@ def main():
         "Drink": lambda d: items.drink_item(d, 128, 136, 96),
         "Shoes": lambda d: items.shoes(d, 138, 128, 92),
         "ItemPackage": lambda d: items.package(d, 128, 130, 100),
-        "Egg": lambda d: egg(d, "Common", 128, 136, 168, 212, ribbon=True),
+        "Egg": lambda d: mystery_egg(d) + ribbon_bow(d, 128, 38, 84),
     }
     for name, draw in gifts.items():
         icon(draw).save(res, "Gift/" + name)

@@ -175,10 +175,17 @@ def dish_icon(d, state="Stay"):
     rim = ellipse(74, 84, 64, 40)
     out = []
     if state == "Pang":
-        for i, (dx, dy, rot) in enumerate(((-30, -10, -25), (28, -6, 20), (-18, 22, 10), (24, 24, -15))):
-            shard = path("M74,84 L%d,%d L%d,%d Z" % (74 + dx * 2, 84 + dy * 2 - 20, 74 + dx * 2 + 20, 84 + dy * 2))
-            out.append(group([d.soft(shard, WHITE, outline=dark("sky"), sw=4, shadow=None)],
-                             transform="rotate(%d 74 84)" % rot))
+        # the plate splits in two halves that tip apart, with a few chips
+        for side in (-1, 1):
+            half = path("M74,52 A50,32 0 0 %d 74,116 L%d,100 L%d,84 L%d,68 Z" % (
+                0 if side < 0 else 1, 74 + side * 6, 74 - side * 6, 74 + side * 6))
+            ring = "M74,62 A%d,22 0 0 %d 74,106" % (36, 0 if side < 0 else 1)
+            out.append(group([d.soft(half, WHITE, outline=dark("sky"), sw=4, shadow=None),
+                              el("path", d=ring, fill="none", stroke=base("sky"), stroke_width=4)],
+                             transform="translate(%d 4) rotate(%d 74 84)" % (side * 10, side * 12)))
+        for x, y in ((30, 40), (118, 36), (60, 130), (100, 134)):
+            out.append(el("polygon", points=poly_points([(x, y - 6), (x + 7, y + 4), (x - 6, y + 5)]), fill=lighter(base("sky"), 0.5),
+                          stroke=dark("sky"), stroke_width=2))
         return out
     lift = -6 if state == "Move" else 0
     out.append(el("ellipse", cx=74, cy=118, rx=50 if state != "Move" else 40, ry=9, fill=PLUM, opacity=0.18))
