@@ -6,7 +6,7 @@ import math
 
 from svgkit import (PLUM, WHITE, Svg, base, dark, darker, el, group, heart_path, lighter, pd, resources_dir,
                     rounded_star_path)
-from eggs import GRADES, egg
+from eggs import GRADES, egg, egg_d
 import glyphs
 import items
 import nubling_draw as nd
@@ -308,6 +308,17 @@ def sticker(kind):
     return parts
 
 
+def notification_small(d):
+    """Status-bar icon: a plain white egg-and-heart silhouette (status bars draw these in one colour)."""
+    # the heart is cut out of the egg (even-odd fill), since only the shape's alpha is shown
+    return [el("path", d=egg_d(48, 50, 64, 80) + " " + heart_path(48, 56, 16), fill=WHITE, fill_rule="evenodd")]
+
+
+def notification_large(d):
+    return [d.soft(("circle", {"cx": 128, "cy": 128, "r": 118}), lighter(base("lemon"), 0.4), dark("lemon"))] + \
+        egg(d, "Legend", 128, 136, 140, 176) + [el("path", d=heart_path(128, 150, 28), fill=base("strawberry"))]
+
+
 def main():
     res = resources_dir()
     def put(path, w, h, parts):
@@ -361,6 +372,8 @@ def main():
     put("Effect/Twinkle", 120, 120, twinkle)
     put("Effect/GiftBox Closed", 400, 400, gift_box(False))
     put("Effect/GiftBox Open", 400, 400, gift_box(True))
+    doc(96, 96, notification_small).save(res, "Icon/ic_notification")
+    doc(256, 256, notification_large).save(res, "Icon/ic_notification_large")
     for kind in ("Heart", "Star", "Crown", "Bow", "Flower", "Glasses", "Bubble", "Sparkle"):
         put("Sticker/" + kind, 200, 200, sticker(kind))
 
