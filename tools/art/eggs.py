@@ -1,7 +1,7 @@
 """Eggs of the four grades; the grade reads from colour, pattern and richness alike."""
 import math
 
-from svgkit import WHITE, base, dark, darker, el, lighter, path, rounded_star_path, group
+from svgkit import WHITE, base, dark, el, lighter, rounded_star_path
 
 RAINBOW = ["#FF7A8A", "#FFB38A", "#FFE27A", "#8FE3C0", "#8CCBFF", "#C3A6FF"]
 GOLD, GOLD_DARK = "#FFD24A", "#C9962F"

@@ -1,5 +1,5 @@
 """The six puzzle foods. Each has its own silhouette so colour is never the only cue."""
-from svgkit import base, dark, el, ellipse, circle, path, polygon, rect, lighter, darker, WHITE
+from svgkit import base, dark, el, circle, path, polygon, rect, lighter, WHITE
 
 SIZE = 148
 

@@ -1,10 +1,8 @@
 """Item pictures shared by gifts, the shop and rewards: gem, milk, bomb, drink, shoes, packages."""
-import math
 
-from svgkit import (PLUM, WHITE, pd, base, circle, dark, darker, el, ellipse, group, heart_path, lighter,
-                    path, polygon, rect, rounded_star_path)
-from eggs import egg, GOLD, GOLD_DARK
-import glyphs
+from svgkit import (PLUM, WHITE, pd, base, circle, dark, el, heart_path, lighter, path, polygon, rect,
+                    rounded_star_path)
+from eggs import egg
 
 GEM, GEM_DARK = "#7FD8F0", "#2F8FB0"
 
@@ -172,11 +170,3 @@ def ad_badge(d, x, y, s):
     return out
 
 
-def count_badge(d, x, y, text, h, colour=None):
-    """A lemon pill with a number such as x5."""
-    parts, width = glyphs.glyph_run(text, 0, 0, h * 0.62, WHITE, outline=dark("strawberry"))
-    w = width + h * 0.7
-    out = [d.soft(rect(x - w / 2, y, w, h, r=h / 2), colour or base("strawberry"), outline=dark("strawberry"),
-                  sw=max(2, h * 0.08), shadow=(2, 3))]
-    out.append(group(parts, transform="translate(%.1f %.1f)" % (x - width / 2, y + h * 0.19)))
-    return out

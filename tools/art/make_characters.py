@@ -5,7 +5,7 @@ frame for waving), the animation set with one state per pose listed in "DB/Chara
 import csv
 import os
 
-from svgkit import WHITE, Svg, base, dark, el, group, lighter, resources_dir
+from svgkit import WHITE, Svg, base, dark, group, lighter, resources_dir
 import animset
 import favourites
 import glyphs

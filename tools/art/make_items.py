@@ -1,5 +1,4 @@
 """Writes eggs, gift pictures, shop icons and boost badges."""
-import os
 
 from svgkit import Svg, WHITE, base, dark, el, group, resources_dir, rounded_star_path
 from eggs import GRADES, egg, ribbon_bow

@@ -5,7 +5,7 @@ import csv
 import os
 import sys
 
-from svgkit import PLUM, WHITE, Svg, base, dark, el, group, heart_path, lighter, resources_dir, rounded_star_path
+from svgkit import PLUM, WHITE, Svg, base, dark, el, group, heart_path, lighter, resources_dir
 import animset
 import favourites
 import glyphs

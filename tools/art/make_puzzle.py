@@ -2,8 +2,8 @@
 board objects (dish, belts, tickets, cells) and the spawn/pop effect pictures with their sets."""
 import math
 
-from svgkit import (Svg, PLUM, WHITE, base, circle, dark, darker, el, ellipse, group, lighter, path,
-                    polygon, rect, resources_dir, rounded_star_path, star_points, poly_points, mix)
+from svgkit import (Svg, PLUM, WHITE, base, circle, dark, darker, el, ellipse, group, lighter, path, rect,
+                    resources_dir, rounded_star_path, poly_points)
 from foods import FOODS, FOOD_COLOURS, SIZE
 import animset
 

@@ -4,7 +4,8 @@ scale (bottom edge on the floor line) and as a collection icon."""
 import csv
 import os
 
-from svgkit import PLUM, WHITE, Svg, base, dark, darker, el, group, heart_path, lighter, pd, resources_dir, rounded_star_path
+from svgkit import (PLUM, Svg, base, dark, darker, el, group, heart_path, lighter, pd, resources_dir,
+                    rounded_star_path)
 import furniture
 import scenery
 

@@ -4,7 +4,8 @@ comes to Bunbear Village, gets an egg, clears a puzzle and hatches a first Nubli
 import csv
 import os
 
-from svgkit import PLUM, WHITE, Svg, base, dark, darker, el, group, heart_path, lighter, pd, resources_dir, rounded_star_path
+from svgkit import (PLUM, WHITE, Svg, base, dark, el, group, heart_path, lighter, pd, resources_dir,
+                    rounded_star_path)
 from eggs import egg
 from foods import FOODS
 import favourites

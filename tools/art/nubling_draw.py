@@ -6,8 +6,8 @@ drive the portrait, the room figure, its expressions and the diary pictures.
 """
 import math
 
-from svgkit import (PLUM, WHITE, base, dark, darker, el, ellipse, group, heart_path, lighter, mix, path,
-                    pd, rounded_star_path, star_points)
+from svgkit import (PLUM, WHITE, base, dark, darker, el, group, heart_path, lighter, mix, pd,
+                    rounded_star_path, star_points)
 
 EYE = "#3A2A45"
 CHEEK = "#FF7A8A"

@@ -1,9 +1,8 @@
 """Backdrops in a room's colours, shared by diary pictures, episode pages and room strips."""
 import csv
-import math
 import os
 
-from svgkit import PLUM, WHITE, base, dark, darker, el, group, heart_path, lighter, pd, rounded_star_path
+from svgkit import PLUM, WHITE, base, dark, darker, el, heart_path, lighter, pd, rounded_star_path
 
 SKY = {"day": ("#BDE6FF", "#EAF7FF"), "night": ("#2E2A5A", "#4A3F80"), "dusk": ("#FFC9A8", "#FFE6C7"),
        "garden": ("#BDE6FF", "#EAF7FF"), "sea": ("#8CCBFF", "#CDEBFF")}
