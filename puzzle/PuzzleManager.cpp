@@ -6,12 +6,16 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "puzzle/InMemoryPlayerState.h"
+#include "puzzle/PuzzleItem.h"
 #include "puzzle/PuzzleLine.h"
 #include "puzzle/PuzzleMission.h"
 #include "puzzle/PuzzleObserver.h"
 #include "puzzle/PuzzlePlayerState.h"
 #include "puzzle/PuzzleTile.h"
+#include "puzzle/objects/PuzzleConveyor.h"
+#include "puzzle/objects/PuzzleDish.h"
 #include "puzzle/objects/PuzzleHindrance.h"
+#include "puzzle/objects/PuzzleTicket.h"
 #include "shell/SoundManager.h"
 
 namespace {
@@ -39,6 +43,7 @@ void PuzzleManager::Awake() {
   // The tile timers are game times; a new stage may run in a fresh world whose clock starts at 0.
   PuzzleTile::FalldownBlockTime = 0;
   PuzzleTile::movableTime = 0;
+  PuzzleDish::lastDishMoveTurn = -1;  // a new stage's dishes have not moved yet
 }
 
 void PuzzleManager::OnDestroy() {
@@ -98,7 +103,7 @@ int PuzzleManager::GetMatchedTileCount(TileState state) const {
 bool PuzzleManager::AnyAnimating() const {
   for (PuzzleTile* tile : BoardTiles())
     if (tile->isAnimating()) return true;
-  return false;
+  return PuzzleDish::AnyAnimating();
 }
 
 PuzzleTile* PuzzleManager::GetRandomNormalTile() const {
@@ -140,11 +145,29 @@ void PuzzleManager::CreateHindrance(int lineIndex, int tileIndex, Direction dire
   object.GetComponent<PuzzleHindrance>()->Init(lineIndex, tileIndex, direction);
 }
 
-// Belts, dishes and tickets are the board objects' own: until they are placed here, such a cell is
-// an ordinary cell.
-void PuzzleManager::CreateConveyor(int, int, Direction, bool, int, int) {}
-void PuzzleManager::CreateDish(int, int, int) {}
-void PuzzleManager::CreateTicket(int, int, int, int, bool) {}
+namespace {
+// A board object is a copy of its hidden template, made next to it; none without a template.
+template <class T>
+T* CopyNextTo(T* templ) {
+  if (!templ) return nullptr;
+  engine::GameObject& original = templ->gameObject();
+  return original.world().Instantiate(original, original.parent()).template GetComponent<T>();
+}
+}  // namespace
+
+void PuzzleManager::CreateConveyor(int lineIndex, int tileIndex, Direction direction, bool isTeleport, int teleportX,
+                                   int teleportY) {
+  if (PuzzleConveyor* conveyor = CopyNextTo(conveyorTemplate))
+    conveyor->Init(lineIndex, tileIndex, direction, isTeleport, teleportX, teleportY);
+}
+
+void PuzzleManager::CreateDish(int lineIndex, int tileIndex, int hp) {
+  if (PuzzleDish* dish = CopyNextTo(dishTemplate)) dish->Init(lineIndex, tileIndex, hp);
+}
+
+void PuzzleManager::CreateTicket(int lineIndex, int tileIndex, int width, int height, bool isFake) {
+  if (PuzzleTicket* ticket = CopyNextTo(ticketTemplate)) ticket->Init(lineIndex, tileIndex, width, height, isFake);
+}
 
 PuzzleMission* PuzzleManager::CreateMission(MissionType missionType, TileType tileType, bool isAllClearMission,
                                             int remainCount) {
@@ -177,7 +200,9 @@ void PuzzleManager::OnGeneratedPuzzlePanel(puzzle::Cell puzzleSize,
     lines.push_back(std::make_unique<PuzzleLine>(*this, x, tilePositionList[x], tileEntrancePosition[x]));
   for (int x = 0; x < puzzleSize.x; ++x)
     lines[x]->InitLine(GetLine(x - 1), GetLine(x + 1), tileData.cells[x]);
+  PuzzleConveyor::InitList();
   PuzzleMission::UpdateMission();
+  PuzzleDish::InvisibleSet();
 }
 
 // ---- the end of the stage ----------------------------------------------------------------
@@ -223,6 +248,8 @@ void PuzzleManager::OnDefeat() {
   isDefeated_ = true;
   engine::Log::Debug(!isRevived && !isStuck_ ? "---Predefeat: one continue offered" : "---Defeat");
 }
+
+void PuzzleManager::WatchAdsAndGetItem() { PuzzleItem::WatchAdsAndGetItem(gotItemAdsResultPop); }
 
 void PuzzleManager::OnContinueByWatchAds() {
   // A continue answers the one offer of the pre-defeat popup; a stuck board has nothing to continue.

@@ -16,6 +16,10 @@ class PuzzleLine;
 class PuzzleTile;
 class PuzzleMission;
 class PuzzleHindrance;
+class PuzzleConveyor;
+class PuzzleDish;
+class PuzzleTicket;
+class UI_PopupBehaviour;
 class PuzzleObserver;
 class PuzzlePlayerState;
 
@@ -68,6 +72,10 @@ class PuzzleManager : public engine::Component {
   engine::GameObject* tileParent = nullptr;      // the tile layer; its parent takes effects and flights
   PuzzleTile* tileTemplate = nullptr;            // hidden; CreateTile copies it
   PuzzleHindrance* hindranceTemplate = nullptr;  // hidden; CreateHindrance copies it next to it
+  PuzzleConveyor* conveyorTemplate = nullptr;    // hidden; CreateConveyor copies it next to it
+  PuzzleDish* dishTemplate = nullptr;            // hidden; CreateDish copies it next to it
+  PuzzleTicket* ticketTemplate = nullptr;        // hidden; CreateTicket copies it next to it
+  UI_PopupBehaviour* gotItemAdsResultPop = nullptr;  // opens when an advert has paid out items
   PuzzleMission* prefMission = nullptr;          // the mission bar entry
   PuzzleMission* prefMissionPopupItem = nullptr;  // the mission popup entry
 
@@ -169,6 +177,8 @@ class PuzzleManager : public engine::Component {
   void OpenClearPopup();
   void OnDefeat();
   void OnContinueByWatchAds();
+  // The item advert's button: a finished advert adds one of each puzzle item.
+  void WatchAdsAndGetItem();
   // Popped tiles still on their way to the egg: the missions have not counted them yet.
   int tilesInFlight() const { return tilesInFlight_; }
   bool isDefeated() const { return isDefeated_; }
@@ -192,6 +202,7 @@ class PuzzleManager : public engine::Component {
  private:
   friend class PuzzleTile;
   friend class PuzzleLine;
+  friend class PuzzleItem;  // an item used is a player action, and its turn starts as theirs do
 
   engine::Routine PangCheckRoutine();
   engine::Routine OnNextTurnRoutine();

@@ -8,7 +8,9 @@
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleObserver.h"
 #include "puzzle/PuzzleTile.h"
+#include "puzzle/objects/PuzzleDish.h"
 #include "puzzle/objects/PuzzleHindrance.h"
+#include "puzzle/objects/PuzzleTicket.h"
 
 using puzzle::Cell;
 using puzzle::Direction;
@@ -293,6 +295,8 @@ void PuzzleManager::ReportNeighborPang(const PangList& pangList) {
   }
   for (const auto& entry : records)
     entry.tile->OnNeighborPang(entry.value.position.x, entry.value.position.y, entry.value.pangReason);
+  PuzzleDish::OnPang(pangList);
+  PuzzleTicket::OnPang(pangList);
 }
 
 void PuzzleManager::ChainReportAndPop(PangList& pangList, BombList& bombList) {

@@ -10,6 +10,8 @@
 #include "puzzle/PuzzleMission.h"
 #include "puzzle/PuzzleObserver.h"
 #include "puzzle/PuzzleTile.h"
+#include "puzzle/objects/PuzzleConveyor.h"
+#include "puzzle/objects/PuzzleDish.h"
 #include "puzzle/objects/PuzzleHindrance.h"
 
 using engine::Log;
@@ -245,6 +247,7 @@ Routine PuzzleManager::OnNextTurnRoutine() {
   std::vector<PuzzleTile*> tiles = BoardTiles();
   for (PuzzleTile* tile : tiles)
     if (tile->isAlive) tile->OnNextTurn();
+  PuzzleConveyor::Conveyoring();
   co_await Settle(false);
   GetTile();
   RefreshAllTilesImage();
@@ -260,6 +263,7 @@ Routine PuzzleManager::OpenUserInputRoutine() {
   ShakeCheck();
   co_await Settle(true);
   GetTile();
+  PuzzleDish::MoveAll();
   RefreshAllTilesImage();
   co_await WaitWhileAnimating();
   GetTile();

@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleTile.h"
+#include "puzzle/objects/PuzzleDish.h"
+#include "puzzle/objects/PuzzleTicket.h"
 
 using puzzle::SpecialTileType;
 using puzzle::TileState;
@@ -51,9 +53,9 @@ void PuzzleMission::SetWordBoxObject(engine::GameObject& wordBox) {
 }
 
 int PuzzleMission::GetRemainCount() const {
-  // Dish and ticket missions count the board objects (their own issue); until they exist here,
-  // such a mission has nothing left to do.
-  if (missionType == MissionType::Dish || missionType == MissionType::Ticket) return 0;
+  // Dish and ticket missions count the board objects themselves.
+  if (missionType == MissionType::Dish) return PuzzleDish::remainDish();
+  if (missionType == MissionType::Ticket) return PuzzleTicket::GetRemainCount();
   if (isAllClearMission) {
     TileState state = TileState::Normal;
     switch (missionType) {

@@ -9,6 +9,7 @@
 #include "puzzle/PuzzleMission.h"
 #include "puzzle/PuzzlePanelGenerator.h"
 #include "puzzle/PuzzleTile.h"
+#include "puzzle/objects/BoardObjectTemplates.h"
 #include "puzzle/objects/PuzzleHindrance.h"
 
 using engine::Curve;
@@ -132,6 +133,8 @@ PuzzleTile& BuildTileTemplate(engine::World& world, GameObject& tiles, GameObjec
   crack.positionShake = {8, 8, 0};
   crack.rotationShake = {0, 0, 8};
   crack.scaleShake = {0.06f, 0.06f, 0};
+
+  BoardObjectTemplates::TuneConveyoringAnimation(tile.conveyoringAnimation);
   return tile;
 }
 
@@ -173,6 +176,12 @@ GameObject* BuildPuzzleStage(engine::World& world, GameObject* parent) {
   GameObject& tiles = Rect(world, "Tiles", &board, {0, 0}, {0, 0}, {0, 0});
   // Walls draw above the tiles.
   walls.SetAsLastSibling();
+  // Tickets and belts lie on the cells under the tiles; dishes cover the tiles under them.
+  GameObject& tickets = Rect(world, "Tickets", &board, {0, 0}, {0, 0}, {0, 0});
+  GameObject& belts = Rect(world, "Belts", &board, {0, 0}, {0, 0}, {0, 0});
+  tickets.SetSiblingIndex(backgrounds.siblingIndex() + 1);
+  belts.SetSiblingIndex(tickets.siblingIndex() + 1);
+  GameObject& dishes = Rect(world, "Dishes", &board, {0, 0}, {0, 0}, {0, 0});
 
   GameObject& top = Rect(world, "Top", &canvas, {0.5f, 1}, {0.5f, 1}, {0, -40}, {1404, 480});
   GameObject& egg = Rect(world, "Egg", &top, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 360});
@@ -191,6 +200,10 @@ GameObject* BuildPuzzleStage(engine::World& world, GameObject* parent) {
   PuzzleHindrance& wall = wallTemplate.AddComponent<PuzzleHindrance>();
   wall.hindranceImage = &wallTemplate.AddComponent<engine::Image>();
   manager.hindranceTemplate = &wall;
+  manager.conveyorTemplate = &BoardObjectTemplates::BuildConveyorTemplate(belts);
+  manager.ticketTemplate = &BoardObjectTemplates::BuildTicketTemplate(tickets);
+  manager.dishTemplate = &BoardObjectTemplates::BuildDishTemplate(dishes);
+  BoardObjectTemplates::BuildItemButtons(canvas);
 
   PuzzlePanelGenerator& generator = world.CreateObject("PuzzlePanelGenerator", &canvas).AddComponent<PuzzlePanelGenerator>();
   generator.puzzlePanel = &board;

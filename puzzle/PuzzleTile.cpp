@@ -6,7 +6,9 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "puzzle/PuzzleLine.h"
+#include "puzzle/PuzzleItem.h"
 #include "puzzle/PuzzleManager.h"
+#include "puzzle/objects/PuzzleConveyor.h"
 
 using puzzle::Direction;
 
@@ -47,7 +49,8 @@ std::vector<PuzzleTileAnimationBase*> PuzzleTile::Animations() {
           &specPangEffectAnimation_Drink,
           &randomBoxEffectAnimation,
           &neighborBombAnimation,
-          &shakeAnimation};
+          &shakeAnimation,
+          &conveyoringAnimation};
 }
 
 void PuzzleTile::OnCloned(const engine::CloneMap& map) {
@@ -225,6 +228,14 @@ void PuzzleTile::OnPuzzleShake(engine::Vec3 cell) {
   puzzleShakeAnimation.Play(0);
 }
 
+void PuzzleTile::Conveyoring(PuzzleConveyor& conveyor) {
+  conveyoringAnimation.conveyorData = &conveyor;
+  conveyoringAnimation.Play(0);
+  if (const PuzzleLine* line = manager().GetLine(conveyor.teleportPosition.x))
+    lastWaypoint = line->linePositionList[conveyor.teleportPosition.y];
+  manager().PangCheck(this);
+}
+
 // ---- pointer ------------------------------------------------------------------------------
 
 void PuzzleTile::OnPointerDown(const engine::PointerEventData& data) {
@@ -262,6 +273,8 @@ bool PuzzleTile::OnTap() {
   double now = world().time();
   bool secondTap = now - lastClickTime <= doubleClickSensitive;
   lastClickTime = now;
+  if (PuzzleItem* item = PuzzleItem::currentSelectedItem; item && tileState == TileState::Normal)
+    return item->UseItem(this);
   if (secondTap && isBombType() && tileState == TileState::Normal) return manager().SetOffBomb(*this);
   return false;
 }

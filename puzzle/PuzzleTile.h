@@ -9,6 +9,7 @@
 #include "engine/Visuals.h"
 #include "puzzle/PangList.h"
 #include "puzzle/PuzzleTypes.h"
+#include "puzzle/objects/PuzzleTileAnimation_Conveyoring.h"
 #include "puzzle/objects/PuzzleTileAnimation_Landing.h"
 #include "puzzle/objects/PuzzleTileAnimation_Move.h"
 #include "puzzle/objects/PuzzleTileAnimation_NeighborBomb.h"
@@ -17,6 +18,7 @@
 #include "puzzle/objects/PuzzleTileAnimation_RandomBox.h"
 #include "puzzle/objects/PuzzleTileAnimation_Shake.h"
 
+class PuzzleConveyor;
 class PuzzleLine;
 class PuzzleManager;
 
@@ -114,6 +116,7 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   PuzzleTileAnimation_RandomBox randomBoxEffectAnimation;
   PuzzleTileAnimation_NeighborBomb neighborBombAnimation;
   PuzzleTileAnimation_Shake shakeAnimation;
+  PuzzleTileAnimation_Conveyoring conveyoringAnimation;
 
   PuzzleTile();
   PuzzleTile(const PuzzleTile& other);
@@ -147,6 +150,8 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   void TileMove(engine::Vec3 to);
   void SwapFail(engine::Vec3 to);
   void OnPuzzleShake(engine::Vec3 cellPosition);
+  // Starts the ride on a belt off `conveyor`, the piece the tile is leaving.
+  void Conveyoring(PuzzleConveyor& conveyor);
 
   // ---- falling ----
   void TileFallDown(engine::Vec3 currentPosition, engine::Vec3 targetPosition);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/Csv.h"
+#include "puzzle/objects/ConveyorBeltCheck.h"
 
 using puzzle::Direction;
 using puzzle::MissionType;
@@ -101,6 +102,7 @@ class StageReader {
     if (data_.columns == 0) return Error(1, "the stage has no \"Puzzle Size\"");
     // Refills draw their colours from the list, so a stage cannot go without one.
     if (data_.ableTileTypes.empty()) return Error(1, "the stage has no \"Tile List\" colour");
+    if (std::optional<StageFileError> belts = CheckConveyorBelts(data_)) return *belts;
     return std::move(data_);
   }
 

@@ -3,13 +3,14 @@
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleTile.h"
 
-engine::Routine PuzzleTileAnimation_Landing::PlayRoutine() {
+engine::Routine PuzzleTileAnimation_Landing::PlayRoutine() { co_await Bounce(tile().lastMoveDirection, duration); }
+
+engine::Routine PuzzleTileAnimation_Landing::Bounce(puzzle::Direction direction, float seconds) {
   using puzzle::Direction;
   engine::Transform& picture = tile().transform();
   const engine::Vec3 start = tile().position;
   const engine::Vec3 startScale = picture.localScale();
-  const Direction direction = tile().lastMoveDirection;
-  co_await engine::RunProgress(duration, [&, this](float progress) {
+  co_await engine::RunProgress(seconds, [&, this](float progress) {
     const float size = PuzzleManager::tileSize;
     const float sx = scaling.x * xScaleCurve.Evaluate(progress);
     const float sy = scaling.y * yScaleCurve.Evaluate(progress);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Curve.h"
 #include "engine/Math.h"
+#include "puzzle/PuzzleTypes.h"
 #include "puzzle/objects/PuzzleTileAnimationBase.h"
 
 // The bounce of a tile coming to rest: a small overshoot in the direction it arrived from and a
@@ -17,4 +18,7 @@ class PuzzleTileAnimation_Landing : public PuzzleTileAnimationBase {
 
  protected:
   engine::Routine PlayRoutine() override;
+  // The bounce itself, over `seconds`, for a tile that arrived travelling in `direction` (None
+  // bounces as Down); the belt ride ends with the same bounce.
+  engine::Routine Bounce(puzzle::Direction direction, float seconds);
 };
