@@ -1,0 +1,87 @@
+#include "tests/puzzle/PuzzleTestStage.h"
+
+#include <fstream>
+
+#include "engine/Random.h"
+#include "puzzle/BoardText.h"
+#include "puzzle/PuzzleManager.h"
+#include "puzzle/PuzzleMission.h"
+#include "puzzle/PuzzlePanelGenerator.h"
+#include "puzzle/PuzzleStageScene.h"
+#include "puzzle/PuzzleTile.h"
+
+namespace {
+std::string At(puzzle::Cell c) { return std::to_string(c.x) + "," + std::to_string(c.y); }
+}  // namespace
+
+void RecordingObserver::OnSpecial(const PuzzleTile& tile) {
+  lines.push_back("special " + At(tile.cell()) + " " + std::string(puzzle::Name(tile.specialTileType)));
+}
+void RecordingObserver::OnPang(const PuzzleTile& tile, puzzle::Cell cell, puzzle::SpecialTileType reason) {
+  lines.push_back("pang " + At(cell) + " " + DescribeTile(tile) + " " + std::string(puzzle::Name(reason)));
+}
+void RecordingObserver::OnDamage(const PuzzleTile& tile) { lines.push_back("damage " + At(tile.cell()) + " " + DescribeTile(tile)); }
+void RecordingObserver::OnShuffle() { lines.push_back("shuffle"); }
+
+int RecordingObserver::Count(const std::string& prefix) const {
+  int n = 0;
+  for (const std::string& line : lines)
+    if (line.rfind(prefix, 0) == 0) ++n;
+  return n;
+}
+
+PuzzleTestStage::PuzzleTestStage(const std::string& stageText, uint64_t seed) {
+  std::filesystem::path file = dir_ / "Stage.csv";
+  std::ofstream(file, std::ios::binary) << stageText;
+  engine::Random::Shared().Seed(seed);
+  PuzzleManager::SetPlayerState(&player);
+  PuzzlePanelGenerator::stageFileOverride = file;
+  BuildPuzzleStage(world, nullptr);
+  board().observer = &events;
+  Step();
+  if (auto* generator = world.FindByName("PuzzlePanelGenerator")->GetComponent<PuzzlePanelGenerator>();
+      generator->loadError())
+    loadError = *generator->loadError();
+}
+
+PuzzleTestStage::~PuzzleTestStage() {
+  PuzzlePanelGenerator::stageFileOverride.reset();
+  PuzzleManager::SetPlayerState(nullptr);
+}
+
+PuzzleManager& PuzzleTestStage::board() const { return *PuzzleManager::instance; }
+PuzzleTile* PuzzleTestStage::tile(int x, int y) const { return board().GetTileOrNull(x, y); }
+std::string PuzzleTestStage::cell(int x, int y) const { return DescribeCell(board(), x, y); }
+
+std::vector<std::string> PuzzleTestStage::row(int y) const {
+  std::vector<std::string> cells;
+  for (int x = 0; x < board().Length(); ++x) cells.push_back(cell(x, y));
+  return cells;
+}
+
+void PuzzleTestStage::Step(int frames) { world.StepFrames(frames); }
+
+bool PuzzleTestStage::Settle(double seconds) {
+  const int64_t limit = world.frame() + static_cast<int64_t>(seconds * 60);
+  do {
+    Step();
+    if (board().IsReadyForInput()) return true;
+  } while (world.frame() < limit);
+  return false;
+}
+
+bool PuzzleTestStage::SettleOrEnd(double seconds) {
+  const int64_t limit = world.frame() + static_cast<int64_t>(seconds * 60);
+  do {
+    Step();
+    const bool ended = board().isGameCleared || board().isDefeated();
+    if ((ended || board().IsReadyForInput()) && board().tilesInFlight() == 0) return true;
+  } while (world.frame() < limit);
+  return false;
+}
+
+bool PuzzleTestStage::Swap(int x, int y, puzzle::Direction direction) {
+  bool taken = board().TileMove(x, y, direction);
+  SettleOrEnd();
+  return taken;
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/World.h"
+#include "puzzle/InMemoryPlayerState.h"
+#include "puzzle/PuzzleObserver.h"
+#include "puzzle/PuzzleTypes.h"
+#include "tests/support/TempDir.h"
+
+class PuzzleManager;
+class PuzzleTile;
+
+// Everything the board reports, one line each: "pang 3,4 Muffin Normal", "special 3,4 Horizontal",
+// "damage 2,2 Cake+Ice+1", "shuffle".
+class RecordingObserver : public PuzzleObserver {
+ public:
+  void OnSpecial(const PuzzleTile& tile) override;
+  void OnPang(const PuzzleTile& tile, puzzle::Cell cell, puzzle::SpecialTileType reason) override;
+  void OnDamage(const PuzzleTile& tile) override;
+  void OnShuffle() override;
+
+  int Count(const std::string& prefix) const;
+  std::vector<std::string> lines;
+};
+
+// A puzzle stage built headless from the text of a stage file and stepped frame by frame, against a
+// player state held in memory.
+class PuzzleTestStage {
+ public:
+  explicit PuzzleTestStage(const std::string& stageText, uint64_t seed = 1);
+  ~PuzzleTestStage();
+
+  PuzzleManager& board() const;
+  PuzzleTile* tile(int x, int y) const;
+  std::string cell(int x, int y) const;
+  std::vector<std::string> row(int y) const;
+
+  void Step(int frames = 1);
+  // Steps until the board would take an action; false when `seconds` of game time pass first.
+  bool Settle(double seconds = 30);
+  // Steps until no tile is in flight to the egg and the board is settled or the stage has ended.
+  bool SettleOrEnd(double seconds = 30);
+  // A player swap, then a settle; returns whether the board took it.
+  bool Swap(int x, int y, puzzle::Direction direction);
+
+  engine::World world;
+  InMemoryPlayerState player;
+  RecordingObserver events;
+  std::string loadError;
+
+ private:
+  testsupport::TempDir dir_;
+};
