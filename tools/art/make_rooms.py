@@ -6,7 +6,9 @@ import os
 
 from svgkit import (PLUM, Svg, base, dark, darker, el, group, heart_path, lighter, pd, resources_dir,
                     rounded_star_path)
+import favourites
 import furniture
+import nubling_draw as nd
 import scenery
 
 ROOM_W, ROOM_H = 2880, 2560
@@ -62,6 +64,32 @@ def pendant_lamp(d, cx, length, theme):
             el("circle", cx=cx, cy=length + 76, r=22, fill="#FFF6C0")]
 
 
+def wall_decor(d, spec, cx, cy, theme):
+    """A themed wall decoration: 'wall:item' hangs one item flat on the wall, 'shelf:a+b' puts items
+    on a small shelf, 'hang:a+b' dangles them on strings from the ceiling."""
+    style, _, things = spec.partition(":")
+    kinds = things.split("+")
+    out = []
+    if style == "wall":
+        out.append(nd.placed(favourites.draw(d, kinds[0]), cx - 150, cy - 150, 1.5))
+    elif style == "shelf":
+        out.append(d.soft(("rect", {"x": cx - 190, "y": cy + 60, "width": 380, "height": 30, "rx": 10}), furniture.WOOD,
+                          darker(furniture.WOOD, 0.38), sw=6))
+        for side in (-1, 1):
+            out.append(el("path", d=pd("M", (cx + side * 140, cy + 90), "L", (cx + side * 140, cy + 140), "L", (cx + side * 100, cy + 90)),
+                          fill=darker(furniture.WOOD, 0.2)))
+        for i, kind in enumerate(kinds):
+            x = cx + (i - (len(kinds) - 1) / 2.0) * 170
+            out.append(nd.placed(favourites.draw(d, kind), x - 80, cy - 100, 0.8))
+    else:
+        for i, kind in enumerate(kinds):
+            x = cx + (i - (len(kinds) - 1) / 2.0) * 200
+            drop = cy - 80 + i * 110
+            out.append(el("line", x1=x, y1=40, x2=x, y2=drop, stroke=darker(theme["trim"], 0.1), stroke_width=5))
+            out.append(nd.placed(favourites.draw(d, kind), x - 100, drop - 10, 1.0))
+    return out
+
+
 def room_elements(d, theme):
     floor_top = ROOM_H - FLOOR_LINE
     out = scenery.wall(d, theme, 0, 0, ROOM_W, floor_top, scale=1.6)
@@ -72,6 +100,8 @@ def room_elements(d, theme):
     out += wall_frame(d, 1440, 760, 300, 240, theme, "landscape")
     out += wall_frame(d, 1160, 1180, 160, 160, theme, "heart")
     out += wall_frame(d, 1720, 1180, 160, 160, theme, "star")
+    out += wall_decor(d, theme["decor_left"], 250, 1200, theme)
+    out += wall_decor(d, theme["decor_right"], 2630, 1200, theme)
     out += bunting(150, 120, 1340, 150) + bunting(150, 1540, 2760, 150)
     for cx in (420, 1440, 2460):
         out += pendant_lamp(d, cx, 260 if cx != 1440 else 380, theme)
