@@ -31,7 +31,14 @@ bool Expect(std::string_view text, size_t& pos, char c) {
 std::optional<WallClock::TimePoint> Compose(int y, int mo, int d, int h, int mi, int s) {
   const year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
   if (!ymd.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
-  return WallClock::TimePoint(sys_days{ymd}) + hours{h} + minutes{mi} + seconds{s};
+  const sys_seconds moment = sys_days{ymd} + hours{h} + minutes{mi} + seconds{s};
+  // The clock counts nanoseconds, so it spans only the years around 1678-2262; a date outside that
+  // (from a damaged document) is unreadable rather than an overflow.
+  constexpr auto earliest = floor<seconds>(WallClock::TimePoint::min()) + seconds{1};
+  constexpr auto latest = floor<seconds>(WallClock::TimePoint::max()) - seconds{1};
+  if (moment.time_since_epoch() < earliest.time_since_epoch() || moment.time_since_epoch() > latest.time_since_epoch())
+    return std::nullopt;
+  return WallClock::TimePoint(moment);
 }
 
 }  // namespace

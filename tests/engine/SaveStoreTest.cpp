@@ -130,7 +130,7 @@ TEST(DateTimeText, RoundTripKeepsEveryTickAndTheKind) {
 TEST(DateTimeText, MalformedTextIsRejected) {
   for (const char* text : {"", "2026-12-23", "2026-13-01T00:00:00Z", "2026-02-30T00:00:00Z", "2026-12-23T24:00:00Z",
                            "2026-12-23T09:00:00.Z", "2026-12-23T09:00:00.1234567891Z", "2026-12-23T09:00:00Zjunk",
-                           " 2026-12-23T09:00:00Z"})
+                           " 2026-12-23T09:00:00Z", "0001-01-01T00:00:00Z", "9999-12-31T23:59:59Z"})
     EXPECT_FALSE(engine::ParseRoundTrip(text)) << text;
   EXPECT_TRUE(engine::ParseInvariantUtc("12/23/2026 09:00:00"));
   EXPECT_FALSE(engine::ParseInvariantUtc("23/12/2026 09:00:00"));

@@ -103,16 +103,16 @@ TEST_F(Care, GiftsAreCountedPerBandAndFurnitureListedOnce) {
 }
 
 TEST_F(Care, ASaveWithAnAbsurdServiceCannotHangTheStart) {
-  Stored("Care Buy", "0001-01-01T00:00:00Z");
-  Stored("Care Expire", "9999-12-31T00:00:00Z");
-  dustbun->neglectStartTime = At("0001-01-01T00:00:00Z");
+  Stored("Care Buy", "1700-01-01T00:00:00Z");
+  Stored("Care Expire", "2260-12-31T00:00:00Z");
+  dustbun->neglectStartTime = At("1700-01-01T00:00:00Z");
   Inventory::Nubling::Save();
   ASSERT_TRUE(fixtures::LoadTables({{"DB/Obtain Affection Table", "k,v\nCareNubling,0\n"}}));
   Inventory::Reset();
   Inventory::Load();  // bounded: returns at once, and the next tick goes on
-  EXPECT_EQ(N("Dustbun").neglectStartTime, At("0001-01-01T00:00:00Z") + std::chrono::days(30));
+  EXPECT_EQ(N("Dustbun").neglectStartTime, At("1700-01-01T00:00:00Z") + std::chrono::days(30));
   Inventory::UpdateCare();
-  EXPECT_EQ(N("Dustbun").neglectStartTime, At("0001-01-01T00:00:00Z") + std::chrono::days(60));
+  EXPECT_EQ(N("Dustbun").neglectStartTime, At("1700-01-01T00:00:00Z") + std::chrono::days(60));
 }
 
 }  // namespace

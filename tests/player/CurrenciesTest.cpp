@@ -102,6 +102,15 @@ TEST_F(Currencies, BoostsExtendFromTheLaterOfExpiryAndNow) {
   EXPECT_EQ(Inventory::expBoost().at(2), Now() + 600s);
 }
 
+TEST_F(Currencies, ABoostExtendedBeyondTheClocksRangeStopsAtItsEnd) {
+  StartGame();
+  Inventory::SaveScope oneWrite;
+  for (int i = 0; i < 200; ++i) Inventory::AddBoost(2, INT32_MAX);
+  EXPECT_EQ(Inventory::expBoost().at(2), DateTime::max());
+  EXPECT_EQ(Inventory::GetBoostRemainTime(), INT32_MAX);
+  EXPECT_EQ(Inventory::GetBoostMagnification(), 2);
+}
+
 TEST_F(Currencies, RunningBoostsMultiplyAndEndAtTheirExpiry) {
   StartGame();
   EXPECT_EQ(Inventory::GetBoostMagnification(), 1);

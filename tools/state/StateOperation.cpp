@@ -22,7 +22,11 @@ class Args {
   explicit Args(const std::vector<std::string>& args) : args_(args) {}
 
   int Int(size_t i) { return static_cast<int>(Number(i, INT32_MIN, INT32_MAX, "a whole number")); }
-  long long Seconds(size_t i) { return Number(i, -(1LL << 40), 1LL << 40, "a number of seconds"); }
+  // Within a century either way: the clock itself only spans a few.
+  long long Seconds(size_t i) {
+    constexpr long long kCentury = 100LL * 365 * 24 * 3600;
+    return Number(i, -kCentury, kCentury, "a number of seconds within a century");
+  }
   const std::string& Text(size_t i) { return args_[i]; }
 
   template <class E>

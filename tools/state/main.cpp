@@ -10,6 +10,7 @@
 #include "data/DB.h"
 #include "engine/CommandLine.h"
 #include "engine/DataFolder.h"
+#include "engine/DateTimeText.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/WallClock.h"
@@ -57,9 +58,10 @@ int main(int argc, char** argv) {
   if (auto dir = options.Text("save-dir")) engine::DataFolder::SetOverride(*dir);
   if (auto dir = options.Text("resources")) engine::Resources::SetRoot(*dir);
   if (auto clock = options.Text("clock")) {
-    auto time = engine::WallClock::ParseIso8601(*clock);
-    if (!time) return Fail("--clock must be a UTC time such as 2026-12-23T09:00:00Z, not \"" + *clock + "\"");
-    engine::WallClock::Set(*time);
+    auto time = engine::ParseRoundTrip(*clock);
+    if (!time || time->kind != engine::DateTimeKind::Utc)
+      return Fail("--clock must be a UTC time such as 2026-12-23T09:00:00Z, not \"" + *clock + "\"");
+    engine::WallClock::Set(time->time);
   }
   engine::Random::Shared().Seed(static_cast<uint64_t>(options.Integer("seed").value_or(1)));
 
