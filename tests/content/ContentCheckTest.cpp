@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CheckRun {
+  int exitCode = -1;
+  std::vector<std::string> lines;
+};
+
+CheckRun RunChecker(const fs::path& resources) {
+  const std::string command = "\"" NUBLING_CONTENT_TOOL "\" check --resources \"" + resources.string() + "\" 2>/dev/null";
+  CheckRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::string line;
+  for (int c; (c = std::fgetc(pipe)) != EOF;) {
+    if (c != '\n') {
+      line.push_back(static_cast<char>(c));
+      continue;
+    }
+    run.lines.push_back(line);
+    line.clear();
+  }
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+std::vector<std::string> Lines(const fs::path& file) {
+  std::vector<std::string> lines;
+  std::istringstream in(ReadText(file));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+void WriteLines(const fs::path& file, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  WriteText(file, text);
+}
+
+// The 1-based line of a table whose text starts with `start`.
+int LineStartingWith(const fs::path& file, const std::string& start) {
+  const std::vector<std::string> lines = Lines(file);
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].rfind(start, 0) == 0) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+// What a broken copy must make the checker say: a line that starts with "FILE:LINE:" and holds the
+// text.
+struct Expected {
+  fs::path file;
+  int line = 0;
+  std::string text;
+};
+
+struct BrokenCopy {
+  const char* name;
+  std::function<Expected(const fs::path& resources)> breakIt;
+};
+
+// Test names and failure messages show the case by name.
+void PrintTo(const BrokenCopy& broken, std::ostream* out) { *out << broken.name; }
+
+const char* const kDefaultRoom = "Bunbear Livingroom";
+
+const std::vector<BrokenCopy>& Cases() {
+  static const std::vector<BrokenCopy> cases{
+      {"MissingPicture",
+       [](const fs::path& r) {
+         const std::string first = Lines(r / "DB/Nubling.csv").at(1);
+         const std::string id = first.substr(0, first.find(','));
+         fs::remove(r / "Nubling" / (id + ".svg"));
+         return Expected{r / "DB/Nubling.csv", 2, "no picture \"Nubling/" + id + "\""};
+       }},
+      {"RoomWithoutLegend",
+       [](const fs::path& r) {
+         std::vector<std::string> lines = Lines(r / "DB/Nubling.csv");
+         const std::string legend = std::string(",") + kDefaultRoom + ",Legend,";
+         for (std::string& line : lines)
+           if (auto at = line.find(legend); at != std::string::npos) line.replace(at, legend.size(), std::string(",") + kDefaultRoom + ",Epic,");
+         WriteLines(r / "DB/Nubling.csv", lines);
+         return Expected{r / "DB/Room.csv", LineStartingWith(r / "DB/Room.csv", kDefaultRoom),
+                         "has no Legend Nubling"};
+       }},
+      {"BeltThatDoesNotClose",
+       [](const fs::path& r) {
+         // The piece at (1, 0) leads down into a cell without a belt.
+         WriteText(r / "PuzzleStage/StageData/Stage0001.csv",
+                   "Puzzle Size,4,4\nTile List,Muffin,Cake,Candy\nMission,Fruit,10\nMove,10\n"
+                   "Conveyor_Right,Conveyor_Down,Normal,Normal\nConveyor_Up,Normal,Normal,Normal\n"
+                   "Normal,Normal,Normal,Normal\nNormal,Normal,Normal,Normal\n");
+         return Expected{r / "PuzzleStage/StageData/Stage0001.csv", 5, "close"};
+       }},
+      {"MissingPhrase",
+       [](const fs::path& r) {
+         std::vector<std::string> lines = Lines(r / "Localization/Phrases.csv");
+         const std::string name = std::string("Room ") + kDefaultRoom + ",";
+         std::erase_if(lines, [&](const std::string& line) { return line.rfind(name, 0) == 0; });
+         WriteLines(r / "Localization/Phrases.csv", lines);
+         return Expected{r / "DB/Room.csv", LineStartingWith(r / "DB/Room.csv", kDefaultRoom),
+                         std::string("no Korean phrase \"Room ") + kDefaultRoom + "\""};
+       }},
+      {"PhraseWithUnknownToken",
+       [](const fs::path& r) {
+         const fs::path table = r / "Localization/Phrases.csv";
+         std::vector<std::string> lines = Lines(table);
+         lines.push_back("Button OK Typo,{[Nmae]} 확인");
+         WriteLines(table, lines);
+         return Expected{table, static_cast<int>(lines.size()), "embeds \"{[Nmae]}\""};
+       }},
+      {"MissingSound",
+       [](const fs::path& r) {
+         fs::remove(r / "Sounds/SFX/32. Move Tile.wav");
+         return Expected{r / "Sounds/SFX/32. Move Tile.wav", 0, "no sound \"Sounds/SFX/32. Move Tile\""};
+       }},
+      {"StageWithoutFile",
+       [](const fs::path& r) {
+         fs::remove(r / "PuzzleStage/StageData/Stage0002.csv");
+         return Expected{r / "DB/Stage List.csv", LineStartingWith(r / "DB/Stage List.csv", "2,"),
+                         "stage 2 has no stage file"};
+       }},
+      {"TableContentError",
+       [](const fs::path& r) {
+         std::vector<std::string> lines = Lines(r / "DB/Room.csv");
+         lines.push_back("Lost Attic,Nowhere Town,,");
+         WriteLines(r / "DB/Room.csv", lines);
+         return Expected{r / "DB/Room.csv", static_cast<int>(lines.size()), "Nowhere Town"};
+       }},
+      {"SvgWithFilter",
+       [](const fs::path& r) {
+         WriteText(r / "Egg/Common.svg",
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\" viewBox=\"0 0 8 8\">\n"
+                   "<defs><filter id=\"blur\"/></defs>\n<rect width=\"8\" height=\"8\" fill=\"#FFF4E0\"/>\n</svg>\n");
+         return Expected{r / "Egg/Common.svg", 2, "element <filter> is not drawn by the game"};
+       }},
+  };
+  return cases;
+}
+
+class ContentCheck : public testing::TestWithParam<BrokenCopy> {
+ protected:
+  void SetUp() override {
+    fs::copy(NUBLING_SHIPPED_RESOURCES, resources_, fs::copy_options::recursive);
+  }
+
+  testsupport::TempDir dir_;
+  const fs::path resources_ = dir_ / "resources";
+};
+
+TEST_P(ContentCheck, FindsTheFaultOfABrokenCopy) {
+  const Expected expected = GetParam().breakIt(resources_);
+  const CheckRun run = RunChecker(resources_);
+  EXPECT_EQ(run.exitCode, 1);
+  const std::string prefix = expected.file.generic_string() + ":" + std::to_string(expected.line) + ":";
+  bool found = false;
+  for (const std::string& line : run.lines)
+    found = found || (line.rfind(prefix, 0) == 0 && line.find(expected.text) != std::string::npos);
+  std::string output;
+  for (const std::string& line : run.lines) output += line + "\n";
+  EXPECT_TRUE(found) << "expected a line starting " << prefix << " with \"" << expected.text << "\"; got:\n" << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ContentCheck, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<BrokenCopy>& test) { return std::string(test.param.name); });
+
+}  // namespace
