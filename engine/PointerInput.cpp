@@ -1,6 +1,7 @@
 #include "engine/PointerInput.h"
 
 #include "engine/HitTest.h"
+#include "engine/TextInput.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -56,6 +57,7 @@ void PointerInput::PointerDown(int pointerId, Vec2 canvas) {
   p.click = RefTo(click);
   p.drag = RefTo(FindHandler<DragHandler>(hit));
   p.data.pressed = press;
+  TextInput::NotifyPress(press);
   Send<PointerDownHandler>(press, [&](PointerDownHandler& h) { h.OnPointerDown(p.data); });
 }
 

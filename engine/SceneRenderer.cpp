@@ -180,7 +180,8 @@ void SceneRenderer::DrawLabel(GameObject& o, float alpha) {
   const Transform& t = o.transform();
   Vec2 lo = t.rectMin(), hi = t.rectMax();
   float scale = fit_.scale * WorldScale(o);
-  auto spans = ParseRichText(label->text, label->color, label->fontSize, label->bold);
+  auto spans = label->richText ? ParseRichText(label->text, label->color, label->fontSize, label->bold)
+                               : std::vector<RichSpan>{{label->text, label->color, label->fontSize, label->bold}};
   TextMeasure measure = texts_.MeasureAt(scale);
   float width = hi.x - lo.x;
   TextBlock block = LayoutText(spans, measure, width, hi.y - lo.y, width > 0, ToLayout(label->horizontalAlignment),

@@ -65,6 +65,7 @@ class Label : public ClonableComponent<Label> {
   std::string text;
   Color color;
   float fontSize = 40;  // reference-canvas pixels
+  bool richText = true;  // false shows the text as it is (what a player typed), tags included
   bool bold = false;
   HorizontalAlignment horizontalAlignment = HorizontalAlignment::Center;
   VerticalAlignment verticalAlignment = VerticalAlignment::Middle;

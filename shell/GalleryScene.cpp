@@ -2,14 +2,16 @@
 
 #include "engine/Builders.h"
 #include "engine/Button.h"
+#include "engine/LabelSprites.h"
 #include "engine/LayoutGroup.h"
 #include "engine/RectMask.h"
 #include "engine/ScrollView.h"
 #include "engine/Slider.h"
+#include "engine/TextInput.h"
 #include "engine/Toggle.h"
 #include "engine/Visuals.h"
 #include "engine/World.h"
-#include "shell/Settings.h"
+#include "ui/ImageLabelToggle.h"
 #include "ui/NoticePop.h"
 #include "ui/PublicTemplates.h"
 #include "ui/TabUI.h"
@@ -22,6 +24,7 @@ using engine::Vec2;
 
 namespace {
 
+// A band of the gallery with its caption; its content sits 25 units below the band's centre.
 GameObject& Section(GameObject& canvas, const std::string& name, float top, float height) {
   GameObject& s = UiBuild::Rect(canvas, name, {0.5f, 1}, {0, -top - height / 2}, {1320, height});
   UiBuild::AddImage(s, {1, 1, 1, 0.6f}).raycastTarget = false;
@@ -29,34 +32,49 @@ GameObject& Section(GameObject& canvas, const std::string& name, float top, floa
   UiBuild::AddLabel(caption, name, 44, UiBuild::kCocoa, true);
   return s;
 }
+constexpr float kContentDrop = -25;
 
-engine::Toggle& MakeToggle(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 offset) {
-  GameObject& box = UiBuild::Rect(parent, name, anchor, offset, {120, 120});
+engine::Toggle& MakeToggle(GameObject& parent, const std::string& name, Vec2 anchor) {
+  GameObject& box = UiBuild::Rect(parent, name, anchor, {0, kContentDrop}, {120, 120});
   UiBuild::AddImage(box, UiBuild::kCocoa);
   GameObject& mark = UiBuild::Rect(box, "Checkmark", {0.5f, 0.5f}, {0, 0}, {80, 80});
   UiBuild::AddImage(mark, UiBuild::kStrawberry).raycastTarget = false;
+  // Wired while off, so the toggle shows its state as it is enabled.
+  box.SetActive(false);
   auto& toggle = box.AddComponent<engine::Toggle>();
   toggle.checkmark = &mark;
+  box.SetActive(true);
   return toggle;
 }
 
-void BuildControls(GameObject& canvas) {
-  GameObject& buttons = Section(canvas, "Buttons", 260, 260);
-  UiBuild::MakeButton(buttons, "Primary", "확인", {0.25f, 0.5f}, {0, -20}, {440, 150}, UiBuild::kMint);
-  UiBuild::MakeButton(buttons, "Secondary", "취소", {0.75f, 0.5f}, {0, -20}, {440, 150}, UiBuild::kPeach)
+void BuildButtons(GameObject& canvas) {
+  GameObject& buttons = Section(canvas, "Buttons", 200, 220);
+  UiBuild::MakeButton(buttons, "Primary", "확인", {0.25f, 0.5f}, {0, kContentDrop}, {440, 130}, UiBuild::kMint);
+  UiBuild::MakeButton(buttons, "Secondary", "취소", {0.75f, 0.5f}, {0, kContentDrop}, {440, 130}, UiBuild::kPeach)
       .interactable = false;
+}
 
-  GameObject& switches = Section(canvas, "Switches", 560, 260);
-  MakeToggle(switches, "Toggle", {0.15f, 0.5f}, {0, -20}).SetIsOn(true);
-  GameObject& sliderBack = UiBuild::Rect(switches, "ToggleSlider", {0.45f, 0.5f}, {0, -20}, {260, 120});
+void BuildSwitches(GameObject& canvas) {
+  GameObject& switches = Section(canvas, "Switches", 440, 220);
+  MakeToggle(switches, "Toggle", {0.1f, 0.5f}).SetIsOn(true);
+
+  // A toggle whose "on" picture follows it (the hatch screen's milk toggle).
+  engine::Toggle& milk = MakeToggle(switches, "MilkToggle", {0.27f, 0.5f});
+  GameObject& onLabel = UiBuild::Rect(milk.gameObject(), "OnLabel", {0.5f, 0.5f}, {0, 0}, {100, 100});
+  auto& onPicture = UiBuild::AddImage(onLabel, {1, 1, 1, 1}, "UI/Icon/Milk");
+  onPicture.preserveAspect = true;
+  onPicture.raycastTarget = false;
+  auto& follower = milk.gameObject().AddComponent<ImageLabelToggle>();
+  follower.toggle = &milk;
+  follower.onLabel = &onPicture;
+
+  GameObject& sliderBack = UiBuild::Rect(switches, "ToggleSlider", {0.5f, 0.5f}, {0, kContentDrop}, {240, 110});
   auto& knobGraphic = UiBuild::AddImage(sliderBack, UiBuild::kCocoa);
   auto& toggleSlider = sliderBack.AddComponent<ToggleSlider>();
   toggleSlider.targetGraphic = &knobGraphic;
   toggleSlider.Init(true);
-  auto& settingSwitch = sliderBack.AddComponent<Settings>();
-  settingSwitch.optionType = Settings::Type::NONE;  // a look only: switching it changes no setting
 
-  GameObject& track = UiBuild::Rect(switches, "Slider", {0.78f, 0.5f}, {0, -20}, {420, 40});
+  GameObject& track = UiBuild::Rect(switches, "Slider", {0.8f, 0.5f}, {0, kContentDrop}, {380, 40});
   UiBuild::AddImage(track, UiBuild::kCocoa);
   GameObject& fill = UiBuild::Stretch(track, "Fill");
   UiBuild::AddImage(fill, UiBuild::kLemon).raycastTarget = false;
@@ -68,25 +86,54 @@ void BuildControls(GameObject& canvas) {
   slider.SetValueWithoutNotify(0.6f);
 }
 
-void BuildTabsAndLists(GameObject& canvas) {
-  GameObject& tabsSection = Section(canvas, "Tabs", 860, 420);
-  auto& tabs = tabsSection.AddComponent<TabUI>();
+void BuildText(GameObject& canvas) {
+  GameObject& text = Section(canvas, "Text", 680, 220);
+  GameObject& field = UiBuild::Rect(text, "NameInput", {0.28f, 0.5f}, {0, kContentDrop}, {620, 120});
+  UiBuild::AddImage(field, UiBuild::kCocoa);
+  GameObject& face = UiBuild::Rect(field, "Face", {0.5f, 0.5f}, {0, 0}, {608, 108});
+  UiBuild::AddImage(face, UiBuild::kCream).raycastTarget = false;
+  GameObject& typed = UiBuild::Rect(field, "Text", {0.5f, 0.5f}, {0, 0}, {560, 100});
+  auto& typedLabel = UiBuild::AddLabel(typed, "", 52, UiBuild::kCocoa);
+  typedLabel.horizontalAlignment = engine::Label::HorizontalAlignment::Left;
+  GameObject& hint = UiBuild::Rect(field, "Placeholder", {0.5f, 0.5f}, {0, 0}, {560, 100});
+  auto& hintLabel = UiBuild::AddLabel(hint, "쿠폰 번호를 입력해요", 48, {0.55f, 0.45f, 0.4f, 1});
+  hintLabel.horizontalAlignment = engine::Label::HorizontalAlignment::Left;
+  auto& input = field.AddComponent<engine::TextInput>();
+  input.textComponent = &typedLabel;
+  input.placeholder = &hint;
+  input.characterLimit = 16;
+
+  // Rich text: a colour, a size and an inline picture.
+  GameObject& rich = UiBuild::Rect(text, "RichText", {0.77f, 0.5f}, {0, kContentDrop}, {560, 120});
+  UiBuild::AddLabel(rich, "<color=#C94A5C>알</color> <sprite=0> <size=64>x3</size>", 52, UiBuild::kCocoa, true);
+  rich.AddComponent<engine::LabelSprites>().pictures = {"Egg/Rare"};
+}
+
+void BuildTabs(GameObject& canvas) {
+  GameObject& section = Section(canvas, "Tabs", 920, 380);
+  // The switcher is laid out while its band is off, so it finds its tabs when it wakes and selects its
+  // default tab as it is enabled, as any layout loads.
+  section.SetActive(false);
+  auto& tabs = section.AddComponent<TabUI>();
   const char* names[] = {"아이템", "보석", "알"};
   engine::Color colours[] = {UiBuild::kSky, UiBuild::kLemon, UiBuild::kMint};
   for (int i = 0; i < 3; ++i) {
-    auto& button = UiBuild::MakeButton(tabsSection, std::string("Tab") + std::to_string(i), names[i],
-                                       {0.2f + 0.3f * i, 1}, {0, -150}, {340, 130}, colours[i]);
-    GameObject& panel = UiBuild::Rect(tabsSection, std::string("Panel") + std::to_string(i), {0.5f, 0},
-                                      {0, 100}, {1200, 160});
+    const std::string index = std::to_string(i);
+    auto& button = UiBuild::MakeButton(section, "Tab" + index, names[i], {0.2f + 0.3f * i, 1}, {0, -140}, {340, 120},
+                                       colours[i]);
+    GameObject& panel = UiBuild::Rect(section, "Panel" + index, {0.5f, 0}, {0, 100}, {1200, 150});
     UiBuild::AddImage(panel, colours[i]).raycastTarget = false;
-    GameObject& text = UiBuild::Stretch(panel, "Text");
-    UiBuild::AddLabel(text, std::string(names[i]) + " <color=#C94A5C>탭</color> <size=40>내용</size>", 56,
+    GameObject& caption = UiBuild::Stretch(panel, "Text");
+    UiBuild::AddLabel(caption, std::string(names[i]) + " <color=#C94A5C>탭</color> <size=40>내용</size>", 56,
                       UiBuild::kCocoa);
     tabs.tabs.push_back({&button, nullptr, {&panel}});
   }
+  section.SetActive(true);
+}
 
-  GameObject& listSection = Section(canvas, "Scroll", 1320, 560);
-  GameObject& viewport = UiBuild::Rect(listSection, "Viewport", {0.3f, 0.5f}, {0, -30}, {700, 440});
+void BuildLists(GameObject& canvas) {
+  GameObject& section = Section(canvas, "Lists", 1320, 480);
+  GameObject& viewport = UiBuild::Rect(section, "Viewport", {0.3f, 0.5f}, {0, kContentDrop}, {700, 380});
   UiBuild::AddImage(viewport, UiBuild::kCream);
   viewport.AddComponent<engine::RectMask>();
   GameObject& content = UiBuild::Rect(viewport, "Content", {0, 1}, {0, 0}, {700, 0});
@@ -96,19 +143,19 @@ void BuildTabsAndLists(GameObject& canvas) {
   column.padding = {20, 20, 20, 20};
   column.fitContent = true;
   for (int i = 1; i <= 12; ++i) {
-    GameObject& row = UiBuild::Rect(content, "Row" + std::to_string(i), {0, 1}, {0, 0}, {660, 110});
+    GameObject& row = UiBuild::Rect(content, "Row" + std::to_string(i), {0, 1}, {0, 0}, {660, 100});
     UiBuild::AddImage(row, i % 2 ? UiBuild::kPeach : UiBuild::kSky).raycastTarget = false;
-    GameObject& text = UiBuild::Stretch(row, "Text");
-    UiBuild::AddLabel(text, "너블링 " + std::to_string(i), 48, UiBuild::kCocoa);
+    GameObject& caption = UiBuild::Stretch(row, "Text");
+    UiBuild::AddLabel(caption, "너블링 " + std::to_string(i), 48, UiBuild::kCocoa);
   }
   column.Rebuild();
   auto& scroll = viewport.AddComponent<engine::ScrollView>();
   scroll.content = &content;
 
-  GameObject& grid = UiBuild::Rect(listSection, "Grid", {0.8f, 0.5f}, {0, -30}, {440, 440});
+  GameObject& grid = UiBuild::Rect(section, "Grid", {0.8f, 0.5f}, {0, kContentDrop}, {400, 400});
   auto& cells = grid.AddComponent<engine::GridLayoutGroup>();
   cells.columns = 3;
-  cells.cellSize = {130, 130};
+  cells.cellSize = {120, 120};
   cells.spacing = 15;
   for (int i = 0; i < 9; ++i) {
     GameObject& cell = grid.CreateChild("Cell" + std::to_string(i));
@@ -118,36 +165,48 @@ void BuildTabsAndLists(GameObject& canvas) {
   cells.Rebuild();
 }
 
-void BuildPopups(engine::World& world, GameObject& canvas) {
-  GameObject& launchers = Section(canvas, "Popups", 1920, 260);
-  // The confirmation, built from the same parts as every popup.
-  GameObject& confirmRoot = UiBuild::Stretch(canvas, "ConfirmPopup");
-  UiBuild::AddImage(confirmRoot, {0, 0, 0, 0.55f});
-  GameObject& panel = UiBuild::Rect(confirmRoot, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 600});
-  UiBuild::AddImage(panel, UiBuild::kCream);
+// A confirmation stretched over `host`, closed; built from the same parts as every popup.
+UI_Confirm& MakeConfirm(GameObject& host, const std::string& name) {
+  GameObject& root = UiBuild::Stretch(host, name);
+  UiBuild::AddImage(root, {0, 0, 0, 0.55f});
+  GameObject& panel = UiBuild::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 600});
+  UiBuild::AddImage(panel, UiBuild::kCocoa);
+  GameObject& inner = UiBuild::Rect(panel, "Inner", {0.5f, 0.5f}, {0, 0}, {988, 588});
+  UiBuild::AddImage(inner, UiBuild::kCream).raycastTarget = false;
   GameObject& question = UiBuild::Rect(panel, "Question", {0.5f, 1}, {0, -180}, {900, 240});
   UiBuild::AddLabel(question, "30젬으로 방을 열까요?", 60, UiBuild::kCocoa);
-  auto& group = confirmRoot.AddComponent<engine::Group>();
+  auto& group = root.AddComponent<engine::Group>();
   auto& panelGroup = panel.AddComponent<engine::Group>();
-  auto& confirm = confirmRoot.AddComponent<UI_Confirm>();
+  auto& confirm = root.AddComponent<UI_Confirm>();
   confirm.popupGroup = &group;
   confirm.popupPanel = &panelGroup;
-  confirm.animation_ShowPopup.duration = 0.28f;
-  confirm.animation_HidePopup.duration = 0.18f;
-  confirm.animation_HidePopup.blackoutAlphaFrom = confirm.animation_HidePopup.alphaFrom = 1;
-  confirm.animation_HidePopup.blackoutAlphaTo = confirm.animation_HidePopup.alphaTo = 0;
+  PublicTemplates::UsualAnimations(confirm);
   group.alpha = 0;
+  group.interactable = false;
   group.blocksRaycasts = false;
-  UiBuild::MakeButton(panel, "OK", "확인", {0.7f, 0}, {0, 110}, {360, 140}, UiBuild::kMint, [&confirm] { confirm.OnOK(); });
-  UiBuild::MakeButton(panel, "Cancel", "취소", {0.3f, 0}, {0, 110}, {360, 140}, UiBuild::kPeach,
+  UiBuild::MakeButton(panel, "OK", "확인", {0.7f, 0}, {0, 110}, {360, 130}, UiBuild::kMint, [&confirm] { confirm.OnOK(); });
+  UiBuild::MakeButton(panel, "Cancel", "취소", {0.3f, 0}, {0, 110}, {360, 130}, UiBuild::kPeach,
                       [&confirm] { confirm.OnCancel(); });
-  confirmRoot.SetActive(false);
+  return confirm;
+}
 
-  UiBuild::MakeButton(launchers, "OpenConfirm", "확인 창", {0.2f, 0.5f}, {0, -20}, {360, 140}, UiBuild::kSky,
+// A window-sized stage, drawn small, where a popup shows open for the gallery's picture.
+GameObject& PreviewHost(GameObject& parent, const std::string& name, float anchorX) {
+  GameObject& host = UiBuild::Rect(parent, name, {anchorX, 0}, {0, 230}, {1300, 800});
+  host.transform().SetLocalScale({0.47f, 0.47f, 1});
+  return host;
+}
+
+void BuildPopups(engine::World& world, GameObject& canvas) {
+  GameObject& section = Section(canvas, "Popups", 1820, 700);
+
+  UI_Confirm& confirm = MakeConfirm(canvas, "ConfirmPopup");
+  confirm.gameObject().SetActive(false);
+  UiBuild::MakeButton(section, "OpenConfirm", "확인 창", {0.2f, 1}, {0, -150}, {360, 130}, UiBuild::kSky,
                       [&confirm] { confirm.OpenPopup(); });
   engine::World* w = &world;
   GameObject* canvasPtr = &canvas;
-  UiBuild::MakeButton(launchers, "OpenNotice", "알림", {0.5f, 0.5f}, {0, -20}, {360, 140}, UiBuild::kLemon,
+  UiBuild::MakeButton(section, "OpenNotice", "알림", {0.5f, 1}, {0, -150}, {360, 130}, UiBuild::kLemon,
                       [w, canvasPtr] {
                         GameObject* pop = engine::Builders::Build(PublicTemplates::Path("NoticePop"), *w, canvasPtr);
                         if (!pop) return;
@@ -156,17 +215,18 @@ void BuildPopups(engine::World& world, GameObject& canvas) {
                           notice->OpenPopup();
                         }
                       });
-  UiBuild::MakeButton(launchers, "OpenFade", "페이드", {0.8f, 0.5f}, {0, -20}, {360, 140}, UiBuild::kStrawberry,
+  // A cover with no target uncovers itself again, so the gallery stays usable.
+  UiBuild::MakeButton(section, "OpenFade", "페이드", {0.8f, 1}, {0, -150}, {360, 130}, UiBuild::kStrawberry,
                       [w, canvasPtr] { engine::Builders::Build(PublicTemplates::Path("FadePop"), *w, canvasPtr); });
 
-  // One notice shown from the start, so the gallery's picture holds a popup too.
-  if (GameObject* pop = engine::Builders::Build(PublicTemplates::Path("NoticePop"), world, &canvas)) {
-    pop->SetName("GalleryNotice");
+  // Each ready-made popup shown open, small, so the gallery's picture holds them too.
+  MakeConfirm(PreviewHost(section, "ConfirmPreview", 0.25f), "Confirm").OpenPopup();
+  GameObject& noticeHost = PreviewHost(section, "NoticePreview", 0.75f);
+  if (GameObject* pop = engine::Builders::Build(PublicTemplates::Path("NoticePop"), world, &noticeHost)) {
     if (auto* notice = pop->GetComponent<NoticePop>()) {
       notice->Init("두 개의 버튼이 있는 <color=#C94A5C>알림</color>이에요.", nullptr, "", "");
       notice->OpenPopup();
     }
-    pop->transform().SetAnchors({0, 0}, {1, 0.3f});
   }
 }
 
@@ -179,10 +239,13 @@ GameObject* BuildGalleryScene(engine::World& world, GameObject*) {
   t.SetPivot({0, 0});
   t.SetSizeDelta({1440, 2560});
   UiBuild::AddImage(canvas, UiBuild::kCream).raycastTarget = false;
-  GameObject& title = UiBuild::Rect(canvas, "Title", {0.5f, 1}, {0, -130}, {1300, 160});
+  GameObject& title = UiBuild::Rect(canvas, "Title", {0.5f, 1}, {0, -100}, {1300, 140});
   UiBuild::AddLabel(title, "UI 갤러리", 96, UiBuild::kCocoa, true);
-  BuildControls(canvas);
-  BuildTabsAndLists(canvas);
+  BuildButtons(canvas);
+  BuildSwitches(canvas);
+  BuildText(canvas);
+  BuildTabs(canvas);
+  BuildLists(canvas);
   BuildPopups(world, canvas);
   return &canvas;
 }

@@ -52,5 +52,10 @@ void SceneManager::Awake() {
 }
 
 void SceneManager::Start() {
-  if (isLodingScene) SceneMove(loadingTargetScene);
+  if (isLodingScene) StartRoutine(MoveOnToTarget());
+}
+
+engine::Routine SceneManager::MoveOnToTarget() {
+  if (minimumVisibleSeconds > 0) co_await engine::WaitSeconds(minimumVisibleSeconds);
+  SceneMove(loadingTargetScene);
 }

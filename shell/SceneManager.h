@@ -6,6 +6,9 @@
 class SceneManager : public engine::ClonableComponent<SceneManager> {
  public:
   bool isLodingScene = false;
+  // How long the loading scene stays up at least, set on its layout: long enough for its letters to
+  // ripple once, so a fast load does not flash past as a single frame. 0 moves on at once.
+  float minimumVisibleSeconds = 0;
   static inline int loadingTargetScene = -1;
   static inline int nextSceneIndex = -1;  // kept for the layouts; unused
 
@@ -34,4 +37,7 @@ class SceneManager : public engine::ClonableComponent<SceneManager> {
  protected:
   void Awake() override;
   void Start() override;
+
+ private:
+  engine::Routine MoveOnToTarget();
 };

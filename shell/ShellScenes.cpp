@@ -61,8 +61,9 @@ GameObject* BuildLoading(World& world, GameObject*) {
   GameObject& canvas = MakeCanvas(world, UiBuild::kPlum);
   GameObject& letters = UiBuild::Rect(canvas, "Letters", {0.5f, 0.5f}, {0, 0}, {1200, 300});
   const char* word[] = {"L", "o", "a", "d", "i", "n", "g"};
+  constexpr int kLetters = 7;
   LoadingTextAni* previous = nullptr;
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < kLetters; ++i) {
     GameObject& letter = UiBuild::Rect(letters, word[i], {0.5f, 0.5f}, {(i - 3) * 120.0f, 0}, {120, 160});
     UiBuild::AddLabel(letter, word[i], 110, UiBuild::kLemon, true);
     auto& ani = letter.AddComponent<LoadingTextAni>();
@@ -72,7 +73,11 @@ GameObject* BuildLoading(World& world, GameObject*) {
     previous = &ani;
   }
   AddLoadBlocker(canvas);
-  world.CreateObject("SceneManager").AddComponent<SceneManager>().isLodingScene = true;
+  auto& manager = world.CreateObject("SceneManager").AddComponent<SceneManager>();
+  manager.isLodingScene = true;
+  // One ripple through the word: each letter rises for half its time while the one before falls,
+  // so the last letter lands (letters + 1) half-times after the first rose.
+  manager.minimumVisibleSeconds = previous->time * 0.5f * (kLetters + 1);
   world.CreateObject("SoundHelper").AddComponent<SoundHelper>();  // no music of its own: the last one goes on
   return &canvas;
 }

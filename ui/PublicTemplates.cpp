@@ -50,7 +50,32 @@ GameObject* BuildFadePop(World& world, GameObject* parent) {
   return &root;
 }
 
-// The ordinary popup animations: a friendly bounce in (0.28 s), a quicker fall away (0.18 s).
+GameObject* BuildNoticePop(World& world, GameObject* parent) {
+  GameObject& root = parent ? UiBuild::Stretch(*parent, "NoticePop") : world.CreateObject("NoticePop");
+  root.transform().MakeRect();
+  UiBuild::AddImage(root, {0, 0, 0, 0.55f});  // the dim backdrop catches stray taps
+  GameObject& panel = UiBuild::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {1100, 700});
+  UiBuild::AddImage(panel, UiBuild::kCocoa);
+  GameObject& inner = UiBuild::Rect(panel, "Inner", {0.5f, 0.5f}, {0, 0}, {1088, 688});
+  UiBuild::AddImage(inner, UiBuild::kCream).raycastTarget = false;
+  GameObject& title = UiBuild::Rect(panel, "Title", {0.5f, 1}, {0, -220}, {960, 320});
+  UiBuild::AddLabel(title, "", 56, UiBuild::kCocoa);
+  auto& notice = MakePopup<NoticePop>(root, panel);
+  PublicTemplates::UsualAnimations(notice);
+  GameObject& single = UiBuild::Rect(panel, "SingleButton", {0.5f, 0}, {0, 130}, {1000, 160});
+  UiBuild::MakeButton(single, "OK", "확인", {0.5f, 0.5f}, {0, 0}, {420, 140}, UiBuild::kMint, [&notice] { notice.OnOK(); });
+  GameObject& twin = UiBuild::Rect(panel, "DoubleButton", {0.5f, 0}, {0, 130}, {1000, 160});
+  UiBuild::MakeButton(twin, "Left", "취소", {0.25f, 0.5f}, {0, 0}, {420, 140}, UiBuild::kPeach,
+                      [&notice] { notice.OnCancel(); });
+  UiBuild::MakeButton(twin, "Right", "확인", {0.75f, 0.5f}, {0, 0}, {420, 140}, UiBuild::kMint,
+                      [&notice] { notice.OnOK(); });
+  return &root;
+}
+
+}  // namespace
+
+namespace PublicTemplates {
+
 void UsualAnimations(UI_PopupBehaviour& popup) {
   auto& show = popup.animation_ShowPopup;
   show.duration = 0.28f;
@@ -70,32 +95,6 @@ void UsualAnimations(UI_PopupBehaviour& popup) {
   hide.scaleTo = {0.85f, 0.85f, 1};
   hide.scaleXCurve = hide.scaleYCurve = Curve::EaseInCubic();
 }
-
-GameObject* BuildNoticePop(World& world, GameObject* parent) {
-  GameObject& root = parent ? UiBuild::Stretch(*parent, "NoticePop") : world.CreateObject("NoticePop");
-  root.transform().MakeRect();
-  UiBuild::AddImage(root, {0, 0, 0, 0.55f});  // the dim backdrop catches stray taps
-  GameObject& panel = UiBuild::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {1100, 700});
-  UiBuild::AddImage(panel, UiBuild::kCocoa);
-  GameObject& inner = UiBuild::Rect(panel, "Inner", {0.5f, 0.5f}, {0, 0}, {1088, 688});
-  UiBuild::AddImage(inner, UiBuild::kCream).raycastTarget = false;
-  GameObject& title = UiBuild::Rect(panel, "Title", {0.5f, 1}, {0, -220}, {960, 320});
-  UiBuild::AddLabel(title, "", 56, UiBuild::kCocoa);
-  auto& notice = MakePopup<NoticePop>(root, panel);
-  UsualAnimations(notice);
-  GameObject& single = UiBuild::Rect(panel, "SingleButton", {0.5f, 0}, {0, 130}, {1000, 160});
-  UiBuild::MakeButton(single, "OK", "확인", {0.5f, 0.5f}, {0, 0}, {420, 140}, UiBuild::kMint, [&notice] { notice.OnOK(); });
-  GameObject& twin = UiBuild::Rect(panel, "DoubleButton", {0.5f, 0}, {0, 130}, {1000, 160});
-  UiBuild::MakeButton(twin, "Left", "취소", {0.25f, 0.5f}, {0, 0}, {420, 140}, UiBuild::kPeach,
-                      [&notice] { notice.OnCancel(); });
-  UiBuild::MakeButton(twin, "Right", "확인", {0.75f, 0.5f}, {0, 0}, {420, 140}, UiBuild::kMint,
-                      [&notice] { notice.OnOK(); });
-  return &root;
-}
-
-}  // namespace
-
-namespace PublicTemplates {
 
 void Register() {
   engine::Builders::Register(Path("FadePop"), BuildFadePop);

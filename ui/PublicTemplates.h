@@ -1,11 +1,16 @@
 #pragma once
 #include <string>
 
+class UI_PopupBehaviour;
+
 // The shared templates under "Prefabs/Public/" (`Utility.GetPublicTemplate`): the fade cover and the
 // notice. Register them once at start-up, before any screen asks for them.
 namespace PublicTemplates {
 
 inline std::string Path(const std::string& name) { return "Prefabs/Public/" + name; }
 void Register();
+// The ordinary popup animations: a friendly bounce in (0.28 s), a quicker fall away (0.18 s) that
+// switches the closed popup off.
+void UsualAnimations(UI_PopupBehaviour& popup);
 
 }  // namespace PublicTemplates
