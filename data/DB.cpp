@@ -1,6 +1,7 @@
 #include "data/DB.h"
 
 #include "data/ContentNames.h"
+#include "data/Localization.h"
 #include "data/TableLoader.h"
 #include "data/Utility.h"
 #include "engine/Log.h"
@@ -14,6 +15,15 @@ std::optional<std::string> ReadResourceText(const std::string& path) {
   auto asset = engine::Resources::LoadText(path);
   if (!asset) return std::nullopt;
   return asset->text();
+}
+
+// The texts the records' names and the screens come from, read with the tables.
+std::optional<ContentError> LoadPhraseTable(const TextSource& source) {
+  const std::string path(ContentNames::phraseTable);
+  Localization::Clear();
+  const std::optional<std::string> text = source(path);
+  if (!text) return ContentError{path, 0, "the phrase table is missing"};
+  return Localization::LoadPhrases(path, *text);
 }
 
 void ClearTables() {
@@ -44,6 +54,7 @@ bool LoadDB(const TextSource& source) {
   std::optional<ContentError> error;
   try {
     error = TableLoader(source, Utility::ReturnHeightRate()).LoadAll();
+    if (!error) error = LoadPhraseTable(source);
   } catch (const std::exception& e) {
     // Only an exhausted machine gets here; it is still reported like content, never a crash.
     error = ContentError{"DB", 0, e.what()};

@@ -50,8 +50,9 @@ inline std::string loadError;
 using TextSource = std::function<std::optional<std::string>(const std::string& path)>;
 
 // Reads every table from the game's resources, in the fixed order, then the shop tabs "Item",
-// "Gem", "Egg", "Care". Does nothing once loaded. On a content error it logs the error, keeps it in
-// loadError, empties the maps and returns false; the caller stops start-up with that message.
+// "Gem", "Egg", "Care", then the phrase table (Localization). Does nothing once loaded. On a content
+// error it logs the error, keeps it in loadError, empties the maps and returns false; the caller
+// stops start-up with that message (the player state refuses to load or save without tables).
 bool LoadDB();
 bool LoadDB(const TextSource& source);
 // Appends the rows of "DB/Shop " + dbName to shopItems[dbName] (part of LoadDB).

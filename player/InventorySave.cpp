@@ -85,6 +85,12 @@ void LoadCare() {
 }  // namespace
 
 void Load() {
+  // On half-loaded (emptied) tables every Nubling, room and stage of the save would be dropped, and
+  // the next save would write that loss to disk.
+  if (!DB::isDBLoaded) {
+    engine::Log::Error("the save is not loaded: the tables are not loaded");
+    return;
+  }
   Debug("Inventory load");
   Store().SweepTemporaryFiles();
   SaveScope scope;
@@ -115,16 +121,9 @@ void Load() {
 
 void Save() {
   Debug("Inventory save");
-  SaveRegistrationDate();
-  SaveGem();
-  SaveEgg();
-  SaveBreeder();
-  SaveItem();
-  Town::Save();
-  Room::Save();
-  Nubling::Save();
-  SaveCare();
-  SaveCoupon();
+  for (SaveGroup group : {SaveGroup::RegistrationDate, SaveGroup::Gem, SaveGroup::Egg, SaveGroup::Breeder, SaveGroup::Item,
+                          SaveGroup::Town, SaveGroup::Room, SaveGroup::Nubling, SaveGroup::Care, SaveGroup::Coupon})
+    SaveScope::Write(group);
 }
 
 void Reset() {

@@ -2,6 +2,7 @@
 
 #include <bitset>
 
+#include "data/DB.h"
 #include "player/Inventory.h"
 
 namespace Inventory {
@@ -30,6 +31,8 @@ void SaveScope::Mark(SaveGroup group) {
 }
 
 void SaveScope::Write(SaveGroup group) {
+  // Without tables the lists would be written empty over the player's progress.
+  if (!DB::isDBLoaded) return;
   switch (group) {
     case SaveGroup::RegistrationDate: SaveRegistrationDate(); break;
     case SaveGroup::Gem: SaveGem(); break;

@@ -31,7 +31,7 @@ class SaveScope {
 
   // Marks a group changed; with no scope open it is written at once.
   static void Mark(SaveGroup group);
-  // Writes one group now, from the current state.
+  // Writes one group now, from the current state; nothing while the tables are not loaded.
   static void Write(SaveGroup group);
 };
 

@@ -30,6 +30,7 @@ TEST_F(TableLoading, FixtureSetLoadsCompletelyInFileOrder) {
   EXPECT_EQ(DB::obtainAffection.Get(Global::ObtainAffection::NeglectNubling), -20);
   EXPECT_FLOAT_EQ(DB::room.Get("Bunbear Livingroom")->babysitter.Get("Nanny Owl").Get("Play").x, 2100);
   EXPECT_EQ(DB::room.Get("Bunbear Kitchen")->character.Get("Bunbear Kitchen").size(), 1u);
+  EXPECT_EQ(DB::room.Get("Bunbear Livingroom")->ToString(), "곰곰이네 거실");  // the phrases come along
 }
 
 TEST_F(TableLoading, HeaderLineIsSkippedEvenWhenItLooksLikeData) {
@@ -165,6 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "DB/Shop Care:2: column 2 (ShopItem.Type) must be a member name of ShopItem.Type, not \"care\""},
         BrokenTable{"DB/Shop Gem", "i,p,t,c,b,pt,p,s\nG,x,Gem,1,0,Ad,0,yes\n", "DB/Shop Gem:2: column 7 (isSale)"},
         BrokenTable{"DB/Shop Egg", "i,p,t,c,b,pt,p,s\nG,x,Gem,1,0,Free,0,True\n", "DB/Shop Egg:2: column 5"},
-        BrokenTable{"DB/Shop Item", std::string("i\n") + std::string(40000, 'x') + "\n", "DB/Shop Item:2:"}));
+        BrokenTable{"DB/Shop Item", std::string("i\n") + std::string(40000, 'x') + "\n", "DB/Shop Item:2:"},
+        BrokenTable{"Localization/Phrases", std::nullopt, "Localization/Phrases: the phrase table is missing"},
+        BrokenTable{"Localization/Phrases", "name,Korean\nA,1\nA,2\n", "Localization/Phrases:3: phrase \"A\" is listed twice"}));
 
 }  // namespace

@@ -177,3 +177,24 @@ TEST_F(LoadSave, AWholeStateRoundTrips) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LoadSave, WithoutTablesTheSaveIsNeitherLoadedNorOverwritten) {
+  StartGame();
+  Inventory::AddGem(7);
+  Inventory::Nubling::Collect("Dustbun");
+  // A later start whose tables fail: the game must not run, and nothing may clobber the save.
+  EXPECT_FALSE(fixtures::LoadTables({{"DB/Room", "id,town\nBroken,Nowhere\n"}}));
+  Inventory::Reset();
+  Inventory::Load();
+  Inventory::Save();
+  Inventory::AddGem(1);
+  ASSERT_TRUE(fixtures::LoadTables());
+  Inventory::Reset();
+  Inventory::Load();
+  EXPECT_EQ(Inventory::gemRemain(), 7);
+  EXPECT_TRUE(N("Dustbun").isCollected);
+}
+
+}  // namespace
