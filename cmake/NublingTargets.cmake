@@ -62,9 +62,17 @@ function(nubling_unit_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} nubling_test_support GTest::gtest GTest::gmock)
-  nubling_test_environment(env ${name})
-  gtest_discover_tests(${name}
+  nubling_discover_tests(${name})
+endfunction()
+
+# Lists the GoogleTest cases of an executable to CTest, each run in the test environment. The
+# environment goes in front of the command through `env`: gtest_discover_tests cannot carry a list
+# of variables in its test properties.
+function(nubling_discover_tests target)
+  nubling_test_environment(env ${target})
+  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR env ${env})
+  gtest_discover_tests(${target}
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+    PROPERTIES TIMEOUT 300)
 endfunction()
