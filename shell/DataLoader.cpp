@@ -15,12 +15,18 @@ DataLoader& DataLoader::Instance() { return SingleInstance<DataLoader>::GetOrCre
 void DataLoader::Awake() {
   if (!SingleInstance<DataLoader>::Claim(*this)) return;
   pauseListener_ = engine::Application::onPause().AddListener([this](bool paused) { OnPause(paused); });
+  // Quitting saves too, so nothing gained since the last background save is lost.
+  quitListener_ = engine::Application::onQuit().AddListener([this] {
+    SaveSetting();
+    Inventory::Save();
+  });
 }
 
 void DataLoader::OnDisable() { SingleInstance<DataLoader>::Forget(*this); }
 
 void DataLoader::OnDestroy() {
   engine::Application::onPause().RemoveListener(pauseListener_);
+  engine::Application::onQuit().RemoveListener(quitListener_);
   SingleInstance<DataLoader>::Forget(*this);
 }
 
@@ -29,7 +35,12 @@ void DataLoader::Init() {
   Global::isLoaded = true;
   AppManager::Instance().Init();
   LoadSetting();
-  if (!DB::LoadDB()) engine::Log::Error("the data tables did not load: " + DB::loadError);
+  if (!DB::LoadDB()) {
+    // The game does not run on half-loaded tables: name the table and line, and stop.
+    engine::Log::Error("the data tables did not load: " + DB::loadError);
+    engine::Application::RequestQuit();
+    return;
+  }
   Inventory::Load();
 }
 
@@ -45,7 +56,7 @@ void DataLoader::SaveSetting() {
 }
 
 void DataLoader::OnPause(bool paused) {
-  // Only going to the background saves: nothing on resume, nothing at quit.
+  // Going to the background saves; coming back does not.
   if (!paused) return;
   engine::Log::Info("application paused: saving settings and player state");
   SaveSetting();

@@ -3,8 +3,8 @@
 #include "engine/Event.h"
 
 // Loads, once per process and in a fixed order, what the game needs before any screen: the settings,
-// every data table, then the player's save. When the application goes to the background it saves
-// the settings and then the player state.
+// every data table, then the player's save. When the application goes to the background, and when
+// it quits, it saves the settings and then the player state.
 class DataLoader : public engine::Component {
  public:
   // The registered instance; an object named "DataLoader" is made when there is none.
@@ -27,4 +27,5 @@ class DataLoader : public engine::Component {
  private:
   void OnPause(bool paused);
   engine::Event<bool>::Id pauseListener_ = 0;
+  engine::Event<>::Id quitListener_ = 0;
 };
