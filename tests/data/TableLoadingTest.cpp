@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+
 #include "data/DB.h"
 #include "engine/Screen.h"
 #include "tests/data/FixtureTables.h"
@@ -116,6 +119,36 @@ TEST_F(TableLoading, SecondLoadLeavesTheMapsAsTheyWere) {
   EXPECT_TRUE(DB::LoadDB(fixtures::TableSource{{{"DB/Town", std::nullopt}}}));
   EXPECT_EQ(DB::room.size(), 3u);
   EXPECT_EQ(DB::room.Get("Bunbear Livingroom"), livingroom);
+}
+
+// Whatever bytes a table holds, the load ends with the tables loaded or one content error (about it,
+// or about a later table that names what it lost).
+TEST_F(TableLoading, GarbageNeverCrashesTheLoader) {
+  const std::vector<std::string> pieces = {",", "\"", "\"\"", "\n", "\r", "\r\n", " ", "x", "1", "-7", "3.5", "1e40",
+                                           "nan", "\xEF\xBB\xBF", std::string(1, '\0'), "\xFF", "Legend", "True",
+                                           "Bunbear Livingroom", "Bunbear Village", "Care", "Gem", "CareNubling"};
+  std::vector<std::string> paths;
+  for (const auto& [path, ignored] : std::map<std::string, int>{{"DB/Town", 0}, {"DB/Room", 0}, {"DB/Nubling", 0},
+                                                                  {"DB/Nubling Probability", 0}, {"DB/Furniture", 0},
+                                                                  {"DB/Egg Refill", 0}, {"DB/Exp Table", 0},
+                                                                  {"DB/Affection Table", 0}, {"DB/Obtain Exp Table", 0},
+                                                                  {"DB/Obtain Affection Table", 0}, {"DB/Coupon", 0},
+                                                                  {"DB/Care", 0}, {"DB/Character", 0}, {"DB/Stage List", 0},
+                                                                  {"DB/Shop Item", 0}, {"DB/Shop Care", 0},
+                                                                  {"Localization/Phrases", 0}})
+    paths.push_back(path);
+  std::mt19937 random(7);
+  for (const std::string& path : paths) {
+    for (int attempt = 0; attempt < 40; ++attempt) {
+      std::string text = "header\n";
+      const int length = std::uniform_int_distribution<int>(0, 60)(random);
+      for (int i = 0; i < length; ++i) text += pieces[std::uniform_int_distribution<size_t>(0, pieces.size() - 1)(random)];
+      if (!fixtures::LoadTables({{path, text}})) {
+        EXPECT_TRUE(DB::loadError.starts_with("DB/") || DB::loadError.starts_with("Localization/")) << DB::loadError;
+        EXPECT_TRUE(DB::room.empty());
+      }
+    }
+  }
 }
 
 // A content error names the table, the line where the record starts and the reason, and leaves
