@@ -72,7 +72,7 @@ bool LoadDB(const TextSource& source) {
 }
 
 std::optional<ContentError> LoadItemDB(const std::string& dbName, const TextSource& source) {
-  return TableLoader(source, Utility::ReturnHeightRate()).LoadShopTab(dbName);
+  return TableLoader(source, 1.0f).LoadShopTab(dbName);  // the shop has no positions to stretch
 }
 
 void Clear() {

@@ -104,7 +104,7 @@ std::optional<ContentError> TableLoader::LoadAll() {
     return e.error;
   }
   for (std::string_view tab : names::shopTabs)
-    if (auto error = LoadShopTab(std::string(tab))) return error;
+    if (auto error = LoadItemDB(std::string(tab), source_)) return error;
   return std::nullopt;
 }
 
