@@ -10,6 +10,9 @@ if(NUBLING_SANITIZE)
   target_compile_options(nubling_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
   target_link_options(nubling_options INTERFACE -fsanitize=address,undefined)
+  # GCC's flow analysis gives false "maybe uninitialized" reports inside the standard library
+  # (std::regex, std::function) once sanitizers instrument it; plain builds keep the warning.
+  target_compile_options(nubling_options INTERFACE -Wno-maybe-uninitialized)
 endif()
 if(NUBLING_ASSERTS)
   # Optimised builds drop NDEBUG so assert() stays live in CI.
