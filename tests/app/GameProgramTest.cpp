@@ -1,0 +1,175 @@
+// The game run as a program, headless, the way a player's machine, a script or CI runs it; its
+// pictures and the files it leaves in the save folder are checked afterwards.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_image.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quote(const std::string& arg) {
+  std::string quoted = "'";
+  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct Rgb {
+  int r, g, b;
+  bool Near(Rgb o, int tolerance = 6) const {
+    return std::abs(r - o.r) <= tolerance && std::abs(g - o.g) <= tolerance && std::abs(b - o.b) <= tolerance;
+  }
+  bool operator<(const Rgb& o) const { return std::tie(r, g, b) < std::tie(o.r, o.g, o.b); }
+};
+constexpr Rgb kCream{0xFF, 0xF4, 0xE0};
+constexpr Rgb kCocoa{0x8A, 0x5A, 0x44};
+constexpr Rgb kPlum{0x4A, 0x33, 0x58};
+
+// A PNG the game wrote, as RGB pixels.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<Rgb> pixels;
+
+  static Picture Load(const fs::path& file) {
+    Picture p;
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) return p;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    p.width = rgba->w;
+    p.height = rgba->h;
+    for (int y = 0; y < rgba->h; ++y) {
+      const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+      for (int x = 0; x < rgba->w; ++x) p.pixels.push_back({row[4 * x], row[4 * x + 1], row[4 * x + 2]});
+    }
+    SDL_FreeSurface(rgba);
+    return p;
+  }
+  Rgb At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+  double Share(Rgb colour) const {
+    size_t n = 0;
+    for (const Rgb& p : pixels) n += p.Near(colour);
+    return pixels.empty() ? 0 : static_cast<double>(n) / static_cast<double>(pixels.size());
+  }
+  size_t DistinctColours() const { return std::set<Rgb>(pixels.begin(), pixels.end()).size(); }
+};
+
+class GameProgram : public ::testing::Test {
+ protected:
+  // Runs a program with its arguments; its output goes to files of this test.
+  int Run(const std::string& program, const std::vector<std::string>& args) {
+    std::string command = Quote(program);
+    for (const std::string& a : args) command += " " + Quote(a);
+    command += " >" + Quote((dir / "out").string()) + " 2>" + Quote((dir / "err").string());
+    const int status = std::system(command.c_str());
+    output = ReadAll(dir / "out") + ReadAll(dir / "err");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  int Game(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--headless", "--save-dir", save.string(), "--clock", "2026-12-23T09:00:00Z"});
+    return Run(NUBLING_GAME, args);
+  }
+  fs::path Script(const std::string& text) {
+    fs::path file = dir / "script.txt";
+    std::ofstream(file) << text;
+    return file;
+  }
+  nlohmann::json Document(const std::string& identifier) const {
+    std::ifstream in(save / (identifier + ".json"));
+    return in ? nlohmann::json::parse(in, nullptr, false).value("value", nlohmann::json()) : nlohmann::json();
+  }
+
+  testsupport::TempDir dir;
+  fs::path save = dir / "save";
+  std::string output;
+};
+
+}  // namespace
+
+TEST_F(GameProgram, AHeadlessStartGoesThroughLoadingToTheMainSceneAndPicturesIt) {
+  const fs::path shot = dir / "shot.png";
+  ASSERT_EQ(Game({"--frames", "180", "--screenshot", shot.string()}), 0) << output;
+  const Picture picture = Picture::Load(shot);
+  ASSERT_EQ(picture.width, 720) << "no picture at " << shot;
+  ASSERT_EQ(picture.height, 1280);
+  // The main scene's cream, uncovered by now, with its title in cocoa; not the loading scene's plum.
+  EXPECT_TRUE(picture.At(10, 10).Near(kCream));
+  EXPECT_GT(picture.Share(kCream), 0.8);
+  EXPECT_GT(picture.Share(kCocoa), 0.002);
+  EXPECT_LT(picture.Share(kPlum), 0.01);
+}
+
+TEST_F(GameProgram, TheLoadingSceneShowsItsLettersOnTheWay) {
+  const fs::path shot = dir / "loading.png";
+  ASSERT_EQ(Game({"--frames", "60", "--screenshot", shot.string()}), 0) << output;
+  const Picture picture = Picture::Load(shot);
+  ASSERT_GT(picture.width, 0);
+  EXPECT_GT(picture.Share(kPlum), 0.9);
+  EXPECT_GT(picture.Share({0xFF, 0xE2, 0x7A}), 0.002) << "the lemon letters";
+}
+
+TEST_F(GameProgram, TheGalleryPicturesEveryWidget) {
+  const fs::path shot = dir / "gallery.png";
+  ASSERT_EQ(Game({"--scene", "Scenes/Gallery", "--frames", "60", "--size", "540x960", "--screenshot", shot.string()}), 0)
+      << output;
+  const Picture picture = Picture::Load(shot);
+  ASSERT_EQ(picture.width, 540);
+  ASSERT_EQ(picture.height, 960);
+  EXPECT_GT(picture.DistinctColours(), 50u) << "not a blank frame";
+  for (Rgb accent : {Rgb{0x8F, 0xE3, 0xC0}, Rgb{0xFF, 0xB3, 0x8A}, Rgb{0x8C, 0xCB, 0xFF}, Rgb{0xFF, 0xE2, 0x7A}})
+    EXPECT_GT(picture.Share(accent), 0.005) << accent.r << "," << accent.g << "," << accent.b;
+}
+
+TEST_F(GameProgram, AScriptSendingTheGameToTheBackgroundSavesAndRemindsOfTheEggs) {
+  // A player two eggs short: the refill has 40 minutes to go.
+  ASSERT_EQ(Run(NUBLING_STATE_TOOL, {"--save-dir", save.string(), "--clock", "2026-12-23T09:00:00Z", "UsingEgg", "Common",
+                                     ",", "UsingEgg", "Common"}),
+            0)
+      << output;
+  fs::remove(save / "Settings.json");
+
+  const fs::path midway = dir / "midway.png";
+  ASSERT_EQ(Game({"--script", Script("wait 3\nshot " + midway.string() + "\nbackground\nwait 0.5\nquit\n").string()}), 0)
+      << output;
+  EXPECT_TRUE(fs::exists(midway));
+  EXPECT_EQ(Document("Settings"), (nlohmann::json{{"BGM", 1}, {"SFX", 1}, {"Alarm", 1}}));
+  EXPECT_EQ(Document("EggRemain").value("Common", -1), 3);
+
+  std::vector<nlohmann::json> record;
+  std::istringstream lines(ReadAll(save / "notifications.log"));
+  for (std::string line; std::getline(lines, line);) record.push_back(nlohmann::json::parse(line));
+  ASSERT_GE(record.size(), 2u) << output;
+  const nlohmann::json& reminder = record.back();
+  EXPECT_EQ(record[record.size() - 2].value("event", ""), "clear");
+  EXPECT_EQ(reminder.value("event", ""), "schedule");
+  EXPECT_EQ(reminder.value("title", ""), "너블링");
+  EXPECT_EQ(reminder.value("text", ""), "너블링 알이 가득 찼어요. 부화시키러 와주세요.");
+  EXPECT_EQ(reminder.value("id", -1), 0);
+  EXPECT_EQ(reminder.value("delayMinutes", -1), 40);
+}
+
+TEST_F(GameProgram, EggsFullAtTheBackgroundLeaveNoReminder) {
+  ASSERT_EQ(Game({"--script", Script("wait 1\nbackground\nquit\n").string()}), 0) << output;
+  const std::string record = ReadAll(save / "notifications.log");
+  EXPECT_EQ(record.find("schedule"), std::string::npos) << record;
+  EXPECT_NE(record.find("clear"), std::string::npos);
+}
