@@ -19,6 +19,7 @@ void Component::SetEnabled(bool enabled) {
   if (!object_ || !object_->activeInHierarchy() || destroyed_) return;
   if (enabled && !enabledNotified_) {
     enabledNotified_ = true;
+    world().AwaitStart(*this);
     OnEnable();
   } else if (!enabled && enabledNotified_) {
     enabledNotified_ = false;

@@ -58,8 +58,10 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base versions only note that the kind has no per-frame work, so the frame loop stops
+  // visiting it: most components are plain data. Overrides never call them.
+  virtual void Update() { usesUpdate_ = false; }
+  virtual void LateUpdate() { usesLateUpdate_ = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -73,6 +75,9 @@ class Component {
   bool started_ = false;
   bool enabledNotified_ = false;  // OnEnable delivered and not yet matched by OnDisable
   bool destroyed_ = false;
+  bool usesUpdate_ = true;
+  bool usesLateUpdate_ = true;
+  bool awaitingStart_ = false;  // in the world's list of components to start
   uint64_t order_ = 0;  // creation order: updates run in it
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   std::unordered_map<std::string, std::function<void()>> methods_;

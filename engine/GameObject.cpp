@@ -18,15 +18,17 @@ size_t GameObject::siblingIndex() const {
   return 0;
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+bool GameObject::activeInHierarchy() const { return activeInHierarchy_; }
+
+void GameObject::RefreshActiveInHierarchy() {
+  activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  for (auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 GameObject& GameObject::CreateChild(std::string name) {
   auto child = std::make_unique<GameObject>(world_, std::move(name));
   child->parent_ = this;
+  child->activeInHierarchy_ = activeInHierarchy_;
   GameObject& ref = *child;
   children_.push_back(std::move(child));
   return ref;
@@ -58,6 +60,7 @@ void GameObject::SetParent(GameObject* newParent) {
   } else {
     world_.AddRoot(std::move(self));
   }
+  RefreshActiveInHierarchy();
   bool nowActive = activeInHierarchy();
   if (wasActive != nowActive) PropagateActive(nowActive);
 }
@@ -79,6 +82,7 @@ void GameObject::SetActive(bool active) {
   if (active == activeSelf_) return;
   bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   bool nowActive = activeInHierarchy();
   if (wasActive != nowActive) PropagateActive(nowActive);
 }
@@ -95,6 +99,7 @@ void GameObject::PropagateActive(bool nowActive) {
       }
       if (c.enabled_ && !c.enabledNotified_) {
         c.enabledNotified_ = true;
+        world_.AwaitStart(c);
         c.OnEnable();
       }
     } else {

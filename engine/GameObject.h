@@ -97,6 +97,8 @@ class GameObject {
   void Attach(std::unique_ptr<Component> component);
   // Delivers Awake/OnEnable or OnDisable to this subtree after its active state in the tree changed.
   void PropagateActive(bool nowActive);
+  // Recomputes activeInHierarchy_ of this subtree from the parent's.
+  void RefreshActiveInHierarchy();
   std::unique_ptr<GameObject> DetachFromParent();
 
   World& world_;
@@ -106,6 +108,9 @@ class GameObject {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
+  // Kept up to date by every change of activeSelf_ or of the parent: every component asks it every
+  // frame, so it is read, not walked.
+  bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

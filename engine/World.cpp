@@ -25,10 +25,11 @@ World::~World() {
 
 void World::Register(Component& component) {
   component.order_ = nextOrder_++;
+  component.awaitingStart_ = true;
   if (inFrame_)
     created_.push_back(&component);
   else
-    components_.push_back(&component);
+    unstarted_.push_back(&component);
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
@@ -55,6 +56,7 @@ std::unique_ptr<GameObject> World::TakeRoot(GameObject& object) {
 GameObject& World::CloneInto(const GameObject& original, GameObject* parent, CloneMap& map, bool switchedOff) {
   GameObject& copy = CreateObject(original.name_, parent);
   copy.activeSelf_ = switchedOff ? false : original.activeSelf_;
+  copy.RefreshActiveInHierarchy();
   copy.transform_.CopyPoseFrom(original.transform_);
   map.Add(&original, &copy);
   for (auto& c : original.components_) {
@@ -164,7 +166,7 @@ void World::Step() {
   routines_.ResumeEndOfFrame();
   inFrame_ = false;
   // Flush: objects created this frame join the update order; destroyed ones go.
-  components_.insert(components_.end(), created_.begin(), created_.end());
+  unstarted_.insert(unstarted_.end(), created_.begin(), created_.end());
   created_.clear();
   FlushDestroyed();
   RunPendingSceneLoad();
@@ -172,28 +174,59 @@ void World::Step() {
   if (onDraw) onDraw();
 }
 
+void World::AwaitStart(Component& component) {
+  if (component.started_ || component.awaitingStart_) return;
+  component.awaitingStart_ = true;
+  unstarted_.push_back(&component);
+}
+
 void World::RunStarts() {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component& c = *components_[i];
+  auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+  // Components woken since the last frame may have joined out of creation order.
+  if (!std::is_sorted(unstarted_.begin(), unstarted_.end(), byOrder))
+    std::stable_sort(unstarted_.begin(), unstarted_.end(), byOrder);
+  for (size_t i = 0; i < unstarted_.size(); ++i) {
+    Component& c = *unstarted_[i];
     if (!c.started_ && c.isActiveAndEnabled() && !c.object_->isDestroyed()) {
       c.started_ = true;
       c.Start();
     }
   }
+  // The started join the update lists; the inactive and the disabled wait outside any list until
+  // they are woken; one woken during this pass starts on the next frame.
+  std::vector<Component*> waiting;
+  for (Component* c : unstarted_) {
+    if (c->started_) {
+      c->awaitingStart_ = false;
+      for (std::vector<Component*>* list : {&updaters_, &lateUpdaters_}) {
+        if (list->empty() || list->back()->order_ < c->order_)
+          list->push_back(c);
+        else
+          list->insert(std::upper_bound(list->begin(), list->end(), c, byOrder), c);
+      }
+    } else if (!c->destroyed_ && c->isActiveAndEnabled()) {
+      waiting.push_back(c);
+    } else {
+      c->awaitingStart_ = false;
+    }
+  }
+  unstarted_ = std::move(waiting);
 }
 
 void World::RunUpdates() {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component& c = *components_[i];
-    if (c.started_ && c.isActiveAndEnabled() && !c.object_->isDestroyed()) c.Update();
+  for (size_t i = 0; i < updaters_.size(); ++i) {
+    Component& c = *updaters_[i];
+    if (c.usesUpdate_ && c.isActiveAndEnabled() && !c.object_->isDestroyed()) c.Update();
   }
+  std::erase_if(updaters_, [](const Component* c) { return !c->usesUpdate_; });
 }
 
 void World::RunLateUpdates() {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component& c = *components_[i];
-    if (c.started_ && c.isActiveAndEnabled() && !c.object_->isDestroyed()) c.LateUpdate();
+  for (size_t i = 0; i < lateUpdaters_.size(); ++i) {
+    Component& c = *lateUpdaters_[i];
+    if (c.usesLateUpdate_ && c.isActiveAndEnabled() && !c.object_->isDestroyed()) c.LateUpdate();
   }
+  std::erase_if(lateUpdaters_, [](const Component* c) { return !c->usesLateUpdate_; });
 }
 
 void World::FlushDestroyed() {
@@ -213,7 +246,8 @@ void World::DestroyNow(GameObject& object) {
   if (object.activeInHierarchy()) object.PropagateActive(false);
   DestroyTree(object);
   // Drop the subtree's components from the update order while their memory is still valid.
-  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  for (std::vector<Component*>* list : {&unstarted_, &updaters_, &lateUpdaters_})
+    std::erase_if(*list, [](const Component* c) { return c->destroyed_; });
   std::erase(keptRoots_, &object);
   std::unique_ptr<GameObject> owned = object.DetachFromParent();
   // `owned` frees the subtree here.

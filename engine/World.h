@@ -63,6 +63,8 @@ class World {
   friend class Component;
 
   void Register(Component& component);
+  // A component that became active and enabled before its first frame: it starts on the next one.
+  void AwaitStart(Component& component);
   void RunStarts();
   void RunUpdates();
   void RunLateUpdates();
@@ -80,8 +82,13 @@ class World {
   RoutineScheduler routines_{frame_};
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<GameObject*> keptRoots_;
-  std::vector<Component*> components_;  // creation order
-  std::vector<Component*> created_;      // added during this frame, joined at the flush
+  // Each in creation order: components waiting to start (an inactive or disabled one leaves the
+  // list until it is enabled), and started ones that may still use Update or LateUpdate. A frame
+  // visits only these, not every component.
+  std::vector<Component*> unstarted_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
+  std::vector<Component*> created_;  // added during this frame, joined at the flush
   uint64_t nextOrder_ = 1;
   struct PendingDestroy {
     Ref<GameObject> object;
