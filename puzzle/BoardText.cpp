@@ -8,10 +8,14 @@ using puzzle::TileState;
 
 std::string DescribeTile(const PuzzleTile& tile) {
   std::string text(puzzle::Name(tile.tileType));
-  if (tile.tileState != TileState::Normal) text += "+" + std::string(puzzle::Name(tile.tileState));
-  if (tile.specialTileType != SpecialTileType::Normal) text += "+" + std::string(puzzle::Name(tile.specialTileType));
-  if (tile.isPentUp()) text += "+" + std::to_string(tile.brokenHP);
-  if (tile.isTransformTile) text += "+Transform";
+  auto add = [&text](std::string_view part) {
+    text += '+';
+    text += part;
+  };
+  if (tile.tileState != TileState::Normal) add(puzzle::Name(tile.tileState));
+  if (tile.specialTileType != SpecialTileType::Normal) add(puzzle::Name(tile.specialTileType));
+  if (tile.isPentUp()) add(std::to_string(tile.brokenHP));
+  if (tile.isTransformTile) add("Transform");
   return text;
 }
 

@@ -171,8 +171,13 @@ void PuzzleManager::CreateTicket(int lineIndex, int tileIndex, int width, int he
 
 PuzzleMission* PuzzleManager::CreateMission(MissionType missionType, TileType tileType, bool isAllClearMission,
                                             int remainCount) {
-  engine::Log::Debug("CreateMission " + std::string(puzzle::Name(missionType)) + " " +
-                     std::string(puzzle::Name(tileType)) + (isAllClearMission ? " All" : " " + std::to_string(remainCount)));
+  if (engine::Log::debugEnabled) {
+    std::string line = "CreateMission ";
+    line += puzzle::Name(missionType);
+    line += ' ';
+    line += isAllClearMission ? std::string("All") : std::to_string(remainCount);
+    engine::Log::Debug(line);
+  }
   auto copyNextTo = [this](PuzzleMission* templ) -> PuzzleMission* {
     if (!templ) return nullptr;
     engine::GameObject& object = world().Instantiate(templ->gameObject(), templ->gameObject().parent());

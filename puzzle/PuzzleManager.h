@@ -125,6 +125,10 @@ class PuzzleManager : public engine::Component {
                  std::vector<PuzzleTile*>& vertical) const;
   bool PangCheck(PuzzleTile* targetTile, std::vector<PuzzleTile*>& horizontal,
                  std::vector<PuzzleTile*>& vertical) const;
+  // The run test for a swap not made: `targetTile` stands at `at` and the tile there stands where
+  // the target stood. Nothing changes, so a bot can weigh every swap.
+  bool PangCheckSwapped(PuzzleTile* targetTile, puzzle::Cell at, std::vector<PuzzleTile*>& horizontal,
+                        std::vector<PuzzleTile*>& vertical) const;
   void PangCheck(PuzzleTile* targetTile);
   void RemoveFromPangCheck(PuzzleTile* targetTile);
   bool PangCheck();
@@ -204,6 +208,12 @@ class PuzzleManager : public engine::Component {
   friend class PuzzleLine;
   friend class PuzzleItem;  // an item used is a player action, and its turn starts as theirs do
 
+  struct PlacedTile {
+    puzzle::Cell cell;
+    PuzzleTile* tile;
+  };
+  bool RunTest(PuzzleTile* targetTile, puzzle::Cell at, std::vector<PuzzleTile*>& horizontal,
+               std::vector<PuzzleTile*>& vertical, const std::vector<PlacedTile>& moved) const;
   engine::Routine PangCheckRoutine();
   engine::Routine OnNextTurnRoutine();
   engine::Routine OpenUserInputRoutine();

@@ -1,6 +1,7 @@
 // PuzzleManager: finding runs, building the pang list, the move test, and the reports to neighbours.
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -23,16 +24,45 @@ constexpr Direction kMoveTestOrder[] = {Direction::Down, Direction::Right, Direc
 
 bool PuzzleManager::PangCheck(PuzzleTile* targetTile, int lineIndex, int tileIndex,
                               std::vector<PuzzleTile*>& horizontal, std::vector<PuzzleTile*>& vertical) const {
+  return RunTest(targetTile, {lineIndex, tileIndex}, horizontal, vertical, {});
+}
+
+bool PuzzleManager::PangCheckSwapped(PuzzleTile* targetTile, Cell at, std::vector<PuzzleTile*>& horizontal,
+                                     std::vector<PuzzleTile*>& vertical) const {
+  return RunTest(targetTile, at, horizontal, vertical, {{at, targetTile}, {targetTile->cell(), GetTileOrNull(at)}});
+}
+
+bool PuzzleManager::RunTest(PuzzleTile* targetTile, Cell at, std::vector<PuzzleTile*>& horizontal,
+                            std::vector<PuzzleTile*>& vertical, const std::vector<PlacedTile>& moved) const {
   horizontal.clear();
   vertical.clear();
-  if (!targetTile->isPangCheckable()) return false;
+  // Tiles moved by a swap not made are tested in the cells they would stand in.
+  auto cellOf = [&moved](PuzzleTile* t) {
+    for (const PlacedTile& m : moved)
+      if (m.tile == t) return std::optional<Cell>(m.cell);
+    return std::optional<Cell>();
+  };
+  auto checkable = [&](PuzzleTile* t) {
+    std::optional<Cell> placed = cellOf(t);
+    if (!placed) return t->isPangCheckable();
+    return !t->isMoving && t->animationCount == 0 && t->isLand && t->tileState == TileState::Normal &&
+           (t->specialTileType == SpecialTileType::Normal || t->specialTileType == SpecialTileType::Horizontal ||
+            t->specialTileType == SpecialTileType::Vertical) &&
+           GetVisibleType(placed->x, placed->y) == VisibleType::Visible;
+  };
+  auto tileAt = [&](int x, int y) {
+    for (const PlacedTile& m : moved)
+      if (m.cell.x == x && m.cell.y == y) return m.tile;
+    return GetTileOrNull(x, y);
+  };
+  if (!checkable(targetTile)) return false;
   auto extends = [&](int x, int y) -> PuzzleTile* {
-    PuzzleTile* t = GetTileOrNull(x, y);
-    if (!t || t == targetTile || PuzzleTile::IsPlaceholder(t) || t->tileType != targetTile->tileType ||
-        !t->isPangCheckable())
+    PuzzleTile* t = tileAt(x, y);
+    if (!t || t == targetTile || PuzzleTile::IsPlaceholder(t) || t->tileType != targetTile->tileType || !checkable(t))
       return nullptr;
     return t;
   };
+  const int lineIndex = at.x, tileIndex = at.y;
   for (int x = lineIndex - 1; PuzzleTile* t = extends(x, tileIndex); --x) horizontal.push_back(t);
   for (int x = lineIndex + 1; PuzzleTile* t = extends(x, tileIndex); ++x) horizontal.push_back(t);
   for (int y = tileIndex - 1; PuzzleTile* t = extends(lineIndex, y); --y) vertical.push_back(t);

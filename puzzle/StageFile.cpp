@@ -116,7 +116,12 @@ class StageReader {
   }
   void Warn(std::string_view reason) { data_.warnings.push_back(Error(line_, reason).message); }
 
-  static std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+  static std::string Quoted(std::string_view s) {
+    std::string quoted(1, '"');
+    quoted += s;
+    quoted += '"';
+    return quoted;
+  }
 
   bool ReadRecord(const std::vector<std::string>& fields) {
     const std::string& key = fields[0];

@@ -1,0 +1,79 @@
+#include "puzzle/PuzzleAction.h"
+
+#include <algorithm>
+
+#include "puzzle/PuzzleManager.h"
+#include "puzzle/PuzzleTile.h"
+#include "puzzle/objects/PuzzleHindrance.h"
+
+using puzzle::Cell;
+using puzzle::Direction;
+using puzzle::SpecialTileType;
+using puzzle::TileState;
+
+std::string PuzzleAction::ToString() const {
+  std::string at = std::to_string(cell.x) + "," + std::to_string(cell.y);
+  return kind == Kind::DoubleTap ? "dtap:" + at : at + "," + std::string(puzzle::Name(direction));
+}
+
+namespace {
+
+bool Swappable(const PuzzleTile* t) {
+  return t && (t->tileState == TileState::Normal || t->tileState == TileState::SpecialFood);
+}
+
+// What a swap of the tile at `from` toward `direction` would do, as PuzzleManager::TileMove judges
+// it, without making it: 0 when refused.
+int ScoreSwap(const PuzzleManager& board, Cell from, Direction direction) {
+  if (PuzzleHindrance::IsExistHindrance(from.x, from.y, direction)) return 0;
+  const Cell to = puzzle::Neighbor(from, direction);
+  if (to.x < 0 || to.y < 0 || to.x >= board.Length() || to.y >= board.Rows()) return 0;
+  PuzzleTile* a = board.GetTileOrNull(from);
+  PuzzleTile* b = board.GetTileOrNull(to);
+  if (!Swappable(a) || !Swappable(b)) return 0;
+  const bool food = a->tileState == TileState::SpecialFood || b->tileState == TileState::SpecialFood;
+  const bool drink = a->specialTileType == SpecialTileType::Drink || b->specialTileType == SpecialTileType::Drink;
+  if (drink || (a->isSpecial() && b->isSpecial())) return food ? 0 : kSpecialActionScore;
+  std::vector<PuzzleTile*> popped, h, v;
+  auto addRuns = [&](PuzzleTile* mover, Cell at) {
+    if (!board.PangCheckSwapped(mover, at, h, v)) return;
+    popped.push_back(mover);
+    popped.insert(popped.end(), h.begin(), h.end());
+    popped.insert(popped.end(), v.begin(), v.end());
+  };
+  addRuns(a, to);
+  addRuns(b, from);
+  std::sort(popped.begin(), popped.end());
+  return static_cast<int>(std::unique(popped.begin(), popped.end()) - popped.begin());
+}
+
+bool CanSetOff(const PuzzleManager& board, const PuzzleTile& t) {
+  return board.moveRemain() > 0 && t.isBombType() && t.tileState == TileState::Normal && !t.specialMethodExecuted &&
+         t.isDamagable();
+}
+
+}  // namespace
+
+std::vector<ScoredAction> AcceptedActions(const PuzzleManager& board) {
+  std::vector<ScoredAction> actions;
+  if (!board.IsReadyForInput()) return actions;
+  for (int y = 0; y < board.Rows(); ++y) {
+    for (int x = 0; x < board.Length(); ++x) {
+      for (Direction direction : {Direction::Down, Direction::Right, Direction::Left, Direction::Up})
+        if (int score = ScoreSwap(board, {x, y}, direction); score > 0)
+          actions.push_back({{PuzzleAction::Kind::Swap, {x, y}, direction}, score});
+      if (PuzzleTile* t = board.GetTileOrNull(x, y); t && !PuzzleTile::IsPlaceholder(t) && CanSetOff(board, *t))
+        actions.push_back({{PuzzleAction::Kind::DoubleTap, {x, y}, Direction::None}, kSpecialActionScore});
+    }
+  }
+  return actions;
+}
+
+bool Perform(PuzzleManager& board, const PuzzleAction& action) {
+  if (action.kind == PuzzleAction::Kind::Swap) return board.TileMove(action.cell.x, action.cell.y, action.direction);
+  PuzzleTile* t = board.GetTileOrNull(action.cell);
+  if (!t || PuzzleTile::IsPlaceholder(t)) return false;
+  // Two taps inside the double-tap time.
+  t->OnTap();
+  return t->OnTap();
+}

@@ -1,0 +1,167 @@
+#include "tools/sim/SimGame.h"
+
+#include <algorithm>
+
+#include "engine/Random.h"
+#include "puzzle/GreedyBot.h"
+#include "puzzle/PuzzleItem.h"
+#include "puzzle/PuzzleManager.h"
+#include "puzzle/PuzzlePanelGenerator.h"
+#include "puzzle/PuzzleStageScene.h"
+#include "puzzle/PuzzleTile.h"
+
+namespace {
+constexpr int64_t kStallFrames = 30 * 60;  // 30 s of game time
+}  // namespace
+
+SimStage SimStage::FromArgument(const std::string& argument) {
+  SimStage stage;
+  stage.argument = argument;
+  if (!argument.empty() && std::all_of(argument.begin(), argument.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+      argument.size() < 9)
+    stage.number = std::stoi(argument);
+  else
+    stage.file = argument;
+  return stage;
+}
+
+SimGame::SimGame(const SimStage& stage, uint64_t seed, const SimItems& items, std::ostream* out, bool quiet)
+    : report_(out, quiet, world_), stage_(stage), seed_(seed) {
+  player_.AddItem(Global::ItemType::Bomb, items.bomb);
+  player_.AddItem(Global::ItemType::HealthDrink, items.healthDrink);
+  player_.AddItem(Global::ItemType::AddMoveCount, items.addMoveCount);
+  PuzzleManager::SetPlayerState(&player_);
+  engine::Random::Shared().Seed(seed);
+  if (stage.number) {
+    PuzzleManager::stageID = *stage.number;
+    PuzzlePanelGenerator::stageFileOverride.reset();
+  } else {
+    PuzzlePanelGenerator::stageFileOverride = stage.file;
+  }
+  BuildPuzzleStage(world_, nullptr);
+  board().observer = &report_;
+  world_.Step();  // the stage loads on its first frame
+  auto* generator = world_.FindByName("PuzzlePanelGenerator")->GetComponent<PuzzlePanelGenerator>();
+  if (generator->loadError()) loadError_ = *generator->loadError();
+  startMoves_ = movesLeft_ = board().moveRemain();
+}
+
+SimGame::~SimGame() {
+  PuzzleManager::SetPlayerState(nullptr);
+  PuzzlePanelGenerator::stageFileOverride.reset();
+}
+
+PuzzleManager& SimGame::board() const { return *PuzzleManager::instance; }
+
+bool SimGame::InputOpen() const {
+  const PuzzleManager& b = board();
+  return b.ableUserInput && !b.AnyAnimating() && !b.IsRoutineRunning(b.pangCheckRoutine) &&
+         !b.IsRoutineRunning(b.nextTurnRoutine) && !b.IsRoutineRunning(b.openUserInputRoutine);
+}
+
+bool SimGame::Ended(const SimMove* next) const {
+  const PuzzleManager& b = board();
+  if (b.isGameCleared) return true;
+  // A defeat is final unless the next move takes the one continue on offer.
+  const bool continueOffered = !b.isRevived && !b.isStuck();
+  return b.isDefeated() && !(next && next->kind == SimMove::Kind::Continue && continueOffered);
+}
+
+void SimGame::Step() {
+  world_.Step();
+  report_.Missions();
+}
+
+bool SimGame::WaitForBoard(const SimMove* next) {
+  const int64_t deadline = world_.frame() + kStallFrames;
+  while (!Ended(next) && !InputOpen()) {
+    if (world_.frame() >= deadline) return false;
+    Step();
+  }
+  if (InputOpen() && !boardShown_) {
+    report_.Board(board());
+    boardShown_ = true;
+  }
+  return true;
+}
+
+SimGame::Outcome SimGame::Play(const std::vector<SimMove>& moves) {
+  if (!loadError_.empty()) return Outcome::LoadError;
+  report_.Start(stage_.argument, seed_, board());
+  for (size_t i = 0; i < moves.size(); ++i) {
+    const SimMove& move = moves[i];
+    if (move.kind == SimMove::Kind::Wait) {
+      report_.Move(move.text, true, board());
+      for (int64_t frames = static_cast<int64_t>(move.seconds * 60 + 0.5); frames > 0; --frames) Step();
+      continue;
+    }
+    if (!WaitForBoard(&move)) {
+      report_.Stall(board());
+      return Outcome::Stall;
+    }
+    if (Ended(&move)) break;
+    if (move.kind == SimMove::Kind::BotToEnd) {
+      while (PlayBot()) {
+        if (!WaitForBoard(nullptr)) {
+          report_.Stall(board());
+          return Outcome::Stall;
+        }
+        if (Ended(nullptr)) break;
+      }
+      continue;
+    }
+    if (move.kind == SimMove::Kind::Bot) {
+      PlayBot();
+      continue;
+    }
+    const bool accepted = Make(move);
+    report_.Move(move.text, accepted, board());
+    report_.Missions();
+  }
+  if (!WaitForBoard(nullptr)) {
+    report_.Stall(board());
+    return Outcome::Stall;
+  }
+  movesLeft_ = board().moveRemain();
+  const Outcome outcome = board().isGameCleared ? Outcome::Clear : board().isDefeated() ? Outcome::Defeat : Outcome::Open;
+  report_.End(outcome == Outcome::Clear ? "clear" : outcome == Outcome::Defeat ? "defeat" : "open", board());
+  return outcome;
+}
+
+bool SimGame::PlayBot() {
+  std::optional<PuzzleAction> action = GreedyBot::Choose(board());
+  if (!action) return false;
+  const bool accepted = Perform(board(), *action);
+  report_.Move(action->ToString(), accepted, board());
+  report_.Missions();
+  if (accepted) boardShown_ = false;
+  return accepted;
+}
+
+bool SimGame::Make(const SimMove& move) {
+  PuzzleManager& b = board();
+  bool accepted = false;
+  PuzzleTile* tile = b.GetTileOrNull(move.cell);
+  if (tile && PuzzleTile::IsPlaceholder(tile)) tile = nullptr;
+  switch (move.kind) {
+    case SimMove::Kind::Swap: accepted = b.TileMove(move.cell.x, move.cell.y, move.direction); break;
+    case SimMove::Kind::Tap: accepted = tile && tile->OnTap(); break;
+    case SimMove::Kind::DoubleTap: accepted = tile && Perform(b, {PuzzleAction::Kind::DoubleTap, move.cell}); break;
+    case SimMove::Kind::Item:
+      for (PuzzleItem* item : PuzzleItem::items)
+        if (item->itemType == move.item) accepted = item->UseItem(item->isImmediate() ? nullptr : tile);
+      break;
+    case SimMove::Kind::Continue: {
+      const bool wasDefeated = b.isDefeated();
+      b.OnContinueByWatchAds();
+      accepted = wasDefeated && !b.isDefeated();
+      break;
+    }
+    case SimMove::Kind::Wait:
+    case SimMove::Kind::Bot:
+    case SimMove::Kind::BotToEnd: break;
+  }
+  // An accepted action closes input; the board is reported again when it reopens.
+  if (accepted && !b.ableUserInput) boardShown_ = false;
+  return accepted;
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/World.h"
+#include "puzzle/InMemoryPlayerState.h"
+#include "tools/sim/SimMove.h"
+#include "tools/sim/SimReport.h"
+
+class PuzzleManager;
+
+// Which stage to play: a stage number (a stage resource) or a stage file on disk.
+struct SimStage {
+  std::string argument;  // as given on the command line
+  std::optional<int> number;
+  std::filesystem::path file;
+  static SimStage FromArgument(const std::string& argument);
+};
+
+// One play of a stage in a world of its own, driven move by move as a player would, against a
+// player state held in memory. Nothing is saved.
+class SimGame {
+ public:
+  enum class Outcome { Clear, Defeat, Open, Stall, LoadError };
+
+  SimGame(const SimStage& stage, uint64_t seed, const SimItems& items, std::ostream* out, bool quiet);
+  ~SimGame();
+
+  // Plays the moves; then runs on until input reopens or the stage ends.
+  Outcome Play(const std::vector<SimMove>& moves);
+
+  const std::string& loadError() const { return loadError_; }
+  int64_t frames() const { return world_.frame(); }
+  int movesUsed() const { return startMoves_ - movesLeft_; }
+
+ private:
+  PuzzleManager& board() const;
+  bool InputOpen() const;
+  bool Ended(const SimMove* next) const;
+  // Steps until the board takes a move or the stage ends; false when 30 s of game time pass first.
+  bool WaitForBoard(const SimMove* next);
+  void Step();
+  bool Make(const SimMove& move);
+  bool PlayBot();
+
+  engine::World world_;
+  InMemoryPlayerState player_;
+  SimReport report_;
+  const SimStage& stage_;
+  uint64_t seed_;
+  std::string loadError_;
+  int startMoves_ = 0;
+  int movesLeft_ = 0;
+  bool boardShown_ = false;  // the board was reported since input last opened
+};

@@ -1,0 +1,144 @@
+#include "tools/sim/SimReport.h"
+
+#include <algorithm>
+
+#include "puzzle/BoardText.h"
+#include "puzzle/PuzzleManager.h"
+#include "puzzle/PuzzleMission.h"
+#include "puzzle/PuzzleTile.h"
+#include "puzzle/objects/PuzzleDish.h"
+
+using nlohmann::ordered_json;
+
+namespace {
+// What a mission has left, as its counter shows it.
+int Remain(const PuzzleMission& mission) { return std::max(0, mission.GetRemainCount()); }
+}  // namespace
+
+ordered_json SimReport::Event(const char* name) const {
+  ordered_json line;
+  line["event"] = name;
+  line["frame"] = world_.frame();
+  return line;
+}
+
+void SimReport::Write(const ordered_json& line, bool always) {
+  if (!out_ || (quiet_ && !always)) return;
+  *out_ << line.dump() << '\n';
+}
+
+void SimReport::OnSpecial(const PuzzleTile& tile) {
+  if (!out_ || quiet_) return;
+  ordered_json line = Event("special");
+  line["x"] = tile.cell().x;
+  line["y"] = tile.cell().y;
+  line["special"] = puzzle::Name(tile.specialTileType);
+  Write(line);
+}
+
+void SimReport::OnPang(const PuzzleTile& tile, puzzle::Cell cell, puzzle::SpecialTileType reason) {
+  if (!out_ || quiet_) return;
+  ordered_json line = Event("pang");
+  line["x"] = cell.x;
+  line["y"] = cell.y;
+  line["tile"] = DescribeTile(tile);
+  line["reason"] = puzzle::Name(reason);
+  Write(line);
+}
+
+void SimReport::OnDamage(const PuzzleTile& tile) {
+  if (!out_ || quiet_) return;
+  ordered_json line = Event("damage");
+  line["x"] = tile.cell().x;
+  line["y"] = tile.cell().y;
+  line["tile"] = DescribeTile(tile);
+  Write(line);
+}
+
+void SimReport::OnShuffle() { Write(Event("shuffle")); }
+
+void SimReport::Start(const std::string& stage, uint64_t seed, const PuzzleManager& board) {
+  ordered_json line;
+  line["event"] = "start";
+  line["frame"] = 0;  // the stage as it stands before the first frame of play
+  line["stage"] = stage;
+  line["seed"] = seed;
+  line["columns"] = board.Length();
+  line["rows"] = board.Rows();
+  line["moves"] = board.moveRemain();
+  ordered_json missions = ordered_json::array();
+  remain_.clear();
+  for (const PuzzleMission* mission : PuzzleMission::missions) {
+    ordered_json entry;
+    entry["type"] = puzzle::Name(mission->missionType);
+    entry["tile"] = puzzle::Name(mission->tileType);
+    entry["allClear"] = mission->isAllClearMission;
+    entry["remain"] = Remain(*mission);
+    missions.push_back(entry);
+    remain_.push_back(Remain(*mission));
+  }
+  line["missions"] = missions;
+  Write(line, true);
+}
+
+void SimReport::Board(const PuzzleManager& board) {
+  if (!out_ || quiet_) return;
+  ordered_json line = Event("board");
+  line["rows"] = DescribeBoard(board);
+  Write(line);
+}
+
+void SimReport::Move(const std::string& move, bool accepted, const PuzzleManager& board) {
+  ordered_json line = Event("move");
+  line["move"] = move;
+  line["accepted"] = accepted;
+  line["movesLeft"] = board.moveRemain();
+  Write(line);
+}
+
+void SimReport::Missions() {
+  const std::vector<PuzzleMission*>& missions = PuzzleMission::missions;
+  remain_.resize(missions.size(), 0);
+  for (size_t i = 0; i < missions.size(); ++i) {
+    const int remain = Remain(*missions[i]);
+    if (remain == remain_[i]) continue;
+    remain_[i] = remain;
+    ordered_json line = Event("mission");
+    line["index"] = i;
+    line["remain"] = remain;
+    Write(line);
+  }
+}
+
+void SimReport::End(const std::string& result, const PuzzleManager& board) {
+  ordered_json line = Event("end");
+  line["result"] = result;
+  line["movesLeft"] = board.moveRemain();
+  Write(line, true);
+}
+
+void SimReport::Stall(const PuzzleManager& board) {
+  ordered_json line = Event("stall");
+  line["rows"] = DescribeBoard(board);
+  ordered_json tiles = ordered_json::array();
+  for (const PuzzleTile* tile : board.BoardTiles()) {
+    if (!tile->isAnimating()) continue;
+    ordered_json entry;
+    entry["x"] = tile->cell().x;
+    entry["y"] = tile->cell().y;
+    entry["tile"] = DescribeTile(*tile);
+    entry["moving"] = tile->isMoving;
+    entry["landed"] = tile->isLand;
+    entry["animations"] = tile->animationCount;
+    tiles.push_back(entry);
+  }
+  line["animating"] = tiles;
+  ordered_json dishes = ordered_json::array();
+  for (const PuzzleDish* dish : PuzzleDish::dishes) {
+    if (!dish->isDishMoving) continue;
+    dishes.push_back({{"x", dish->position.x}, {"y", dish->position.y}, {"hp", dish->dishHp}});
+  }
+  line["dishes"] = dishes;
+  line["inFlight"] = board.tilesInFlight();
+  Write(line, true);
+}
