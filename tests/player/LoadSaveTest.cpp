@@ -198,3 +198,50 @@ TEST_F(LoadSave, WithoutTablesTheSaveIsNeitherLoadedNorOverwritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// The save of a player three days in, as the game writes it (tests/fixtures/saves/veteran, made
+// with nubling-state on the fixture tables). It pins the documents' shapes: a later build must read
+// it, and write it back unchanged.
+class VeteranSave : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    for (const auto& document : std::filesystem::directory_iterator(Folder()))
+      std::filesystem::copy_file(document.path(), saveDir / document.path().filename().string());
+    engine::WallClock::Set(At("2026-12-20T09:20:00Z"));
+    StartGame();
+  }
+  static std::filesystem::path Folder() { return testsupport::FixtureDir() / "saves" / "veteran"; }
+};
+
+TEST_F(VeteranSave, LoadsEveryGroup) {
+  EXPECT_EQ(Inventory::gemRemain(), 57);
+  EXPECT_EQ(Inventory::GetEggCount(Grade::Rare), 4);
+  EXPECT_EQ(Inventory::itemRemain().at(Global::ItemType::Bomb), 6);
+  EXPECT_EQ(Inventory::GetBoostMagnification(), 2);
+  EXPECT_EQ(Inventory::breederLevel(), Global::BreederLevel::Junior);
+  EXPECT_EQ(Inventory::breederExp(), 24);
+  EXPECT_EQ(N("Cushimo").affectionExp, 30);
+  EXPECT_EQ(N("Cushimo").neglectStartTime, At("2026-12-20T08:45:00Z"));
+  EXPECT_TRUE(R("Bunbear Kitchen").forceOpen);
+  EXPECT_EQ(Inventory::Stage::GetClosedStage(), "2");
+  EXPECT_EQ(Inventory::careCharacterID(), "Nanny Owl");
+  EXPECT_EQ(Inventory::careNubling().at("Crumb"), 30);
+  EXPECT_TRUE(Inventory::couponLog().contains("WELCOME"));
+  EXPECT_TRUE(Inventory::Webtoon::IsExistEpisode());
+}
+
+TEST_F(VeteranSave, IsWrittenBackUnchanged) {
+  Inventory::Save();
+  Inventory::Stage::Save();
+  Inventory::Webtoon::Save();
+  for (const auto& document : std::filesystem::directory_iterator(Folder())) {
+    const std::string identifier = document.path().stem().string();
+    std::ifstream original(document.path());
+    EXPECT_EQ(OnDisk(identifier), nlohmann::json::parse(original).at("value")) << identifier;
+  }
+}
+
+}  // namespace
