@@ -20,11 +20,6 @@ inline std::optional<int> ToInt(const nlohmann::json& j) {
   return static_cast<int>(value);
 }
 
-inline std::optional<float> ToFloat(const nlohmann::json& j) {
-  if (!j.is_number()) return std::nullopt;
-  return j.get<float>();
-}
-
 inline std::optional<std::string> ToText(const nlohmann::json& j) {
   if (!j.is_string()) return std::nullopt;
   return j.get<std::string>();
