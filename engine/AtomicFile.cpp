@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -51,9 +52,12 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     return Fail(file, "its folder cannot be created");
   }
 
+  // A name of its own per write, so two writers (two processes, or a write after a crash left a
+  // temporary file behind) never share one.
+  static std::atomic<unsigned> counter{0};
   std::filesystem::path temporary = file;
-  temporary += ".tmp";
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  temporary += kTemporarySuffix + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return Fail(file, "the temporary file cannot be opened");
   const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   const int writeErrno = errno;

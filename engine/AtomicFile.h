@@ -10,4 +10,7 @@ namespace engine {
 // line) when anything fails; the old file is then left as it was.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
+// Temporary files are named `<file>.tmp-<process>-<n>`; one left behind by a crash can be swept.
+inline constexpr const char* kTemporarySuffix = ".tmp-";
+
 }  // namespace engine

@@ -1,16 +1,11 @@
 #include "engine/SaveStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <chrono>
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
+#include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 
@@ -20,33 +15,6 @@ namespace {
 
 constexpr const char* kDocumentExtension = ".json";
 constexpr const char* kQuarantineExtension = ".bad";
-
-// Writes all of text to fd, retrying short writes and interrupted calls.
-bool WriteAll(int fd, const std::string& text) {
-  size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    written += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Makes the rename itself durable: the folder's entry list is flushed too.
-void SyncFolder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-std::filesystem::path TemporaryPath(const std::filesystem::path& document) {
-  static std::atomic<unsigned> counter{0};
-  std::filesystem::path temporary = document;
-  temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-  return temporary;
-}
 
 }  // namespace
 
@@ -75,28 +43,11 @@ bool SaveStore::Save(const std::string& identifier, const nlohmann::json& value)
     Log::Error("save refused: \"" + identifier + "\" is not a save identifier");
     return false;
   }
-  const std::filesystem::path folder = Folder();
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  const std::filesystem::path document = DocumentPath(identifier);
-  const std::filesystem::path temporary = TemporaryPath(document);
   // Text that is not valid UTF-8 (a broken table id) is written replaced rather than refused.
   const std::string text =
       nlohmann::json{{"id", identifier}, {"value", value}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
       "\n";
-
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  bool ok = fd >= 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-  const int savedErrno = errno;
-  if (fd >= 0) ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temporary.c_str(), document.c_str()) == 0;
-  if (!ok) {
-    Log::Error("save of \"" + identifier + "\" failed: " + std::strerror(errno ? errno : savedErrno));
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  SyncFolder(folder);
-  return true;
+  return WriteFileAtomically(DocumentPath(identifier), text);
 }
 
 bool SaveStore::Exists(const std::string& identifier) const {
@@ -130,7 +81,7 @@ void SaveStore::SweepTemporaryFiles() {
   const auto cutoff = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
   for (const auto& entry : std::filesystem::directory_iterator(Folder(), error)) {
     const std::string name = entry.path().filename().string();
-    if (name.find(std::string(kDocumentExtension) + ".tmp-") == std::string::npos) continue;
+    if (name.find(std::string(kDocumentExtension) + kTemporarySuffix) == std::string::npos) continue;
     std::error_code ignored;
     if (entry.last_write_time(ignored) < cutoff) std::filesystem::remove(entry.path(), ignored);
   }

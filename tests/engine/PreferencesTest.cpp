@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <fstream>
 #include <sstream>
 
@@ -81,16 +83,23 @@ TEST(Preferences, TheSharedStoreLivesInTheDataFolder) {
   EXPECT_EQ(Preferences::Shared().file(), DataFolder::Path() / "preferences.json");
 }
 
-TEST(AtomicFile, ReplacesTheWholeFileOrLeavesTheOldOne) {
+TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporaryFile) {
   testsupport::TempDir dir;
   const fs::path file = dir / "sub/doc.json";
   ASSERT_TRUE(WriteFileAtomically(file, "first, longer content"));
   ASSERT_TRUE(WriteFileAtomically(file, "second"));
   EXPECT_EQ(ReadFile(file), "second");
-  EXPECT_FALSE(fs::exists(dir / "sub/doc.json.tmp"));
+  auto entries = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir / "sub")) names.push_back(entry.path().filename().string());
+    return names;
+  };
+  EXPECT_EQ(entries(), std::vector<std::string>{"doc.json"});
 
-  // A folder where the temporary file would go makes the write fail; the old document survives.
-  fs::create_directories(dir / "sub/doc.json.tmp");
-  EXPECT_FALSE(WriteFileAtomically(file, "third"));
-  EXPECT_EQ(ReadFile(file), "second");
+  // A folder in the file's place: the rename cannot replace it; the write fails and cleans up.
+  const fs::path occupied = dir / "sub/taken.json";
+  fs::create_directories(occupied / "inside");
+  EXPECT_FALSE(WriteFileAtomically(occupied, "third"));
+  EXPECT_TRUE(fs::is_directory(occupied / "inside"));
+  EXPECT_EQ(entries().size(), 2u);
 }
