@@ -33,7 +33,8 @@ std::optional<WallClock::TimePoint> WallClock::ParseIso8601(const std::string& t
   int y, mo, d, h, mi, s;
   char tail = 0;
   int n = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail);
-  if (n < 6 || (n == 7 && tail != 'Z') || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 ||
+  // The clock counts nanoseconds in 64 bits: years outside 1678..2261 cannot be represented.
+  if (n < 6 || (n == 7 && tail != 'Z') || y < 1678 || y > 2261 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 ||
       s > 60 || h < 0 || mi < 0 || s < 0)
     return std::nullopt;
   std::chrono::year_month_day ymd{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(mo)},

@@ -57,4 +57,6 @@ TEST(WallClock, CanBePinnedMovedAndReleased) {
   EXPECT_FALSE(WallClock::ParseIso8601("2026-13-01T00:00:00Z"));
   EXPECT_FALSE(WallClock::ParseIso8601("yesterday"));
   EXPECT_FALSE(WallClock::ParseIso8601("2026-02-30T00:00:00Z"));
+  EXPECT_FALSE(WallClock::ParseIso8601("9999-01-01T00:00:00Z"));  // beyond the clock's range
+  EXPECT_FALSE(WallClock::ParseIso8601("0001-01-01T00:00:00Z"));
 }
