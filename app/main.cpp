@@ -20,6 +20,7 @@
 #include "engine/RecordedDesktopNotifications.h"
 #include "engine/SceneList.h"
 #include "engine/SceneRenderer.h"
+#include "engine/SdlMixerAudio.h"
 #include "engine/Screen.h"
 #include "engine/ScriptedAdService.h"
 #include "engine/Services.h"
@@ -116,6 +117,8 @@ int main(int argc, char** argv) {
 
   const bool headless = options.Has("headless");
   std::unique_ptr<engine::RenderBackend> backend = OpenBackend(headless, width, height);
+  // A window plays sound when the machine has a device; headless runs stay on the silent mixer.
+  if (backend->isWindow()) engine::Services::SetAudio(engine::OpenPlatformAudio());
   engine::Services::Install<engine::RecordedDesktopNotifications>();
 
   engine::World world;
