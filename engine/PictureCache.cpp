@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/GeneratedPictures.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
@@ -18,6 +19,8 @@ int PictureCache::RoundUpToStep(float pixels) {
 }
 
 Vec2 PictureCache::NaturalSize(const std::string& path) {
+  if (const GeneratedPictures::Entry* generated = GeneratedPictures::Find(path))
+    return {static_cast<float>(generated->image->width()), static_cast<float>(generated->image->height())};
   static std::map<std::string, Vec2> natural_;
   if (auto it = natural_.find(path); it != natural_.end()) return it->second;
   Vec2 size{};
@@ -29,7 +32,63 @@ Vec2 PictureCache::NaturalSize(const std::string& path) {
   return size;
 }
 
+namespace {
+
+// The painted picture averaged into a w × h surface: each output pixel takes the mean of the source
+// pixels it covers, weighted by alpha, so thin frame lines and rounded edges stay smooth.
+SurfacePtr Downsample(const PixelImage& image, int w, int h) {
+  SurfacePtr surface = CreateRgbaSurface(w, h);
+  if (!surface || image.width() <= 0 || image.height() <= 0) return surface;
+  SDL_LockSurface(surface.get());
+  const float sx = static_cast<float>(image.width()) / static_cast<float>(w);
+  const float sy = static_cast<float>(image.height()) / static_cast<float>(h);
+  for (int oy = 0; oy < h; ++oy) {
+    // Surfaces count rows from the top, the painted picture from the bottom.
+    const int y0 = static_cast<int>(static_cast<float>(h - 1 - oy) * sy);
+    const int y1 = std::max(y0 + 1, static_cast<int>(static_cast<float>(h - oy) * sy));
+    auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(oy) * surface->pitch;
+    for (int ox = 0; ox < w; ++ox) {
+      const int x0 = static_cast<int>(static_cast<float>(ox) * sx);
+      const int x1 = std::max(x0 + 1, static_cast<int>(static_cast<float>(ox + 1) * sx));
+      float r = 0, g = 0, b = 0, a = 0;
+      int count = 0;
+      for (int y = y0; y < y1 && y < image.height(); ++y)
+        for (int x = x0; x < x1 && x < image.width(); ++x) {
+          const Rgba8 p = image.GetPixel(x, y);
+          r += p.r * p.a;
+          g += p.g * p.a;
+          b += p.b * p.a;
+          a += p.a;
+          ++count;
+        }
+      uint8_t* out = row + static_cast<ptrdiff_t>(ox) * 4;
+      out[0] = a > 0 ? static_cast<uint8_t>(r / a) : 0;
+      out[1] = a > 0 ? static_cast<uint8_t>(g / a) : 0;
+      out[2] = a > 0 ? static_cast<uint8_t>(b / a) : 0;
+      out[3] = count > 0 ? static_cast<uint8_t>(a / static_cast<float>(count)) : 0;
+    }
+  }
+  SDL_UnlockSurface(surface.get());
+  return surface;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> PictureCache::GetGenerated(const std::string& path, Vec2 pixelSize) {
+  const GeneratedPictures::Entry* entry = GeneratedPictures::Find(path);
+  const int w = std::min(RoundUpToStep(pixelSize.x), std::max(entry->image->width(), 1));
+  const int h = std::min(RoundUpToStep(pixelSize.y), std::max(entry->image->height(), 1));
+  Generated& made = generated_[Key{path, w, h}];
+  if (made.texture && made.version == entry->version) return made.texture;
+  made.version = entry->version;
+  made.texture = nullptr;
+  if (SurfacePtr surface = Downsample(*entry->image, w, h)) made.texture = renderer_.CreateTexture(*surface);
+  ++rasterCount_;
+  return made.texture;
+}
+
 std::shared_ptr<Texture> PictureCache::Get(const std::string& path, Vec2 pixelSize) {
+  if (GeneratedPictures::Find(path)) return GetGenerated(path, pixelSize);
   auto picture = Resources::LoadPicture(path);
   if (!picture) return nullptr;
   bool svg = picture->format == PictureRef::Format::Svg;

@@ -13,7 +13,8 @@ class Renderer;
 
 // Pictures by resource path as textures. An SVG is rasterised once for each size it is shown at —
 // its layout size times the window scale, rounded up to a fixed step so small animations reuse one
-// raster — and then scaled when drawn. A PNG is decoded once at its own size.
+// raster — and then scaled when drawn. A PNG is decoded once at its own size. A picture painted at
+// run time (GeneratedPictures) is averaged down to the size it is shown at, once per publication.
 class PictureCache {
  public:
   static constexpr int kSizeStep = 32;  // output pixels
@@ -28,12 +29,22 @@ class PictureCache {
 
   static int RoundUpToStep(float pixels);
   size_t rasterCount() const { return rasterCount_; }
-  void Clear() { textures_.clear(); }
+  void Clear() {
+    textures_.clear();
+    generated_.clear();
+  }
 
  private:
   using Key = std::tuple<std::string, int, int>;
+  struct Generated {
+    uint64_t version = 0;
+    std::shared_ptr<Texture> texture;
+  };
+  std::shared_ptr<Texture> GetGenerated(const std::string& path, Vec2 pixelSize);
+
   Renderer& renderer_;
   std::map<Key, std::shared_ptr<Texture>> textures_;
+  std::map<Key, Generated> generated_;
   size_t rasterCount_ = 0;
 };
 

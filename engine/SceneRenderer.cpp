@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/FontLibrary.h"
 #include "engine/GameObject.h"
@@ -26,10 +27,18 @@ VerticalAlign ToLayout(Label::VerticalAlignment a) {
          : a == Label::VerticalAlignment::Bottom ? VerticalAlign::Bottom
                                                  : VerticalAlign::Middle;
 }
-// How much bigger than its layout size an object is drawn (its own and its parents' scales).
-float WorldScale(const GameObject& o) {
-  Affine2 m = o.transform().localToWorld();
-  return std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+// How much bigger than its layout size a transform draws (its own and its parents' scales).
+float ScaleOf(const Affine2& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
+
+// The correction that draws `o` in its animator's pose: the offset moves it in its parent's space,
+// the turn and scale act about its pivot, and everything below it follows.
+Affine2 PoseCorrection(const GameObject& o, const Animator& animator, const Affine2& above) {
+  const Affine2 parent = o.parent() ? o.parent()->transform().localToWorld() : Affine2{};
+  const Affine2 local = o.transform().localMatrix();
+  const Affine2 offset = Affine2::FromTRS(animator.positionOffset(), 0, {1, 1});
+  const Affine2 turnAndScale = Affine2::FromTRS({0, 0}, animator.rotation(), animator.scale());
+  const Affine2 posed = above * parent * offset * local * turnAndScale;
+  return posed * o.transform().localToWorld().Inverse();
 }
 }  // namespace
 
@@ -54,12 +63,15 @@ void SceneRenderer::DrawInto(World& world, Texture& target) {
 
 void SceneRenderer::DrawTree(World& world, const CanvasFit& fit) {
   fit_ = fit;
+  pose_ = {};
   for (size_t i = 0; i < world.rootCount(); ++i) Visit(*world.root(i), {});
   backend_.renderer().SetClip(nullptr);
 }
 
+Affine2 SceneRenderer::DrawnWorld(const GameObject& o) const { return pose_ * o.transform().localToWorld(); }
+
 Quad SceneRenderer::QuadOf(GameObject& o, Vec2 lo, Vec2 hi) const {
-  Affine2 m = o.transform().localToWorld();
+  Affine2 m = DrawnWorld(o);
   auto out = [&](Vec2 local) { return fit_.CanvasToOutput(m.Apply(local)); };
   return {{out({lo.x, hi.y}), out(hi), out({hi.x, lo.y}), out(lo)}};
 }
@@ -68,12 +80,20 @@ void SceneRenderer::Visit(GameObject& o, DrawState state) {
   if (o.isDestroyed() || !o.activeSelf()) return;
   if (auto* group = o.GetComponent<Group>(); group && group->enabled())
     state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
+  static const std::string kNoPicture;
+  const std::string* animatedPicture = &kNoPicture;
+  if (auto* animator = o.GetComponent<Animator>(); animator && animator->enabled()) {
+    state.pose = PoseCorrection(o, *animator, state.pose);
+    state.alpha *= animator->alpha();
+    animatedPicture = &animator->picture();
+  }
   if (state.alpha <= 0.001f) return;  // nothing below a hidden group shows
+  pose_ = state.pose;
   if (state.clipped) backend_.renderer().SetClip(&state.clip);
   if (auto* m = o.GetComponent<Material>(); m && m->enabled() && m->shader == Material::kToggleSliderShader)
     DrawSwitch(o, m->GetFloat("_Value"), state.alpha);
   else
-    DrawImage(o, state.alpha);
+    DrawImage(o, state.alpha, *animatedPicture);
   DrawRawImage(o, state.alpha);
   DrawLabel(o, state.alpha);
   if (auto* mask = o.GetComponent<RectMask>(); mask && mask->enabled()) {
@@ -93,7 +113,7 @@ void SceneRenderer::Visit(GameObject& o, DrawState state) {
   if (state.clipped) backend_.renderer().SetClip(nullptr);
 }
 
-void SceneRenderer::DrawImage(GameObject& o, float alpha) {
+void SceneRenderer::DrawImage(GameObject& o, float alpha, const std::string& animatedPicture) {
   auto* image = o.GetComponent<Image>();
   if (!image || !image->isShown()) return;
   Color c = image->color * image->tint;
@@ -103,14 +123,16 @@ void SceneRenderer::DrawImage(GameObject& o, float alpha) {
   const Transform& t = o.transform();
   Vec2 lo = t.rectMin(), hi = t.rectMax();
   Renderer& r = backend_.renderer();
-  if (image->picture.empty()) {
+  // An animator switching pictures shows its frame in place of the image's own picture.
+  const std::string& picture = animatedPicture.empty() ? image->picture : animatedPicture;
+  if (picture.empty()) {
     r.FillQuad(QuadOf(o, lo, hi), c);
     return;
   }
-  float scale = fit_.scale * WorldScale(o);
+  float scale = fit_.scale * ScaleOf(DrawnWorld(o));
   Vec2 size = hi - lo;
   if (image->preserveAspect) {
-    Vec2 natural = PictureCache::NaturalSize(image->picture);
+    Vec2 natural = PictureCache::NaturalSize(picture);
     if (natural.x > 0 && natural.y > 0) {
       float k = std::min(size.x / natural.x, size.y / natural.y);
       Vec2 fitted{natural.x * k, natural.y * k};
@@ -119,11 +141,11 @@ void SceneRenderer::DrawImage(GameObject& o, float alpha) {
       size = fitted;
     }
   }
-  auto texture = pictures_.Get(image->picture, {size.x * scale, size.y * scale});
+  auto texture = pictures_.Get(picture, {size.x * scale, size.y * scale});
   if (!texture) return;
   if (image->slice) {
     // Nine-slice: the borders keep their size in canvas units, the middle stretches.
-    Vec2 natural = PictureCache::NaturalSize(image->picture);
+    Vec2 natural = PictureCache::NaturalSize(picture);
     if (natural.x <= 0) natural = {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     const SliceBorders& b = *image->slice;
     float xs[4] = {lo.x, lo.x + b.left, hi.x - b.right, hi.x};
@@ -179,7 +201,7 @@ void SceneRenderer::DrawLabel(GameObject& o, float alpha) {
   if (!label || !label->isShown() || label->text.empty()) return;
   const Transform& t = o.transform();
   Vec2 lo = t.rectMin(), hi = t.rectMax();
-  float scale = fit_.scale * WorldScale(o);
+  float scale = fit_.scale * ScaleOf(DrawnWorld(o));
   auto spans = label->richText ? ParseRichText(label->text, label->color, label->fontSize, label->bold)
                                : std::vector<RichSpan>{{label->text, label->color, label->fontSize, label->bold}};
   TextMeasure measure = texts_.MeasureAt(scale);

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/PictureCache.h"
 #include "engine/RenderBackend.h"
@@ -13,7 +14,9 @@ class World;
 
 // Draws the world onto a backend: the reference canvas letterboxed in the output, then the object
 // tree in order (a parent before its children, siblings in order), each object's image, raw image
-// and label, with the groups' opacity and the clipping rectangles above it. Rules never see it.
+// and label, with the groups' opacity and the clipping rectangles above it. An animator's pose
+// (offset, turn, scale, alpha, picture) is drawn over its object's transform, for its whole subtree,
+// without writing to the transform the rules read. Rules never see it.
 class SceneRenderer {
  public:
   explicit SceneRenderer(RenderBackend& backend);
@@ -36,13 +39,16 @@ class SceneRenderer {
     float alpha = 1;
     bool clipped = false;
     SDL_Rect clip{};
+    Affine2 pose;  // world-space correction of the animators above, applied to every world transform
   };
   void DrawTree(World& world, const CanvasFit& fit);
   void Visit(GameObject& o, DrawState state);
-  void DrawImage(GameObject& o, float alpha);
+  void DrawImage(GameObject& o, float alpha, const std::string& animatedPicture);
   void DrawRawImage(GameObject& o, float alpha);
   void DrawLabel(GameObject& o, float alpha);
   void DrawSwitch(GameObject& o, float value, float alpha);
+  // The object's world transform as drawn: its own, corrected by the animators' poses above.
+  Affine2 DrawnWorld(const GameObject& o) const;
   Quad QuadOf(GameObject& o, Vec2 localMin, Vec2 localMax) const;
 
   RenderBackend& backend_;
@@ -50,6 +56,7 @@ class SceneRenderer {
   TextCache texts_;
   std::map<int, std::shared_ptr<Texture>> slots_;
   CanvasFit fit_;
+  Affine2 pose_;  // the pose correction of the object being drawn
 };
 
 }  // namespace engine
