@@ -13,6 +13,10 @@ bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
 }
 
+void Component::WakeFrames() {
+  if (asleep_ && object_) world().WakeFrames(*this);
+}
+
 void Component::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;

@@ -38,6 +38,12 @@ class Component {
   void StopAllRoutines();
   bool IsRoutineRunning(RoutineHandle handle) const;
 
+  // A component with nothing to do may sleep: it gets no Update or LateUpdate until woken. Waking
+  // from inside a phase of the frame takes effect after that phase.
+  void SleepFrames() { asleep_ = true; }
+  void WakeFrames();
+  bool isAsleep() const { return asleep_; }
+
   // Methods callable by name (GameObject::SendMessage), as layouts and fades do.
   void RegisterMethod(const std::string& name, std::function<void()> method);
   bool CallMethod(const std::string& name);
@@ -78,6 +84,9 @@ class Component {
   bool usesUpdate_ = true;
   bool usesLateUpdate_ = true;
   bool awaitingStart_ = false;  // in the world's list of components to start
+  bool asleep_ = false;
+  bool inUpdaters_ = false;      // in the world's Update list
+  bool inLateUpdaters_ = false;  // in the world's LateUpdate list
   uint64_t order_ = 0;  // creation order: updates run in it
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   std::unordered_map<std::string, std::function<void()>> methods_;

@@ -18,8 +18,6 @@ size_t GameObject::siblingIndex() const {
   return 0;
 }
 
-bool GameObject::activeInHierarchy() const { return activeInHierarchy_; }
-
 void GameObject::RefreshActiveInHierarchy() {
   activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
   for (auto& child : children_) child->RefreshActiveInHierarchy();

@@ -41,7 +41,7 @@ class GameObject {
   void SetAsFirstSibling();
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool isDestroyed() const { return destroyRequested_; }
   // A weak token that expires when the object is destroyed (see Ref<T>).

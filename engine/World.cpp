@@ -180,11 +180,41 @@ void World::AwaitStart(Component& component) {
   unstarted_.push_back(&component);
 }
 
+// ---- the per-frame lists ------------------------------------------------------------------
+
+bool World::ByOrder(const Component* a, const Component* b) { return a->order_ < b->order_; }
+
+void World::FrameList::Add(Component* c) {
+  if (iterating) {
+    pending.push_back(c);
+  } else if (members.empty() || members.back()->order_ < c->order_) {
+    members.push_back(c);  // a component joining is usually the newest
+  } else {
+    members.insert(std::upper_bound(members.begin(), members.end(), c, ByOrder), c);
+  }
+}
+
+template <class Visit, class Keep>
+void World::FrameList::Run(Visit visit, Keep keep) {
+  iterating = true;
+  for (size_t i = 0; i < members.size(); ++i) visit(*members[i]);
+  iterating = false;
+  std::erase_if(members, [&keep](Component* c) { return !keep(*c); });
+  std::vector<Component*> joined;
+  joined.swap(pending);
+  for (Component* c : joined)
+    if (keep(*c)) Add(c);
+}
+
+void World::FrameList::Remove(bool (*gone)(const Component*)) {
+  std::erase_if(members, gone);
+  std::erase_if(pending, gone);
+}
+
 void World::RunStarts() {
-  auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
   // Components woken since the last frame may have joined out of creation order.
-  if (!std::is_sorted(unstarted_.begin(), unstarted_.end(), byOrder))
-    std::stable_sort(unstarted_.begin(), unstarted_.end(), byOrder);
+  if (!std::is_sorted(unstarted_.begin(), unstarted_.end(), ByOrder))
+    std::stable_sort(unstarted_.begin(), unstarted_.end(), ByOrder);
   for (size_t i = 0; i < unstarted_.size(); ++i) {
     Component& c = *unstarted_[i];
     if (!c.started_ && c.isActiveAndEnabled() && !c.object_->isDestroyed()) {
@@ -198,12 +228,7 @@ void World::RunStarts() {
   for (Component* c : unstarted_) {
     if (c->started_) {
       c->awaitingStart_ = false;
-      for (std::vector<Component*>* list : {&updaters_, &lateUpdaters_}) {
-        if (list->empty() || list->back()->order_ < c->order_)
-          list->push_back(c);
-        else
-          list->insert(std::upper_bound(list->begin(), list->end(), c, byOrder), c);
-      }
+      JoinFrameLists(*c);
     } else if (!c->destroyed_ && c->isActiveAndEnabled()) {
       waiting.push_back(c);
     } else {
@@ -213,20 +238,37 @@ void World::RunStarts() {
   unstarted_ = std::move(waiting);
 }
 
-void World::RunUpdates() {
-  for (size_t i = 0; i < updaters_.size(); ++i) {
-    Component& c = *updaters_[i];
-    if (c.usesUpdate_ && c.isActiveAndEnabled() && !c.object_->isDestroyed()) c.Update();
+void World::JoinFrameLists(Component& c) {
+  if (c.asleep_) return;
+  if (c.usesUpdate_ && !c.inUpdaters_) {
+    c.inUpdaters_ = true;
+    updaters_.Add(&c);
   }
-  std::erase_if(updaters_, [](const Component* c) { return !c->usesUpdate_; });
+  if (c.usesLateUpdate_ && !c.inLateUpdaters_) {
+    c.inLateUpdaters_ = true;
+    lateUpdaters_.Add(&c);
+  }
+}
+
+void World::WakeFrames(Component& c) {
+  c.asleep_ = false;
+  if (c.started_ && !c.destroyed_) JoinFrameLists(c);
+}
+
+void World::RunUpdates() {
+  updaters_.Run(
+      [](Component& c) {
+        if (c.usesUpdate_ && !c.asleep_ && c.isActiveAndEnabled() && !c.object_->isDestroyed()) c.Update();
+      },
+      [](Component& c) { return c.inUpdaters_ = c.usesUpdate_ && !c.asleep_; });
 }
 
 void World::RunLateUpdates() {
-  for (size_t i = 0; i < lateUpdaters_.size(); ++i) {
-    Component& c = *lateUpdaters_[i];
-    if (c.usesLateUpdate_ && c.isActiveAndEnabled() && !c.object_->isDestroyed()) c.LateUpdate();
-  }
-  std::erase_if(lateUpdaters_, [](const Component* c) { return !c->usesLateUpdate_; });
+  lateUpdaters_.Run(
+      [](Component& c) {
+        if (c.usesLateUpdate_ && !c.asleep_ && c.isActiveAndEnabled() && !c.object_->isDestroyed()) c.LateUpdate();
+      },
+      [](Component& c) { return c.inLateUpdaters_ = c.usesLateUpdate_ && !c.asleep_; });
 }
 
 void World::FlushDestroyed() {
@@ -246,8 +288,10 @@ void World::DestroyNow(GameObject& object) {
   if (object.activeInHierarchy()) object.PropagateActive(false);
   DestroyTree(object);
   // Drop the subtree's components from the update order while their memory is still valid.
-  for (std::vector<Component*>* list : {&unstarted_, &updaters_, &lateUpdaters_})
-    std::erase_if(*list, [](const Component* c) { return c->destroyed_; });
+  auto gone = [](const Component* c) { return c->destroyed_; };
+  std::erase_if(unstarted_, gone);
+  updaters_.Remove(gone);
+  lateUpdaters_.Remove(gone);
   std::erase(keptRoots_, &object);
   std::unique_ptr<GameObject> owned = object.DetachFromParent();
   // `owned` frees the subtree here.

@@ -65,6 +65,8 @@ class World {
   void Register(Component& component);
   // A component that became active and enabled before its first frame: it starts on the next one.
   void AwaitStart(Component& component);
+  // A sleeping component's Update and LateUpdate resume.
+  void WakeFrames(Component& component);
   void RunStarts();
   void RunUpdates();
   void RunLateUpdates();
@@ -86,8 +88,21 @@ class World {
   // list until it is enabled), and started ones that may still use Update or LateUpdate. A frame
   // visits only these, not every component.
   std::vector<Component*> unstarted_;
-  std::vector<Component*> updaters_;
-  std::vector<Component*> lateUpdaters_;
+  // A list a phase of the frame walks, in creation order. A component joining while it is walked
+  // waits until the walk is over.
+  struct FrameList {
+    std::vector<Component*> members;
+    std::vector<Component*> pending;
+    bool iterating = false;
+    void Add(Component* c);
+    template <class Visit, class Keep>
+    void Run(Visit visit, Keep keep);
+    void Remove(bool (*gone)(const Component*));
+  };
+  FrameList updaters_;
+  FrameList lateUpdaters_;
+  void JoinFrameLists(Component& c);
+  static bool ByOrder(const Component* a, const Component* b);
   std::vector<Component*> created_;  // added during this frame, joined at the flush
   uint64_t nextOrder_ = 1;
   struct PendingDestroy {
