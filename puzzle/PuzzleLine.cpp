@@ -92,7 +92,9 @@ void PuzzleLine::SetLine(PuzzleTile* tile, int index) {
   bool moved = tile->parentLine != this || tile->index != index;
   tile->parentLine = this;
   tile->index = index;
-  if (moved) tile->SetImage();
+  if (!moved) return;
+  tile->WakeFrames();  // it has somewhere new to go
+  tile->SetImage();
 }
 
 bool PuzzleLine::IsBlock(int index) const {

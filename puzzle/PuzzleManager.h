@@ -226,7 +226,25 @@ class PuzzleManager : public engine::Component {
   bool TryShuffle(const std::vector<PuzzleTile*>& tiles, const std::vector<puzzle::Cell>& cells);
   bool PlantMove(const std::vector<PuzzleTile*>& tiles);
   void UpdateHintPulse();
-  void InvalidateBoardTiles() { boardTilesDirty_ = true; }
+  void InvalidateBoardTiles() {
+    boardTilesDirty_ = true;
+    fallIndex_.frame = -1;
+  }
+  // The board's tiles as falling looks them up: by the column nearest each tile, and those still
+  // passing waypoints. Rebuilt once a frame, or when a slot changes.
+  struct FallEntry {
+    PuzzleTile* tile;
+    int order;  // board order
+    int row;
+  };
+  struct FallIndex {
+    int64_t frame = -1;
+    float originX = 0;
+    std::vector<std::vector<FallEntry>> columns;
+    std::vector<FallEntry> routed;
+  };
+  const FallIndex& FallLookup() const;
+  int NearestColumn(float x) const;
   void OnTileFlightStarted() { ++tilesInFlight_; }
   void OnTileFlightEnded() { --tilesInFlight_; }
   void JudgeStageEnd();
@@ -239,5 +257,6 @@ class PuzzleManager : public engine::Component {
   std::optional<std::string> hatchedNubling_;
   mutable std::vector<PuzzleTile*> boardTiles_;
   mutable bool boardTilesDirty_ = true;
+  mutable FallIndex fallIndex_;
   std::vector<engine::Ref<PuzzleTile>> pulsingTiles_;
 };

@@ -376,14 +376,44 @@ PuzzleTile* PuzzleManager::GetBottomTileOrNull(PuzzleTile* tile) const {
   return GetBottomTileOrNull(tile->position.x, tile->position.y, tile);
 }
 
-PuzzleTile* PuzzleManager::GetBottomTileOrNull(float posX, float posY, PuzzleTile* tile) const {
-  const float half = tileSize * 0.5f;
-  PuzzleTile* highest = nullptr;
-  for (PuzzleTile* t : BoardTiles()) {
-    if (t == tile || t->position.y >= posY || std::fabs(t->position.x - posX) > half) continue;
-    if (!highest || t->position.y > highest->position.y) highest = t;
+int PuzzleManager::NearestColumn(float x) const {
+  return static_cast<int>(std::lround((x - fallIndex_.originX) / tileSize));
+}
+
+const PuzzleManager::FallIndex& PuzzleManager::FallLookup() const {
+  if (fallIndex_.frame == world().frame() && !boardTilesDirty_) return fallIndex_;
+  const std::vector<PuzzleTile*>& tiles = BoardTiles();
+  fallIndex_.frame = world().frame();
+  fallIndex_.originX = lines.empty() ? 0 : lines[0]->linePositionList[0].x;
+  fallIndex_.columns.assign(static_cast<size_t>(Length()) + 2, {});
+  fallIndex_.routed.clear();
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    PuzzleTile* t = tiles[i];
+    const FallEntry entry{t, static_cast<int>(i), t->index};
+    const int column = std::clamp(NearestColumn(t->position.x), -1, Length());
+    fallIndex_.columns[static_cast<size_t>(column + 1)].push_back(entry);
+    if (!t->waypoints.empty()) fallIndex_.routed.push_back(entry);
   }
-  return highest;
+  return fallIndex_;
+}
+
+PuzzleTile* PuzzleManager::GetBottomTileOrNull(float posX, float posY, PuzzleTile* tile) const {
+  const FallIndex& index = FallLookup();
+  const float half = tileSize * 0.5f;
+  // A tile moves less than a column a frame, so one within half a cell of x was filed at most two
+  // columns away.
+  const int around = std::clamp(NearestColumn(posX), -1, Length());
+  const FallEntry* highest = nullptr;
+  for (int column = std::max(around - 2, -1); column <= std::min(around + 2, Length()); ++column) {
+    for (const FallEntry& entry : index.columns[static_cast<size_t>(column + 1)]) {
+      const PuzzleTile* t = entry.tile;
+      if (t == tile || t->position.y >= posY || std::fabs(t->position.x - posX) > half) continue;
+      if (!highest || t->position.y > highest->tile->position.y ||
+          (t->position.y == highest->tile->position.y && entry.order < highest->order))
+        highest = &entry;
+    }
+  }
+  return highest ? highest->tile : nullptr;
 }
 
 bool PuzzleManager::IsExistPriorityTile(PuzzleTile* tile, PuzzleTile*& priorityTile) const {
@@ -392,15 +422,14 @@ bool PuzzleManager::IsExistPriorityTile(PuzzleTile* tile, PuzzleTile*& priorityT
   auto passes = [](const PuzzleTile* t, engine::Vec3 point) {
     return std::find(t->waypoints.begin(), t->waypoints.end(), point) != t->waypoints.end();
   };
-  for (int y = tile->index + 1; y < Rows(); ++y) {
-    for (int x = 0; x < Length(); ++x) {
-      PuzzleTile* t = lines[x]->tiles[y];
-      if (!t || t == tile || PuzzleTile::IsPlaceholder(t)) continue;
-      // Bound for the same point by another path: it goes first.
-      if (passes(t, bound) && !passes(t, tile->lastWaypoint)) {
-        priorityTile = t;
-        return true;
-      }
+  // Only tiles still passing waypoints can be bound for the same point; the rows below, in board order.
+  for (const FallEntry& entry : FallLookup().routed) {
+    PuzzleTile* t = entry.tile;
+    if (entry.row <= tile->index || t == tile) continue;
+    // Bound for the same point by another path: it goes first.
+    if (passes(t, bound) && !passes(t, tile->lastWaypoint)) {
+      priorityTile = t;
+      return true;
     }
   }
   return false;

@@ -122,9 +122,29 @@ void PuzzleTile::Update() {
 }
 
 void PuzzleTile::LateUpdate() {
+  // A settled tile costs nothing until something moves it: a slot change, an animation or a drag.
+  if (IsAtRest() || IsPlaceholder(this)) {
+    SleepFrames();
+    return;
+  }
   if (!updatePosition || position == drawnPosition_) return;
-  transform().SetPosition(position);
+  // The board stands still while a stage is played, so each layer's placement is looked up once.
+  engine::GameObject* parent = gameObject().parent();
+  if (parent != drawnParent_ || !parent) {
+    drawnParent_ = parent;
+    worldToParent_ = parent ? parent->transform().worldToLocal() : engine::Affine2{};
+  }
+  const engine::Vec2 local = worldToParent_.Apply(position.xy());
+  transform().SetLocalPosition({local.x, local.y, position.z});
   drawnPosition_ = position;
+}
+
+bool PuzzleTile::IsAtRest() const {
+  if (isDrag || animationCount > 0 || !waypoints.empty() || !isLand || isMoving) return false;
+  if (updatePosition && position != drawnPosition_) return false;
+  const engine::Vec3 target = cellPosition();
+  return static_cast<int>(position.x) == static_cast<int>(target.x) &&
+         static_cast<int>(position.y) == static_cast<int>(target.y);
 }
 
 void PuzzleTile::OnDestroy() {
@@ -239,6 +259,7 @@ void PuzzleTile::Conveyoring(PuzzleConveyor& conveyor) {
 // ---- pointer ------------------------------------------------------------------------------
 
 void PuzzleTile::OnPointerDown(const engine::PointerEventData& data) {
+  WakeFrames();
   isDrag = true;
   dragStartPosition = data.position;
   pointerPosition_ = data.position;

@@ -208,9 +208,13 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   // The flight into the egg; the board counts tiles in flight until they arrive and are gone.
   void StartFlight(float addDelay);
   bool IsBreakEffectPending() const;
+  // Landed on its cell with nothing to do: its frames may sleep.
+  bool IsAtRest() const;
 
   static inline engine::Ref<PuzzleTile> placeholder_;
   engine::Vec2 pointerPosition_{};
   bool isFlying_ = false;
   engine::Vec3 drawnPosition_{1e30f, 1e30f, 0};  // what the picture was last moved to
+  engine::GameObject* drawnParent_ = nullptr;     // the layer the picture was placed in
+  engine::Affine2 worldToParent_;
 };

@@ -1,5 +1,6 @@
 // PuzzleTile: ice, stone, boxes, transform tiles and forced pops, and how a tile's look is composed.
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/Random.h"
@@ -109,15 +110,43 @@ void PuzzleTile::OnNextTurn() {
 // ---- images -------------------------------------------------------------------------------
 
 namespace {
-constexpr const char* kTileFolder = "PuzzleStage/Tile/";
 
-void Show(engine::Image* image, bool shown, const std::string& picture = {}) {
+// Every picture a tile can show, spelt once: looks change on every move of a tile.
+struct TilePictures {
+  static constexpr size_t kColours = static_cast<size_t>(puzzle::TileType::Macaron) + 1;
+  std::array<std::string, kColours> plain, horizontal, vertical;
+  std::string food = Path("SpecialFood"), box = Path("RandomBox");
+  std::string bomb = Path("Item_Bomb"), bigBomb = Path("Item_BigBomb"), drink = Path("Item_Drink");
+  std::string iceCracked = Path("Ice_Cracked"), iceHard = Path("Ice_Hard");
+  std::string stoneCracked = Path("Stone_Cracked"), stoneHard = Path("Stone_Hard"), steel = Path("Steel");
+
+  TilePictures() {
+    for (size_t i = 0; i < kColours; ++i) {
+      std::string name(puzzle::Name(static_cast<puzzle::TileType>(i)));
+      plain[i] = Path(name);
+      horizontal[i] = Path(name + "_Horizontal");
+      vertical[i] = Path(name + "_Vertical");
+    }
+  }
+  static std::string Path(std::string_view name) {
+    std::string path = "PuzzleStage/Tile/";
+    path += name;
+    return path;
+  }
+  static const TilePictures& Get() {
+    static const TilePictures pictures;
+    return pictures;
+  }
+};
+
+void Show(engine::Image* image, bool shown, const std::string* picture = nullptr) {
   if (!image) return;
   image->SetEnabled(shown);
-  if (shown && !picture.empty()) image->picture = picture;
+  if (shown && picture && image->picture != *picture) image->picture = *picture;
 }
 
-std::string TilePicture(std::string_view name) { return std::string(kTileFolder) + std::string(name); }
+size_t ColourIndex(puzzle::TileType type) { return static_cast<size_t>(type); }
+
 }  // namespace
 
 bool PuzzleTile::IsBreakEffectPending() const {
@@ -141,19 +170,20 @@ bool LayersShown(const PuzzleTile& tile) {
 }  // namespace
 
 void PuzzleTile::SetTileImage() {
-  std::string picture;
+  const TilePictures& pictures = TilePictures::Get();
+  const std::string* picture = &pictures.plain[ColourIndex(tileType)];
   if (tileState == TileState::SpecialFood) {
-    picture = TilePicture("SpecialFood");
+    picture = &pictures.food;
   } else if (tileState == TileState::RandomBox) {
-    picture = TilePicture("RandomBox");
+    picture = &pictures.box;
   } else {
     switch (specialTileType) {
-      case SpecialTileType::Normal: picture = TilePicture(puzzle::Name(tileType)); break;
-      case SpecialTileType::Horizontal: picture = TilePicture(std::string(puzzle::Name(tileType)) + "_Horizontal"); break;
-      case SpecialTileType::Vertical: picture = TilePicture(std::string(puzzle::Name(tileType)) + "_Vertical"); break;
-      case SpecialTileType::Bomb: picture = TilePicture("Item_Bomb"); break;
-      case SpecialTileType::BigBomb: picture = TilePicture("Item_BigBomb"); break;
-      case SpecialTileType::Drink: picture = TilePicture("Item_Drink"); break;
+      case SpecialTileType::Normal: break;
+      case SpecialTileType::Horizontal: picture = &pictures.horizontal[ColourIndex(tileType)]; break;
+      case SpecialTileType::Vertical: picture = &pictures.vertical[ColourIndex(tileType)]; break;
+      case SpecialTileType::Bomb: picture = &pictures.bomb; break;
+      case SpecialTileType::BigBomb: picture = &pictures.bigBomb; break;
+      case SpecialTileType::Drink: picture = &pictures.drink; break;
     }
   }
   Show(tileImage, LayersShown(*this), picture);
@@ -162,23 +192,25 @@ void PuzzleTile::SetTileImage() {
 void PuzzleTile::SetTransformImage() {
   bool shown = isTransformTile && LayersShown(*this);
   Show(transformBackground, shown);
-  Show(transformImage, shown, TilePicture(puzzle::Name(nextTileType)));
+  Show(transformImage, shown, &TilePictures::Get().plain[ColourIndex(nextTileType)]);
 }
 
 void PuzzleTile::SetBackgroundImage() {
+  const TilePictures& pictures = TilePictures::Get();
   const engine::Color untinted{1, 1, 1, 1};
   if (tileState == TileState::Ice && brokenHP <= 0) tileState = TileState::Normal;  // the melt
   bool iced = tileState == TileState::Ice;
-  Show(tileBackground, iced && LayersShown(*this), TilePicture(brokenHP == 1 ? "Ice_Cracked" : "Ice_Hard"));
+  Show(tileBackground, iced && LayersShown(*this), brokenHP == 1 ? &pictures.iceCracked : &pictures.iceHard);
   if (tileImage) tileImage->tint = iced ? icedTileColor : untinted;
 }
 
 void PuzzleTile::SetForegroundImage() {
+  const TilePictures& pictures = TilePictures::Get();
   if (tileState == TileState::Stone) {
     if (brokenHP <= 0) return;
-    Show(tileForeground, LayersShown(*this), TilePicture(brokenHP == 1 ? "Stone_Cracked" : "Stone_Hard"));
+    Show(tileForeground, LayersShown(*this), brokenHP == 1 ? &pictures.stoneCracked : &pictures.stoneHard);
   } else if (tileState == TileState::Steel) {
-    Show(tileForeground, LayersShown(*this), TilePicture("Steel"));
+    Show(tileForeground, LayersShown(*this), &pictures.steel);
   } else {
     Show(tileForeground, false);
   }

@@ -12,7 +12,10 @@ PuzzleTileAnimationBase::~PuzzleTileAnimationBase() = default;
 void PuzzleTileAnimationBase::Uncount() {
   if (!counted_) return;
   counted_ = false;
-  if (PuzzleTile* target = targetObject.get()) --target->animationCount;
+  if (PuzzleTile* target = targetObject.get()) {
+    --target->animationCount;
+    target->WakeFrames();  // falling resumes from wherever the animation left the tile
+  }
 }
 
 void PuzzleTileAnimationBase::Stop() {
@@ -24,6 +27,7 @@ engine::Routine PuzzleTileAnimationBase::TimingRoutine(float addDelay) {
   PuzzleTile& target = tile();
   ++target.animationCount;
   counted_ = true;
+  target.WakeFrames();  // the picture follows what the animation does
   if (prefEffect) target.StartRoutine(EffectRoutine(targetObject, prefEffect, effectDelay + addDelay));
   co_await engine::AnimationBase<PuzzleTile>::TimingRoutine(addDelay);
   Uncount();
