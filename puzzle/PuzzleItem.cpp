@@ -80,7 +80,7 @@ void PuzzleItem::Update() {
 
 void PuzzleItem::UpdateRemainCount() {
   const int stock = Stock().ItemRemain(itemType);
-  if (remainCount) remainCount->text = "x" + std::to_string(stock);
+  if (remainCount) remainCount->text = std::string("x").append(std::to_string(stock));
   if (itemButton) itemButton->interactable = stock > 0;
 }
 

@@ -125,7 +125,13 @@ void PuzzleConveyor::Advance(PuzzleConveyor& head) {
     if (piece->isConveyored() && taken) return;
     piece->lastConveyoringTurn = board.moveRemain();
     // A hole rides the belt as a slot, with nothing to animate.
-    if (taken && !PuzzleTile::IsPlaceholder(taken)) taken->Conveyoring(*piece);
+    if (taken && !PuzzleTile::IsPlaceholder(taken)) {
+      // The belt takes the tile straight to its next cell. A refill in this same step (a forced pang
+      // on the belt) may have sent it on a fall path through cells it no longer belongs above; kept,
+      // that path would leave it waiting below its new cell, and no tile ever rises.
+      taken->waypoints.clear();
+      taken->Conveyoring(*piece);
+    }
     board.SetTile(piece->conveyorPosition, carried);
     if (!piece->nextConveyor || last) return;
     carried = taken;

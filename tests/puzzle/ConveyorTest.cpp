@@ -148,3 +148,15 @@ TEST(Conveyor, BeltsThatDoNotCloseAreLoadErrors) {
   EXPECT_EQ(LoadError(head + "Conveyor_Right,Conveyor_Down\nConveyor_Up,Conveyor_Left\n"), "loaded");
   EXPECT_EQ(LoadError(head + "Conveyor_Down\nConveyor_Down\nConveyor_Down_0_0\n"), "loaded");
 }
+
+// A forced pang on the belt refills its column in the same step, before the belt moves: the tiles
+// it carries were already on their way down, and must not keep that way once carried up.
+TEST(Conveyor, CarriedTilesForgetAFallBegunInTheSameStep) {
+  PuzzleTestStage stage(StageFixture("belt_forcepang.csv"));
+  ASSERT_EQ(stage.loadError, "");
+  ASSERT_TRUE(stage.Settle());
+  EXPECT_EQ(stage.events.Count("pang 0,3 Muffin+SpecialFood"), 1);
+  for (int y = 0; y < stage.board().Rows(); ++y)
+    for (int x = 0; x < stage.board().Length(); ++x)
+      EXPECT_EQ(stage.tile(x, y)->position, stage.tile(x, y)->cellPosition()) << x << "," << y;
+}
