@@ -27,6 +27,10 @@
 #include "engine/WallClock.h"
 #include "engine/WindowBackend.h"
 #include "engine/World.h"
+#include "puzzle/PuzzleManager.h"
+#include "puzzle/PuzzleStageScene.h"
+#include "screens/InventoryPuzzleState.h"
+#include "screens/MainScene.h"
 #include "shell/ScenePaths.h"
 #include "shell/ShellScenes.h"
 #include "shell/SoundTemplates.h"
@@ -126,6 +130,11 @@ int main(int argc, char** argv) {
   engine::SceneRenderer renderer(*backend);
   RegisterSoundTemplates();
   RegisterShellScenes();
+  RegisterPuzzleStageScene();
+  RegisterMainScene();
+  // The stage records its clear and hatches its egg into the saved collection.
+  InventoryPuzzleState playerState;
+  PuzzleManager::SetPlayerState(&playerState);
 
   PlatformEvents events(*backend, input);
   world.onInput = [&] {

@@ -2,6 +2,8 @@
 
 #include "engine/Button.h"
 #include "engine/Visuals.h"
+#include "ui/PublicTemplates.h"
+#include "ui/UI_Confirm.h"
 
 namespace UiBuild {
 
@@ -54,6 +56,33 @@ engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, 
   auto& button = o.AddComponent<engine::Button>();
   if (onClick) button.onClick.AddListener(std::move(onClick));
   return button;
+}
+
+UI_Confirm& MakeConfirm(engine::GameObject& host, const std::string& name, const std::string& message,
+                        const std::string& okText, const std::string& cancelText) {
+  engine::GameObject& root = Stretch(host, name);
+  AddImage(root, {0, 0, 0, 0.55f});  // the dim backdrop catches stray taps
+  engine::GameObject& panel = Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {1100, 640});
+  AddImage(panel, kCocoa);
+  engine::GameObject& inner = Rect(panel, "Inner", {0.5f, 0.5f}, {0, 0}, {1088, 628});
+  AddImage(inner, kCream).raycastTarget = false;
+  engine::GameObject& text = Rect(panel, "Message", {0.5f, 1}, {0, -200}, {980, 300});
+  AddLabel(text, message, 56, kCocoa);
+  auto& group = root.AddComponent<engine::Group>();
+  auto& panelGroup = panel.AddComponent<engine::Group>();
+  auto& confirm = root.AddComponent<UI_Confirm>();
+  confirm.popupGroup = &group;
+  confirm.popupPanel = &panelGroup;
+  PublicTemplates::UsualAnimations(confirm);
+  group.alpha = 0;
+  group.interactable = false;
+  group.blocksRaycasts = false;
+  const bool twoButtons = !cancelText.empty();
+  MakeButton(panel, "OK", okText, {twoButtons ? 0.72f : 0.5f, 0}, {0, 120}, {400, 140}, kMint,
+             [&confirm] { confirm.OnOK(); });
+  if (twoButtons)
+    MakeButton(panel, "Cancel", cancelText, {0.28f, 0}, {0, 120}, {400, 140}, kPeach, [&confirm] { confirm.OnCancel(); });
+  return confirm;
 }
 
 }  // namespace UiBuild

@@ -11,6 +11,7 @@ class Group;
 class Image;
 class Label;
 }  // namespace engine
+class UI_Confirm;
 
 // Small helpers for the builders that lay out scenes and templates in code, in the palette of the
 // game's look.
@@ -37,5 +38,9 @@ engine::Label& AddLabel(engine::GameObject& o, const std::string& text, float si
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, const std::string& text,
                            engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size, engine::Color color,
                            std::function<void()> onClick = {});
+// A closed confirmation stretched over `host`: a dimmed backdrop, a panel with `message`, an OK
+// button and, when `cancelText` is given, a Cancel button. It opens with the usual popup animations.
+UI_Confirm& MakeConfirm(engine::GameObject& host, const std::string& name, const std::string& message,
+                        const std::string& okText, const std::string& cancelText = "");
 
 }  // namespace UiBuild

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+// The main scene, "Scenes/MainScene": the current room, the gem and egg counters and the button
+// that opens the hatch screen.
+engine::GameObject* BuildMainScene(engine::World& world, engine::GameObject* parent);
+
+// Registers the builder under "Scenes/MainScene", in place of the shell's stand-in.
+void RegisterMainScene();

@@ -1,0 +1,187 @@
+#include "screens/MainScene_Hatch.h"
+
+#include <charconv>
+
+#include "data/DB.h"
+#include "data/EnumNames.h"
+#include "engine/Button.h"
+#include "engine/Random.h"
+#include "engine/TextInput.h"
+#include "engine/Toggle.h"
+#include "engine/Visuals.h"
+#include "player/Inventory.h"
+#include "puzzle/PuzzleManager.h"
+#include "screens/SelectEgg.h"
+#include "shell/AppManager.h"
+#include "shell/SceneManager.h"
+#include "ui/UI_Confirm.h"
+
+namespace {
+
+int MilkStock() {
+  const auto& items = Inventory::itemRemain();
+  auto milk = items.find(Global::ItemType::Milk);
+  return milk == items.end() ? 0 : milk->second;
+}
+
+// A stage id of the list as its number; 0 (no stage) when it is not one.
+int StageNumber(const std::string& id) {
+  int number = 0;
+  auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+  if (error != std::errc() || end != id.data() + id.size()) {
+    engine::Log::Error("the stage id \"" + id + "\" is not a number");
+    return 0;
+  }
+  return number;
+}
+
+}  // namespace
+
+MainScene_Hatch::MainScene_Hatch() { eggDecrease.targetObject = this; }
+
+MainScene_Hatch::MainScene_Hatch(const MainScene_Hatch& other)
+    : engine::ClonableComponent<MainScene_Hatch, UI_PopupBehaviour>(other),
+      usingMilk(other.usingMilk),
+      useMilk(other.useMilk),
+      milkCount(other.milkCount),
+      stageIdInput(other.stageIdInput),
+      eggDecreaseImage(other.eggDecreaseImage),
+      eggDecrease(other.eggDecrease),
+      milkBreakPop(other.milkBreakPop),
+      milkEmptyPop(other.milkEmptyPop),
+      hatchButton(other.hatchButton),
+      closeButton(other.closeButton),
+      selectEgg(other.selectEgg) {
+  eggDecrease.targetObject = this;
+}
+
+void MainScene_Hatch::OnCloned(const engine::CloneMap& map) {
+  UI_PopupBehaviour::OnCloned(map);
+  usingMilk = map.Map(usingMilk.get());
+  useMilk = map.Map(useMilk.get());
+  milkCount = map.Map(milkCount.get());
+  stageIdInput = map.Map(stageIdInput.get());
+  eggDecreaseImage = map.Map(eggDecreaseImage.get());
+  eggDecrease.OnCloned(map);
+  milkBreakPop = map.Map(milkBreakPop.get());
+  milkEmptyPop = map.Map(milkEmptyPop.get());
+  hatchButton = map.Map(hatchButton.get());
+  closeButton = map.Map(closeButton.get());
+  selectEgg = map.Map(selectEgg.get());
+}
+
+void MainScene_Hatch::Awake() { RegisterMethod("LoadPuzzleStage", [this] { LoadPuzzleStage(); }); }
+
+void MainScene_Hatch::Start() {
+  if (engine::Toggle* toggle = usingMilk.get()) toggle->SetIsOnWithoutNotify(false);
+  OnMilkToggled();
+  // The typed stage number, and its caption beside it, are for test builds only.
+  if (engine::TextInput* input = stageIdInput.get()) {
+    const bool shown = Global::isTest && Global::isSelectableStage;
+    input->gameObject().SetActive(shown);
+    if (engine::GameObject* panel = input->gameObject().parent())
+      if (engine::GameObject* caption = panel->Find(kStageInputLabel)) caption->SetActive(shown);
+  }
+}
+
+void MainScene_Hatch::OpenPopup() {
+  UI_PopupBehaviour::OpenPopup();
+  // Eggs may have been refilled or spent since the screen was last open.
+  if (SelectEgg* carousel = selectEgg.get(); carousel && carousel->isReady())
+    carousel->UpdateEggGrade(carousel->centredGrade());
+}
+
+void MainScene_Hatch::Update() {
+  if (engine::Label* label = milkCount.get()) label->text = "x" + std::to_string(MilkStock());
+}
+
+void MainScene_Hatch::OnEggSelected(Global::Grade egg) {
+  selectedEgg = egg;
+  // Milk chosen for a Common egg does not carry over to an egg that cannot take it.
+  if (!MilkApplies(egg)) SwitchMilkOff();
+}
+
+void MainScene_Hatch::SwitchMilkOff() {
+  if (engine::Toggle* toggle = usingMilk.get()) toggle->SetIsOnWithoutNotify(false);
+  if (engine::Image* image = useMilk.get()) image->SetEnabled(false);
+}
+
+void MainScene_Hatch::OnMilkToggled() {
+  engine::Toggle* toggle = usingMilk.get();
+  if (!toggle) return;
+  if (!MilkApplies(selectedEgg)) {
+    // Refused milk is not left switched on, or it would be spent on the next egg that takes it.
+    SwitchMilkOff();
+    if (UI_Confirm* pop = milkBreakPop.get()) pop->OpenPopup();
+    return;
+  }
+  if (engine::Image* image = useMilk.get()) image->SetEnabled(toggle->isOn());
+  if (toggle->isOn() && MilkStock() == 0) {
+    SwitchMilkOff();
+    if (UI_Confirm* pop = milkEmptyPop.get()) pop->OpenPopup();
+  }
+}
+
+int MainScene_Hatch::ChooseStage() {
+  std::string id = Inventory::Stage::GetClosedStage();
+  if (id.empty() && !DB::stage.empty()) {
+    // Every stage is cleared: replay one of the listed stages, each as likely as the others.
+    auto it = DB::stage.begin() + engine::Random::Shared().Range(0, static_cast<int>(DB::stage.size()));
+    id = it->first;
+  }
+  engine::Log::Debug("----closed_stage = " + id);
+  return id.empty() ? 0 : StageNumber(id);
+}
+
+void MainScene_Hatch::LockForLaunch() {
+  isLaunching_ = true;
+  for (const engine::Ref<engine::Button>& button : {hatchButton, closeButton})
+    if (engine::Button* b = button.get()) b->interactable = false;
+  if (engine::Toggle* toggle = usingMilk.get()) toggle->interactable = false;
+  if (SelectEgg* carousel = selectEgg.get()) carousel->interactable = false;
+}
+
+void MainScene_Hatch::GameStart() {
+  // One launch per visit: a second press while the egg leaves spends nothing.
+  if (isLaunching_) return;
+  if (!Inventory::UsingEgg(selectedEgg)) return;
+  LockForLaunch();
+
+  PuzzleManager::eggGrade = selectedEgg;
+  // Milk goes in only where it raises the grade, and only while there is some to spend after the
+  // egg has left (the toggle is locked until then).
+  const engine::Toggle* toggle = usingMilk.get();
+  PuzzleManager::useMilk = toggle && toggle->isOn() && MilkApplies(selectedEgg) && MilkStock() > 0;
+
+  int stage = 0;
+  const engine::TextInput* typed = stageIdInput.get();
+  if (Global::isTest && Global::isSelectableStage && typed)
+    stage = StageNumber(typed->text());
+  else
+    stage = ChooseStage();
+  PuzzleManager::stageID = stage;
+
+  // Playing is worth experience whatever the puzzle's outcome.
+  Inventory::AddBreederExp(DB::obtainExp.Get(Global::ObtainExp::PlayPuzzle));
+
+  if (engine::Image* egg = eggDecreaseImage.get())
+    egg->picture = "Egg/" + std::string(Global::EnumName(selectedEgg));
+  eggDecrease.Play(0);
+  StartRoutine(SceneMoveAfterAnim());
+}
+
+engine::Routine MainScene_Hatch::SceneMoveAfterAnim() {
+  while (eggDecrease.isPlay()) co_await engine::WaitFrame{};
+  if (PuzzleManager::useMilk) {
+    if (Inventory::UsingItem(Global::ItemType::Milk))
+      engine::Log::Debug("----Used Milk");
+    else
+      PuzzleManager::useMilk = false;  // nothing spent, nothing applied
+  }
+  AppManager::Instance().CreateFadePop(&gameObject(), "LoadPuzzleStage");
+}
+
+void MainScene_Hatch::LoadPuzzleStage() {
+  engine::Log::Debug("----LoadPuzzleStage");
+  SceneManager::SceneMove_LoadingScene_Static(SceneManager::BuildIndex::puzzleStage());
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include <string>
+
+#include "data/Global.h"
+#include "ui/UIAnimation_DecreaseEffect.h"
+#include "ui/UI_PopupBehaviour.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+class TextInput;
+class Toggle;
+}  // namespace engine
+class SelectEgg;
+class UI_Confirm;
+
+// The hatch screen: the player picks an egg grade on the carousel, may add milk (the hatched
+// Nubling comes out one grade better) and hatches. The launch spends the egg, chooses the stage,
+// grants the play experience, plays the egg leaving and fades to the puzzle stage.
+class MainScene_Hatch : public engine::ClonableComponent<MainScene_Hatch, UI_PopupBehaviour> {
+ public:
+  engine::Ref<engine::Toggle> usingMilk;
+  engine::Ref<engine::Image> useMilk;    // shown while milk is on
+  engine::Ref<engine::Label> milkCount;  // "x{0}"
+  engine::Ref<engine::TextInput> stageIdInput;  // test builds only: "PopupPanel/StageInput"
+  engine::Ref<engine::Image> eggDecreaseImage;  // the egg that floats away; shows the chosen grade
+  UIAnimation_DecreaseEffect eggDecrease;
+  engine::Ref<UI_Confirm> milkBreakPop;
+  engine::Ref<UI_Confirm> milkEmptyPop;
+  // Switched off at the first accepted launch, so a second press spends nothing.
+  engine::Ref<engine::Button> hatchButton;
+  engine::Ref<engine::Button> closeButton;
+  engine::Ref<SelectEgg> selectEgg;
+
+  Global::Grade selectedEgg = Global::Grade::Common;
+
+  // The test builds' stage field and its caption, children of "PopupPanel".
+  static constexpr const char* kStageInput = "StageInput";
+  static constexpr const char* kStageInputLabel = "StageInputLabel";
+
+  MainScene_Hatch();
+  MainScene_Hatch(const MainScene_Hatch& other);
+
+  void OpenPopup() override;
+  void OnEggSelected(Global::Grade egg);
+  void GameStart();
+  void OnMilkToggled();
+  void LoadPuzzleStage();
+  bool isLaunching() const { return isLaunching_; }
+
+  // Milk makes a Nubling one grade better; Epic and Legend eggs take none.
+  static bool MilkApplies(Global::Grade grade) { return grade == Global::Grade::Common || grade == Global::Grade::Rare; }
+  // The stage a launch plays: the first one not yet cleared, else any listed stage, uniformly.
+  static int ChooseStage();
+
+  void OnCloned(const engine::CloneMap& map) override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  engine::Routine SceneMoveAfterAnim();
+  void SwitchMilkOff();
+  void LockForLaunch();
+
+  bool isLaunching_ = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+class Label;
+}
+
+// The gem counter of the main scene, refreshed every 0.3 seconds.
+class Resource_Gem : public engine::ClonableComponent<Resource_Gem> {
+ public:
+  static constexpr double kRefreshSeconds = 0.3;
+  engine::Ref<engine::Label> gemText;
+
+  // (Re)starts the refresh.
+  void StartUpdate();
+  // 1234567 reads "1,234,567": the digit groups of Korean, the game's language.
+  static std::string FormatCount(int count);
+
+  void OnCloned(const engine::CloneMap& map) override { gemText = map.Map(gemText.get()); }
+
+ protected:
+  void Start() override { StartUpdate(); }
+
+ private:
+  engine::Routine Refresh();
+  engine::RoutineHandle refresh_;
+};
