@@ -1,6 +1,7 @@
 #include "engine/Renderer.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Log.h"
 
@@ -18,7 +19,8 @@ bool Quad::IsAxisAligned() const {
          corner[1].x > corner[0].x && corner[3].y > corner[0].y;
 }
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* softwareOutput)
+    : renderer_(renderer), softwareOutput_(softwareOutput) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -53,14 +55,47 @@ void Renderer::FillQuad(const Quad& quad, Color color) {
   if (quad.IsAxisAligned()) {
     SDL_FRect r{quad.corner[0].x, quad.corner[0].y, quad.corner[1].x - quad.corner[0].x,
                 quad.corner[3].y - quad.corner[0].y};
+    if (c.a < 255 && BlendIntoSoftwareOutput(quad, c)) return;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    // An opaque fill needs no blending, which the software renderer does slowly, pixel by pixel.
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &r);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {{quad.corner[i].x, quad.corner[i].y}, c, {0, 0}};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+bool Renderer::BlendIntoSoftwareOutput(const Quad& quad, SDL_Color c) {
+  if (!softwareOutput_ || target_ || softwareOutput_->format->BytesPerPixel != 4) return false;
+  SDL_Rect area{static_cast<int>(std::lround(quad.corner[0].x)), static_cast<int>(std::lround(quad.corner[0].y)), 0, 0};
+  area.w = static_cast<int>(std::lround(quad.corner[1].x)) - area.x;
+  area.h = static_cast<int>(std::lround(quad.corner[3].y)) - area.y;
+  SDL_Rect bounds{0, 0, softwareOutput_->w, softwareOutput_->h};
+  if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &bounds);
+  if (!SDL_IntersectRect(&area, &bounds, &area)) return true;  // nothing of it shows
+  // What was queued before draws first.
+  SDL_RenderFlush(renderer_);
+  // Source over destination, two 8-bit channels per 32-bit multiply: red and blue in one lane pair,
+  // green and alpha in the other, with alpha scaled to 0..256 so that opaque means "replace".
+  const uint32_t colour = SDL_MapRGBA(softwareOutput_->format, c.r, c.g, c.b, c.a);
+  const uint32_t weight = c.a + (c.a >> 7), keep = 256 - weight;
+  const uint32_t srcRb = (colour & 0x00FF00FFu) * weight, srcAg = ((colour >> 8) & 0x00FF00FFu) * weight;
+  const bool locked = SDL_MUSTLOCK(softwareOutput_) && SDL_LockSurface(softwareOutput_) == 0;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(softwareOutput_->pixels) + y * softwareOutput_->pitch);
+    for (int x = area.x; x < area.x + area.w; ++x) {
+      const uint32_t d = row[x];
+      const uint32_t rb = ((srcRb + (d & 0x00FF00FFu) * keep) >> 8) & 0x00FF00FFu;
+      const uint32_t ag = (srcAg + ((d >> 8) & 0x00FF00FFu) * keep) & 0xFF00FF00u;
+      row[x] = rb | ag;
+    }
+  }
+  if (locked) SDL_UnlockSurface(softwareOutput_);
+  return true;
 }
 
 void Renderer::DrawTexture(const Texture& texture, const UvRect& uv, const Quad& quad, Color tint) {

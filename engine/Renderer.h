@@ -26,7 +26,10 @@ struct UvRect {
 // and the headless surface both draw through it, so a headless frame is the same frame.
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* renderer);  // takes ownership
+  // Takes ownership of `renderer`. `softwareOutput` is the surface a software renderer draws into,
+  // when it is one: translucent fills then blend straight into its pixels, many times faster than
+  // the software renderer's own blending.
+  explicit Renderer(SDL_Renderer* renderer, SDL_Surface* softwareOutput = nullptr);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -58,7 +61,11 @@ class Renderer {
   void ResetCounters() { drawCalls_ = 0; }
 
  private:
+  // A translucent upright rectangle blended into the software output; false when it cannot be.
+  bool BlendIntoSoftwareOutput(const Quad& quad, SDL_Color color);
+
   SDL_Renderer* renderer_;
+  SDL_Surface* softwareOutput_;
   Texture* target_ = nullptr;
   int drawCalls_ = 0;
 };

@@ -27,7 +27,8 @@ namespace {
 // A band of the gallery with its caption; its content sits 25 units below the band's centre.
 GameObject& Section(GameObject& canvas, const std::string& name, float top, float height) {
   GameObject& s = UiBuild::Rect(canvas, name, {0.5f, 1}, {0, -top - height / 2}, {1320, height});
-  UiBuild::AddImage(s, {1, 1, 1, 0.6f}).raycastTarget = false;
+  // A lighter cream than the page: opaque, as the game's panels are, so nothing is blended twice.
+  UiBuild::AddImage(s, {1, 0xFB / 255.0f, 0xF3 / 255.0f, 1}).raycastTarget = false;
   GameObject& caption = UiBuild::Rect(s, "Caption", {0, 1}, {200, -40}, {380, 60});
   UiBuild::AddLabel(caption, name, 44, UiBuild::kCocoa, true);
   return s;
