@@ -171,17 +171,35 @@ class ContentCheck : public testing::TestWithParam<BrokenCopy> {
   const fs::path resources_ = dir_ / "resources";
 };
 
+bool HasLine(const CheckRun& run, const std::string& prefix, const std::string& text) {
+  for (const std::string& line : run.lines)
+    if (line.rfind(prefix, 0) == 0 && line.find(text) != std::string::npos) return true;
+  return false;
+}
+
+// A hole shares one placeholder with every other hole, so the game ignores state tokens on it; the
+// checker points them out without failing the content.
+TEST(ContentCheckWarnings, AHoleWithAStateIsAWarningOnly) {
+  testsupport::TempDir dir;
+  const fs::path resources = dir / "resources";
+  fs::copy(NUBLING_SHIPPED_RESOURCES, resources, fs::copy_options::recursive);
+  const fs::path stage = resources / "PuzzleStage/StageData/Stage0001.csv";
+  WriteText(stage, "Puzzle Size,4,4\nTile List,Muffin,Cake,Candy\nMission,Fruit,10\nMove,10\n"
+                   "Normal,Empty+Stone,Normal,Normal\nNormal,Normal,Normal,Normal\n"
+                   "Normal,Normal,Normal,Normal\nNormal,Normal,Normal,Normal\n");
+  const CheckRun run = RunChecker(resources);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(HasLine(run, stage.generic_string() + ":5:", "warning:"));
+}
+
 TEST_P(ContentCheck, FindsTheFaultOfABrokenCopy) {
   const Expected expected = GetParam().breakIt(resources_);
   const CheckRun run = RunChecker(resources_);
   EXPECT_EQ(run.exitCode, 1);
   const std::string prefix = expected.file.generic_string() + ":" + std::to_string(expected.line) + ":";
-  bool found = false;
-  for (const std::string& line : run.lines)
-    found = found || (line.rfind(prefix, 0) == 0 && line.find(expected.text) != std::string::npos);
   std::string output;
   for (const std::string& line : run.lines) output += line + "\n";
-  EXPECT_TRUE(found) << "expected a line starting " << prefix << " with \"" << expected.text << "\"; got:\n" << output;
+  EXPECT_TRUE(HasLine(run, prefix, expected.text)) << "expected a line starting " << prefix << " with \"" << expected.text << "\"; got:\n" << output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ContentCheck, testing::ValuesIn(Cases()),
