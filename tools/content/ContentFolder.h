@@ -20,7 +20,6 @@ class ContentFolder {
   std::string FileName(Kind kind, std::string_view resourcePath) const;
   std::string Display(const std::filesystem::path& file) const;
   std::optional<std::filesystem::path> File(Kind kind, std::string_view resourcePath) const;
-  const std::filesystem::path& root() const { return root_; }
 
  private:
   std::filesystem::path root_;

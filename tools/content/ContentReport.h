@@ -16,7 +16,6 @@ class ContentReport {
 
   bool hasProblems() const { return problemCount_ > 0; }
   int problemCount() const { return problemCount_; }
-  const std::vector<std::string>& lines() const { return lines_; }
   void Print(std::ostream& out) const;
 
  private:
