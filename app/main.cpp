@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -22,15 +23,16 @@
 #include "engine/SceneRenderer.h"
 #include "engine/SdlMixerAudio.h"
 #include "engine/Screen.h"
-#include "engine/ScriptedAdService.h"
 #include "engine/Services.h"
 #include "engine/WallClock.h"
 #include "engine/WindowBackend.h"
 #include "engine/World.h"
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleStageScene.h"
+#include "screens/Autoplay.h"
 #include "screens/InventoryPuzzleState.h"
 #include "screens/MainScene.h"
+#include "shell/OnScreenAdService.h"
 #include "shell/ScenePaths.h"
 #include "shell/ShellScenes.h"
 #include "shell/SoundTemplates.h"
@@ -43,17 +45,18 @@ bool ParseSize(const std::string& text, int& w, int& h) {
   return (in >> w >> x >> h) && x == 'x' && w > 0 && h > 0 && in.peek() == EOF;
 }
 
-// --ads forces every advert's outcome; "never" means no advert is ever ready.
-bool ApplyAdsOption(const std::optional<std::string>& ads) {
-  if (!ads) return true;
-  using Outcome = engine::ScriptedAdService::Outcome;
-  Outcome outcome;
-  if (*ads == "finish") outcome = Outcome::Finished;
-  else if (*ads == "skip") outcome = Outcome::Skipped;
-  else if (*ads == "fail") outcome = Outcome::Failed;
-  else if (*ads == "never") outcome = Outcome::NeverReady;
-  else return false;
-  engine::Services::Install<engine::ScriptedAdService>().SetFixed(outcome);
+// Adverts show on screen; --ads forces how every one ends ("never" means no advert is ever ready).
+bool InstallAdverts(const std::optional<std::string>& ads) {
+  using Forced = OnScreenAdService::Forced;
+  static const std::map<std::string, Forced> kForcedByName{
+      {"finish", Forced::Finish}, {"skip", Forced::Skip}, {"fail", Forced::Fail}, {"never", Forced::Never}};
+  Forced forced = Forced::None;
+  if (ads) {
+    auto it = kForcedByName.find(*ads);
+    if (it == kForcedByName.end()) return false;
+    forced = it->second;
+  }
+  engine::Services::Install<OnScreenAdService>(forced);
   return true;
 }
 
@@ -79,7 +82,8 @@ int main(int argc, char** argv) {
       .AddText("screenshot", "FILE", "write the last frame as a PNG")
       .AddText("script", "FILE", "timed input: wait, tap, press, move, release, drag, tapobj, background, resume, shot, quit")
       .AddText("ads", "OUTCOME", "force every advert: finish, skip, fail or never")
-      .AddText("scene", "PATH", "open this scene directly (e.g. Scenes/Gallery)");
+      .AddText("scene", "PATH", "open this scene directly (e.g. Scenes/Gallery)")
+      .AddFlag("autoplay", "the game plays itself: hatches the eggs it has and plays their stages");
   if (!options.Parse(argc, argv)) {
     std::fprintf(stderr, "nubling: %s\n\n%s", options.error().c_str(), options.Usage().c_str());
     return 2;
@@ -89,7 +93,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!engine::ApplyEngineOptions(options)) return 2;
-  if (!ApplyAdsOption(options.Text("ads"))) {
+  if (!InstallAdverts(options.Text("ads"))) {
     std::fprintf(stderr, "nubling: --ads takes finish, skip, fail or never\n");
     return 2;
   }
@@ -137,9 +141,12 @@ int main(int argc, char** argv) {
   PuzzleManager::SetPlayerState(&playerState);
 
   PlatformEvents events(*backend, input);
+  std::optional<Autoplay> autoplay;
+  if (options.Has("autoplay")) autoplay.emplace(input);
   world.onInput = [&] {
     events.Pump();
     if (script) script->RunFrame(world, input);
+    if (autoplay) autoplay->RunFrame(world);
   };
   world.onDraw = [&] {
     engine::CanvasFit fit = backend->fit();
@@ -166,8 +173,8 @@ int main(int argc, char** argv) {
     // A clock pinned by --clock moves with game time.
     if (engine::WallClock::IsPinned()) engine::WallClock::Advance(std::chrono::duration<double>(engine::kFrameSeconds));
     if (frames && loop.framesRun() >= *frames) return true;
-    // Without a window, frames or a script there is nothing that could ever end the run.
-    if (!frames && !script && backToBack) return true;
+    // Without a window, frames, a script or autoplay there is nothing that could ever end the run.
+    if (!frames && !script && !autoplay && backToBack) return true;
     return engine::Application::quitRequested();
   });
   if (auto file = options.Text("screenshot")) saveShot(*file);

@@ -11,6 +11,7 @@
 #include "engine/Toggle.h"
 #include "engine/Visuals.h"
 #include "engine/World.h"
+#include "shell/AdServiceHelper.h"
 #include "ui/ImageLabelToggle.h"
 #include "ui/NoticePop.h"
 #include "ui/PublicTemplates.h"
@@ -203,11 +204,11 @@ void BuildPopups(engine::World& world, GameObject& canvas) {
 
   UI_Confirm& confirm = MakeConfirm(canvas, "ConfirmPopup");
   confirm.gameObject().SetActive(false);
-  UiBuild::MakeButton(section, "OpenConfirm", "확인 창", {0.2f, 1}, {0, -150}, {360, 130}, UiBuild::kSky,
+  UiBuild::MakeButton(section, "OpenConfirm", "확인 창", {0.14f, 1}, {0, -150}, {300, 130}, UiBuild::kSky,
                       [&confirm] { confirm.OpenPopup(); });
   engine::World* w = &world;
   GameObject* canvasPtr = &canvas;
-  UiBuild::MakeButton(section, "OpenNotice", "알림", {0.5f, 1}, {0, -150}, {360, 130}, UiBuild::kLemon,
+  UiBuild::MakeButton(section, "OpenNotice", "알림", {0.38f, 1}, {0, -150}, {300, 130}, UiBuild::kLemon,
                       [w, canvasPtr] {
                         GameObject* pop = engine::Builders::Build(PublicTemplates::Path("NoticePop"), *w, canvasPtr);
                         if (!pop) return;
@@ -217,8 +218,21 @@ void BuildPopups(engine::World& world, GameObject& canvas) {
                         }
                       });
   // A cover with no target uncovers itself again, so the gallery stays usable.
-  UiBuild::MakeButton(section, "OpenFade", "페이드", {0.8f, 1}, {0, -150}, {360, 130}, UiBuild::kStrawberry,
+  UiBuild::MakeButton(section, "OpenFade", "페이드", {0.62f, 1}, {0, -150}, {300, 130}, UiBuild::kStrawberry,
                       [w, canvasPtr] { engine::Builders::Build(PublicTemplates::Path("FadePop"), *w, canvasPtr); });
+  // A rewarded advert, as the shop and the boosts ask for one; its answer shows in a notice.
+  world.CreateObject("AdServiceHelper").AddComponent<AdServiceHelper>();  // gone at once if one runs already
+  engine::Ref<GameObject> canvasRef = &canvas;
+  UiBuild::MakeButton(section, "OpenAdvert", "광고", {0.86f, 1}, {0, -150}, {300, 130}, UiBuild::kMint, [w, canvasRef] {
+    AdServiceHelper::ShowRewardedAd([w, canvasRef](AdResult result) {
+      if (!canvasRef) return;  // the answer came after the gallery had gone
+      GameObject* pop = engine::Builders::Build(PublicTemplates::Path("NoticePop"), *w, canvasRef.get());
+      if (auto* notice = pop ? pop->GetComponent<NoticePop>() : nullptr) {
+        notice->Init(result == AdResult::Finished ? "보상을 받았어요!" : "광고를 끝까지 보지 않았어요.", nullptr, "");
+        notice->OpenPopup();
+      }
+    });
+  });
 
   // Each ready-made popup shown open, small, so the gallery's picture holds them too.
   MakeConfirm(PreviewHost(section, "ConfirmPreview", 0.25f), "Confirm").OpenPopup();

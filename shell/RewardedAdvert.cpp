@@ -1,0 +1,85 @@
+#include "shell/RewardedAdvert.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Visuals.h"
+#include "engine/World.h"
+#include "ui/UiBuild.h"
+
+RewardedAdvert& RewardedAdvert::Show(engine::World& world, std::function<void(engine::AdResult)> onResult,
+                                     std::optional<double> skipItselfAfter) {
+  engine::GameObject& root = world.CreateObject(kObjectName);
+  root.SetActive(false);  // wired before it wakes
+  engine::Transform& t = root.transform();
+  t.MakeRect();
+  t.SetPivot({0, 0});
+  t.SetSizeDelta({1440, 2560});
+  UiBuild::AddImage(root, UiBuild::kPlum);  // opaque: it catches every touch meant for the game
+
+  engine::GameObject& card = UiBuild::Rect(root, "Card", {0.5f, 0.55f}, {0, 0}, {1160, 1400});
+  UiBuild::AddImage(card, UiBuild::kCream);
+  engine::GameObject& picture = UiBuild::Rect(card, "Picture", {0.5f, 0.6f}, {0, 0}, {640, 640});
+  UiBuild::AddImage(picture, {1, 1, 1, 1}, "Egg/Legend").preserveAspect = true;
+  engine::GameObject& line = UiBuild::Rect(card, "Line", {0.5f, 0}, {0, 260}, {1000, 200});
+  UiBuild::AddLabel(line, "광고를 보면 보상을 받을 수 있어요", 60, UiBuild::kCocoa, true);
+
+  engine::GameObject& clock = UiBuild::Rect(root, "Countdown", {1, 1}, {-150, -150}, {160, 160});
+  UiBuild::AddImage(clock, UiBuild::kCocoa);
+  engine::Label& seconds = UiBuild::AddLabel(clock, std::to_string(static_cast<int>(kSeconds)), 80, UiBuild::kCream, true);
+
+  auto& advert = root.AddComponent<RewardedAdvert>();
+  advert.onResult_ = std::move(onResult);
+  advert.skipItselfAfter_ = skipItselfAfter;
+  advert.countdown_ = &seconds;
+  advert.shownAt_ = world.time();
+  UiBuild::MakeButton(root, "Skip", "건너뛰기", {0.5f, 0}, {0, 180}, {560, 150}, UiBuild::kLemon,
+                      [&advert] { advert.Skip(); });
+  root.SetActive(true);
+  engine::Log::Info("advert shown");
+  return advert;
+}
+
+int RewardedAdvert::secondsLeft() const {
+  return static_cast<int>(std::ceil(std::max(0.0, kSeconds - (world().time() - shownAt_)) - 1e-9));
+}
+
+void RewardedAdvert::Start() {
+  StartRoutine(RunCountdown());
+  if (skipItselfAfter_) StartRoutine(SkipAfter(*skipItselfAfter_));
+}
+
+void RewardedAdvert::Update() {
+  if (engine::Label* label = countdown_.get()) label->text = std::to_string(secondsLeft());
+}
+
+engine::Routine RewardedAdvert::RunCountdown() {
+  co_await engine::WaitSeconds(kSeconds);
+  Close(engine::AdResult::Finished);
+}
+
+engine::Routine RewardedAdvert::SkipAfter(double seconds) {
+  co_await engine::WaitSeconds(seconds);
+  Skip();
+}
+
+void RewardedAdvert::Close(engine::AdResult result) {
+  if (answered_) return;
+  answered_ = true;
+  engine::Log::Info(result == engine::AdResult::Finished ? "advert finished" : "advert skipped");
+  StopAllRoutines();
+  world().Destroy(gameObject());
+  if (onResult_) onResult_(result);
+}
+
+void RewardedAdvert::OnDestroy() {
+  // Taken away before it ended (its scene went): the player did not see it through.
+  if (!answered_) {
+    answered_ = true;
+    engine::Log::Info("advert closed early");
+    if (onResult_) onResult_(engine::AdResult::Skipped);
+  }
+}
