@@ -212,8 +212,13 @@ class PuzzleManager : public engine::Component {
     puzzle::Cell cell;
     PuzzleTile* tile;
   };
+  // Up to two tiles tested where a swap not made would put them.
+  struct Overlay {
+    PlacedTile moved[2];
+    int count = 0;
+  };
   bool RunTest(PuzzleTile* targetTile, puzzle::Cell at, std::vector<PuzzleTile*>& horizontal,
-               std::vector<PuzzleTile*>& vertical, const std::vector<PlacedTile>& moved) const;
+               std::vector<PuzzleTile*>& vertical, const Overlay& overlay) const;
   engine::Routine PangCheckRoutine();
   engine::Routine OnNextTurnRoutine();
   engine::Routine OpenUserInputRoutine();
@@ -229,9 +234,11 @@ class PuzzleManager : public engine::Component {
   void InvalidateBoardTiles() {
     boardTilesDirty_ = true;
     fallIndex_.frame = -1;
+    fallIndex_.boundFiled = false;
   }
-  // The board's tiles as falling looks them up: by the column nearest each tile, and those still
-  // passing waypoints. Rebuilt once a frame, or when a slot changes.
+  // The board's tiles as falling looks them up: by the column nearest each tile, refiled every
+  // frame as tiles move, and by the cells their waypoints pass, refiled when a slot changes (the
+  // only time waypoints are added; passed ones are checked against the tile itself).
   struct FallEntry {
     PuzzleTile* tile;
     int order;  // board order
@@ -239,12 +246,16 @@ class PuzzleManager : public engine::Component {
   };
   struct FallIndex {
     int64_t frame = -1;
+    bool boundFiled = false;
     float originX = 0;
+    float topY = 0;
     std::vector<std::vector<FallEntry>> columns;
-    std::vector<FallEntry> routed;
+    std::vector<std::vector<FallEntry>> bound;  // per cell: the routed tiles passing it
   };
   const FallIndex& FallLookup() const;
   int NearestColumn(float x) const;
+  // The cell index of a cell's world position, or −1 off the board.
+  int CellIndexAt(engine::Vec3 point) const;
   void OnTileFlightStarted() { ++tilesInFlight_; }
   void OnTileFlightEnded() { --tilesInFlight_; }
   void JudgeStageEnd();

@@ -24,22 +24,23 @@ constexpr Direction kMoveTestOrder[] = {Direction::Down, Direction::Right, Direc
 
 bool PuzzleManager::PangCheck(PuzzleTile* targetTile, int lineIndex, int tileIndex,
                               std::vector<PuzzleTile*>& horizontal, std::vector<PuzzleTile*>& vertical) const {
-  return RunTest(targetTile, {lineIndex, tileIndex}, horizontal, vertical, {});
+  return RunTest(targetTile, {lineIndex, tileIndex}, horizontal, vertical, Overlay{});
 }
 
 bool PuzzleManager::PangCheckSwapped(PuzzleTile* targetTile, Cell at, std::vector<PuzzleTile*>& horizontal,
                                      std::vector<PuzzleTile*>& vertical) const {
-  return RunTest(targetTile, at, horizontal, vertical, {{at, targetTile}, {targetTile->cell(), GetTileOrNull(at)}});
+  return RunTest(targetTile, at, horizontal, vertical,
+                 Overlay{{{at, targetTile}, {targetTile->cell(), GetTileOrNull(at)}}, 2});
 }
 
 bool PuzzleManager::RunTest(PuzzleTile* targetTile, Cell at, std::vector<PuzzleTile*>& horizontal,
-                            std::vector<PuzzleTile*>& vertical, const std::vector<PlacedTile>& moved) const {
+                            std::vector<PuzzleTile*>& vertical, const Overlay& overlay) const {
   horizontal.clear();
   vertical.clear();
   // Tiles moved by a swap not made are tested in the cells they would stand in.
-  auto cellOf = [&moved](PuzzleTile* t) {
-    for (const PlacedTile& m : moved)
-      if (m.tile == t) return std::optional<Cell>(m.cell);
+  auto cellOf = [&overlay](PuzzleTile* t) {
+    for (int i = 0; i < overlay.count; ++i)
+      if (overlay.moved[i].tile == t) return std::optional<Cell>(overlay.moved[i].cell);
     return std::optional<Cell>();
   };
   auto checkable = [&](PuzzleTile* t) {
@@ -51,8 +52,8 @@ bool PuzzleManager::RunTest(PuzzleTile* targetTile, Cell at, std::vector<PuzzleT
            GetVisibleType(placed->x, placed->y) == VisibleType::Visible;
   };
   auto tileAt = [&](int x, int y) {
-    for (const PlacedTile& m : moved)
-      if (m.cell.x == x && m.cell.y == y) return m.tile;
+    for (int i = 0; i < overlay.count; ++i)
+      if (overlay.moved[i].cell.x == x && overlay.moved[i].cell.y == y) return overlay.moved[i].tile;
     return GetTileOrNull(x, y);
   };
   if (!checkable(targetTile)) return false;

@@ -377,24 +377,42 @@ PuzzleTile* PuzzleManager::GetBottomTileOrNull(PuzzleTile* tile) const {
 }
 
 int PuzzleManager::NearestColumn(float x) const {
-  return static_cast<int>(std::lround((x - fallIndex_.originX) / tileSize));
+  return static_cast<int>(std::floor((x - fallIndex_.originX) / tileSize + 0.5f));
+}
+
+int PuzzleManager::CellIndexAt(engine::Vec3 point) const {
+  const int x = NearestColumn(point.x);
+  const int y = static_cast<int>(std::floor((fallIndex_.topY - point.y) / tileSize + 0.5f));
+  if (x < 0 || y < 0 || x >= Length() || y >= Rows()) return -1;
+  return y * Length() + x;
 }
 
 const PuzzleManager::FallIndex& PuzzleManager::FallLookup() const {
   if (fallIndex_.frame == world().frame() && !boardTilesDirty_) return fallIndex_;
   const std::vector<PuzzleTile*>& tiles = BoardTiles();
-  fallIndex_.frame = world().frame();
-  fallIndex_.originX = lines.empty() ? 0 : lines[0]->linePositionList[0].x;
-  fallIndex_.columns.assign(static_cast<size_t>(Length()) + 2, {});
-  fallIndex_.routed.clear();
+  FallIndex& index = fallIndex_;
+  index.frame = world().frame();
+  index.originX = lines.empty() ? 0 : lines[0]->linePositionList[0].x;
+  index.topY = lines.empty() ? 0 : lines[0]->linePositionList[0].y;
+  // The lists keep their room from frame to frame.
+  index.columns.resize(static_cast<size_t>(Length()) + 2);
+  for (auto& column : index.columns) column.clear();
+  const bool fileBound = !index.boundFiled;
+  if (fileBound) {
+    index.bound.resize(static_cast<size_t>(Length() * Rows()));
+    for (auto& cell : index.bound) cell.clear();
+    index.boundFiled = true;
+  }
   for (size_t i = 0; i < tiles.size(); ++i) {
     PuzzleTile* t = tiles[i];
     const FallEntry entry{t, static_cast<int>(i), t->index};
     const int column = std::clamp(NearestColumn(t->position.x), -1, Length());
-    fallIndex_.columns[static_cast<size_t>(column + 1)].push_back(entry);
-    if (!t->waypoints.empty()) fallIndex_.routed.push_back(entry);
+    index.columns[static_cast<size_t>(column + 1)].push_back(entry);
+    if (fileBound)
+      for (const engine::Vec3& point : t->waypoints)
+        if (int cell = CellIndexAt(point); cell >= 0) index.bound[static_cast<size_t>(cell)].push_back(entry);
   }
-  return fallIndex_;
+  return index;
 }
 
 PuzzleTile* PuzzleManager::GetBottomTileOrNull(float posX, float posY, PuzzleTile* tile) const {
@@ -422,8 +440,11 @@ bool PuzzleManager::IsExistPriorityTile(PuzzleTile* tile, PuzzleTile*& priorityT
   auto passes = [](const PuzzleTile* t, engine::Vec3 point) {
     return std::find(t->waypoints.begin(), t->waypoints.end(), point) != t->waypoints.end();
   };
-  // Only tiles still passing waypoints can be bound for the same point; the rows below, in board order.
-  for (const FallEntry& entry : FallLookup().routed) {
+  const FallIndex& index = FallLookup();
+  const int cell = CellIndexAt(bound);
+  if (cell < 0) return false;
+  // Only tiles whose path passes that cell can be bound for it; they are filed in board order.
+  for (const FallEntry& entry : index.bound[static_cast<size_t>(cell)]) {
     PuzzleTile* t = entry.tile;
     if (entry.row <= tile->index || t == tile) continue;
     // Bound for the same point by another path: it goes first.

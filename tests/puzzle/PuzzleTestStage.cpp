@@ -1,6 +1,8 @@
 #include "tests/puzzle/PuzzleTestStage.h"
 
 #include <fstream>
+#include <map>
+#include <sstream>
 
 #include "engine/Random.h"
 #include "puzzle/BoardText.h"
@@ -13,6 +15,24 @@
 namespace {
 std::string At(puzzle::Cell c) { return std::to_string(c.x) + "," + std::to_string(c.y); }
 }  // namespace
+
+std::string BoardRows(const std::string& rows) {
+  static const std::map<std::string, std::string> colours{{"M", "Muffin"},   {"B", "Cake"},  {"C", "Candy"},
+                                                          {"D", "Icecream"}, {"E", "Juice"}, {"F", "Macaron"}};
+  std::string text;
+  std::istringstream lines(rows);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream cells(line);
+    std::string row;
+    for (std::string cell; cells >> cell;) {
+      auto colour = colours.find(cell);
+      if (!row.empty()) row += ',';
+      row += colour == colours.end() ? cell : colour->second;
+    }
+    text += row + "\n";
+  }
+  return text;
+}
 
 void RecordingObserver::OnSpecial(const PuzzleTile& tile) {
   lines.push_back("special " + At(tile.cell()) + " " + std::string(puzzle::Name(tile.specialTileType)));
@@ -28,6 +48,12 @@ int RecordingObserver::Count(const std::string& prefix) const {
   for (const std::string& line : lines)
     if (line.rfind(prefix, 0) == 0) ++n;
   return n;
+}
+
+std::vector<std::string> RecordingObserver::Take() {
+  std::vector<std::string> taken;
+  taken.swap(lines);
+  return taken;
 }
 
 PuzzleTestStage::PuzzleTestStage(const std::string& stageText, uint64_t seed) {
@@ -79,6 +105,8 @@ bool PuzzleTestStage::SettleOrEnd(double seconds) {
   } while (world.frame() < limit);
   return false;
 }
+
+int PuzzleTestStage::Remain(size_t index) const { return PuzzleMission::missions.at(index)->GetRemainCount(); }
 
 bool PuzzleTestStage::Swap(int x, int y, puzzle::Direction direction) {
   bool taken = board().TileMove(x, y, direction);

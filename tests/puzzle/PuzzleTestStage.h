@@ -12,6 +12,10 @@
 class PuzzleManager;
 class PuzzleTile;
 
+// Board rows for a stage file, written with spaces between cells and a letter per colour: M Muffin,
+// B Cake, C Candy, D Icecream, E Juice, F Macaron; any other cell text stays as it is.
+std::string BoardRows(const std::string& rows);
+
 // Everything the board reports, one line each: "pang 3,4 Muffin Normal", "special 3,4 Horizontal",
 // "damage 2,2 Cake+Ice+1", "shuffle".
 class RecordingObserver : public PuzzleObserver {
@@ -22,6 +26,8 @@ class RecordingObserver : public PuzzleObserver {
   void OnShuffle() override;
 
   int Count(const std::string& prefix) const;
+  // The lines so far, forgotten here.
+  std::vector<std::string> Take();
   std::vector<std::string> lines;
 };
 
@@ -44,6 +50,8 @@ class PuzzleTestStage {
   bool SettleOrEnd(double seconds = 30);
   // A player swap, then a settle; returns whether the board took it.
   bool Swap(int x, int y, puzzle::Direction direction);
+  // The remaining count of the registered mission at `index`.
+  int Remain(size_t index) const;
 
   engine::World world;
   InMemoryPlayerState player;
