@@ -18,7 +18,7 @@
 #include "engine/HeadlessBackend.h"
 #include "engine/Log.h"
 #include "engine/PointerInput.h"
-#include "engine/RecordedDesktopNotifications.h"
+#include "engine/DesktopNotifications.h"
 #include "engine/SceneList.h"
 #include "engine/SceneRenderer.h"
 #include "engine/SdlMixerAudio.h"
@@ -127,7 +127,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<engine::RenderBackend> backend = OpenBackend(headless, width, height);
   // A window plays sound when the machine has a device; headless runs stay on the silent mixer.
   if (backend->isWindow()) engine::Services::SetAudio(engine::OpenPlatformAudio());
-  engine::Services::Install<engine::RecordedDesktopNotifications>();
+  // Reminders are recorded in the data folder; a window also puts them on the desktop when due.
+  auto& notifications = engine::Services::Install<engine::DesktopNotifications>(
+      backend->isWindow() ? engine::DesktopNotifications::Show(engine::DesktopNotifications::NotifySend) : nullptr);
 
   engine::World world;
   engine::PointerInput input(world);
@@ -172,6 +174,7 @@ int main(int argc, char** argv) {
   loop.Run([&] {
     // A clock pinned by --clock moves with game time.
     if (engine::WallClock::IsPinned()) engine::WallClock::Advance(std::chrono::duration<double>(engine::kFrameSeconds));
+    notifications.ShowDue();
     if (frames && loop.framesRun() >= *frames) return true;
     // Without a window, frames, a script or autoplay there is nothing that could ever end the run.
     if (!frames && !script && !autoplay && backToBack) return true;

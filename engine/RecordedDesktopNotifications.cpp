@@ -16,13 +16,15 @@ void RecordedDesktopNotifications::Append(const std::string& line) {
   if (out) out << line << '\n';
 }
 
-void RecordedDesktopNotifications::Schedule(const LocalNotification& n) {
-  nlohmann::json j = {{"event", "schedule"},   {"id", n.id},         {"title", n.title},
+void RecordedDesktopNotifications::Record(const std::string& event, const LocalNotification& n) {
+  nlohmann::json j = {{"event", event},         {"id", n.id},         {"title", n.title},
                       {"text", n.text},         {"delayMinutes", n.delayMinutes}, {"sound", n.sound},
                       {"vibration", n.vibration}, {"smallIcon", n.smallIcon}, {"largeIcon", n.largeIcon}};
-  Log::Info("notification scheduled: " + j.dump());
+  Log::Info("notification " + event + ": " + j.dump());
   Append(j.dump());
 }
+
+void RecordedDesktopNotifications::Schedule(const LocalNotification& n) { Record("schedule", n); }
 
 void RecordedDesktopNotifications::ClearAll() {
   Log::Info("notifications cleared");

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 
 #include "engine/NotificationService.h"
 
@@ -13,6 +14,10 @@ class RecordedDesktopNotifications : public NotificationService {
   void Schedule(const LocalNotification& notification) override;
   void ClearAll() override;
   static std::filesystem::path RecordFile();
+
+ protected:
+  // One line of the record: the event ("schedule", "shown") with the whole notification.
+  static void Record(const std::string& event, const LocalNotification& notification);
 
  private:
   static void Append(const std::string& line);
