@@ -1,9 +1,5 @@
 #include "shell/SoundHelper.h"
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-
 using Type = SoundManager::SoundType;
 
 void SoundHelper::Start() {
@@ -23,9 +19,4 @@ void SoundHelper::PlaySound(Type type, const std::string& code, const std::strin
 
 void SoundHelper::PlaySound(Type type, const std::string& code, const engine::AudioClip& clip, float delay) {
   SoundManager::Instance().PlaySound(type, code, clip, delay);
-}
-
-void ButtonSound::Start() {
-  if (auto* button = gameObject().GetComponent<engine::Button>())
-    button->onClick.AddListener([this] { SoundManager::Instance().PlaySound(Type::SFX, soundCode, soundName, 0); });
 }
