@@ -7,12 +7,35 @@
 #include "puzzle/PuzzleMission.h"
 #include "puzzle/PuzzleTile.h"
 #include "puzzle/objects/PuzzleDish.h"
+#include "puzzle/objects/PuzzleTicket.h"
 
 using nlohmann::ordered_json;
 
 namespace {
 // What a mission has left, as its counter shows it.
 int Remain(const PuzzleMission& mission) { return std::max(0, mission.GetRemainCount()); }
+
+// The dishes still in play and every ticket, in registry order.
+ordered_json Dishes() {
+  ordered_json dishes = ordered_json::array();
+  for (const PuzzleDish* dish : PuzzleDish::dishes)
+    dishes.push_back({{"x", dish->position.x}, {"y", dish->position.y}, {"hp", dish->dishHp}});
+  return dishes;
+}
+
+ordered_json Tickets() {
+  ordered_json tickets = ordered_json::array();
+  for (const PuzzleTicket* ticket : PuzzleTicket::tickets) {
+    tickets.push_back({{"x", ticket->position.x},
+                       {"y", ticket->position.y},
+                       {"w", ticket->size.x},
+                       {"h", ticket->size.y},
+                       {"screens", ticket->screens.size()},
+                       {"opened", ticket->isOpened},
+                       {"fake", ticket->isFakeScreen}});
+  }
+  return tickets;
+}
 }  // namespace
 
 ordered_json SimReport::Event(const char* name) const {
@@ -85,6 +108,8 @@ void SimReport::Board(const PuzzleManager& board) {
   if (!out_ || quiet_) return;
   ordered_json line = Event("board");
   line["rows"] = DescribeBoard(board);
+  line["dishes"] = Dishes();
+  line["tickets"] = Tickets();
   Write(line);
 }
 
