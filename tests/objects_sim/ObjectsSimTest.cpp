@@ -47,9 +47,10 @@ std::string Stage(const std::string& name) { return (testsupport::FixtureDir() /
 class ObjectsSim : public testing::Test {
  protected:
   SimRun Sim(const std::vector<std::string>& args) {
+    // Appended piece by piece: GCC 12 misreads `" " + std::string` as an overlapping copy.
     std::string command = Quote(NUBLING_SIM_TOOL);
-    for (const std::string& arg : args) command += " " + Quote(arg);
-    command += " >" + Quote((dir / "out").string()) + " 2>" + Quote((dir / "err").string());
+    for (const std::string& arg : args) command.append(" ").append(Quote(arg));
+    command.append(" >").append(Quote((dir / "out").string())).append(" 2>").append(Quote((dir / "err").string()));
     SimRun run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
