@@ -9,5 +9,10 @@ class World;
 // that opens the hatch screen.
 engine::GameObject* BuildMainScene(engine::World& world, engine::GameObject* parent);
 
+namespace MainScene {
+// The room's button that opens the hatch screen.
+inline constexpr const char* kOpenHatchButton = "Canvas/HatchButton";
+}  // namespace MainScene
+
 // Registers the builder under "Scenes/MainScene", in place of the shell's stand-in.
 void RegisterMainScene();

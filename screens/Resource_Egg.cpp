@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/GameObject.h"
 #include "engine/Visuals.h"
 #include "player/Inventory.h"
 
@@ -26,3 +27,5 @@ engine::Routine Resource_Egg::Refresh() {
     co_await engine::WaitSeconds(kRefreshSeconds);
   }
 }
+
+void Resource_Egg::OnCloned(const engine::CloneMap& map) { eggText = map.Map(eggText.get()); }

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/Component.h"
 
 namespace engine {
 class Label;
@@ -17,7 +17,7 @@ class Resource_Egg : public engine::ClonableComponent<Resource_Egg> {
   // "3 (07:05)" below the refill cap, the plain count at or above it.
   static std::string FormatCount(int total, int chargeRemainSeconds);
 
-  void OnCloned(const engine::CloneMap& map) override { eggText = map.Map(eggText.get()); }
+  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void Start() override { StartUpdate(); }

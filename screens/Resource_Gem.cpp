@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/GameObject.h"
 #include "engine/Visuals.h"
 #include "player/Inventory.h"
 
@@ -26,3 +27,5 @@ engine::Routine Resource_Gem::Refresh() {
     co_await engine::WaitSeconds(kRefreshSeconds);
   }
 }
+
+void Resource_Gem::OnCloned(const engine::CloneMap& map) { gemText = map.Map(gemText.get()); }

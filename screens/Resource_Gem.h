@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/Component.h"
 
 namespace engine {
 class Label;
@@ -18,7 +18,7 @@ class Resource_Gem : public engine::ClonableComponent<Resource_Gem> {
   // 1234567 reads "1,234,567": the digit groups of Korean, the game's language.
   static std::string FormatCount(int count);
 
-  void OnCloned(const engine::CloneMap& map) override { gemText = map.Map(gemText.get()); }
+  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void Start() override { StartUpdate(); }

@@ -108,6 +108,10 @@ void SelectEgg::OnPointerUp(const engine::PointerEventData& data) {
   }
 }
 
+bool SelectEgg::isMoving() const {
+  return std::any_of(moves_.begin(), moves_.end(), [this](engine::RoutineHandle move) { return IsRoutineRunning(move); });
+}
+
 void SelectEgg::UpdateEggTransform() {
   for (engine::RoutineHandle& move : moves_) StopRoutine(move);
   moves_.clear();

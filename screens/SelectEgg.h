@@ -46,6 +46,7 @@ class SelectEgg : public engine::ClonableComponent<SelectEgg>, public engine::Po
   void UpdateEggGrade(Global::Grade grade);
   void UpdateEggTransform();
   bool isReady() const { return !positions.empty(); }
+  bool isMoving() const;
   // The grade of the egg standing in the centre slot.
   Global::Grade centredGrade() const;
   // The egg of a grade, or none.

@@ -1,0 +1,127 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "data/DB.h"
+#include "data/Global.h"
+#include "engine/Application.h"
+#include "engine/DataFolder.h"
+#include "engine/GameTime.h"
+#include "engine/HitTest.h"
+#include "engine/PointerInput.h"
+#include "engine/Random.h"
+#include "engine/RecordingNotifications.h"
+#include "engine/Resources.h"
+#include "engine/SceneList.h"
+#include "engine/ScriptedAdService.h"
+#include "engine/Services.h"
+#include "engine/SilentMixer.h"
+#include "engine/TextInput.h"
+#include "engine/Visuals.h"
+#include "engine/WallClock.h"
+#include "engine/World.h"
+#include "player/Inventory.h"
+#include "puzzle/PuzzleManager.h"
+#include "screens/MainScene.h"
+#include "screens/MainScene_Hatch.h"
+#include "screens/RoomManager.h"
+#include "screens/SelectEgg.h"
+#include "shell/DataLoader.h"
+#include "shell/SceneManager.h"
+#include "shell/ScenePaths.h"
+#include "shell/Settings.h"
+#include "shell/ShellScenes.h"
+#include "shell/SoundTemplates.h"
+#include "tests/data/FixtureTables.h"
+#include "tests/support/TempDir.h"
+
+// A fresh process of the game on the fixture tables with the main scene open: its own save folder
+// (five Common eggs, nothing else), a pinned wall clock, silent sound, scripted adverts and a
+// pointer to tap with.
+class ScreensTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saveDir.emplace();
+    engine::DataFolder::SetOverride(saveDir->path());
+    engine::Resources::SetRoot(fixtures::TablesDir());
+    engine::WallClock::Set(*engine::WallClock::ParseIso8601("2026-12-23T09:00:00Z"));
+    engine::Random::Shared().Seed(1);
+    ForgetProcessState();
+    RegisterSoundTemplates();
+    RegisterShellScenes();
+    RegisterMainScene();
+  }
+  void TearDown() override {
+    ForgetProcessState();
+    engine::Services::ResetToHeadless();
+    engine::WallClock::FollowRealTime();
+    engine::Resources::ClearRootOverride();
+    engine::DataFolder::ClearOverride();
+    saveDir.reset();
+  }
+  // A new process with a new save, for each row of a table of cases.
+  void Restart() {
+    TearDown();
+    SetUp();
+  }
+  static void ForgetProcessState() {
+    Global::isLoaded = false;
+    Global::isTest = Global::isSelectableStage = false;
+    DB::Clear();
+    Inventory::Reset();
+    Settings::settings.clear();
+    DataLoader::isSettingLoaded = false;
+    SceneManager::BuildIndex::Forget();
+    SceneManager::loadingTargetScene = -1;
+    RoomManager::isContinueSet = false;
+    PuzzleManager::eggGrade = Global::Grade::Common;
+    PuzzleManager::useMilk = false;
+    PuzzleManager::stageID = 0;
+    engine::Application::Reset();
+  }
+
+  // The main scene, opened directly (its room manager loads the game), after its first frame.
+  void OpenMainScene() {
+    ASSERT_TRUE(engine::SceneList::Load(world, engine::SceneList::IndexOf(ScenePaths::kMainScene)));
+    world.Step();
+    hatch = dynamic_cast<MainScene_Hatch*>(RoomManager::instance->hatchPop.get());
+    ASSERT_NE(hatch, nullptr);
+  }
+  // Opens the hatch screen from the room and waits until its carousel has taken its slots.
+  void OpenHatchScreen() {
+    Tap(*world.Find(MainScene::kOpenHatchButton));
+    StepSeconds(SelectEgg::kStartDelay + 0.05);
+    ASSERT_TRUE(carousel().isReady());
+  }
+  SelectEgg& carousel() { return *hatch->selectEgg.get(); }
+  engine::GameObject& Egg(Global::Grade grade) { return carousel().EggOf(grade)->gameObject(); }
+  engine::GameObject& Named(const char* path) { return *world.Find(path); }
+
+  static engine::Vec2 Centre(const engine::GameObject& o) {
+    engine::Vec2 c[4];
+    engine::WorldCorners(o, c);
+    return (c[0] + c[2]) * 0.5f;
+  }
+  void Tap(const engine::GameObject& o) { TapAt(Centre(o)); }
+  void TapAt(engine::Vec2 at) {
+    input.PointerDown(0, at);
+    input.PointerUp(0, at);
+    world.Step();
+  }
+  void StepSeconds(double seconds) { world.StepFrames(engine::SecondsToFrames(seconds)); }
+  static int Active() { return engine::SceneList::activeIndex(); }
+  static int IndexOf(const char* path) { return engine::SceneList::IndexOf(path); }
+  static int Milk() {
+    auto it = Inventory::itemRemain().find(Global::ItemType::Milk);
+    return it == Inventory::itemRemain().end() ? 0 : it->second;
+  }
+
+  std::optional<testsupport::TempDir> saveDir;
+  engine::World world;
+  engine::PointerInput input{world};
+  engine::SilentMixer& mixer = engine::Services::Install<engine::SilentMixer>();
+  engine::RecordingNotifications& notifications = engine::Services::Install<engine::RecordingNotifications>();
+  engine::ScriptedAdService& ads = engine::Services::Install<engine::ScriptedAdService>();
+  MainScene_Hatch* hatch = nullptr;
+};
