@@ -29,6 +29,7 @@
 #include "engine/World.h"
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleStageScene.h"
+#include "screens/Autoplay.h"
 #include "screens/InventoryPuzzleState.h"
 #include "screens/MainScene.h"
 #include "shell/OnScreenAdService.h"
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
       .AddText("screenshot", "FILE", "write the last frame as a PNG")
       .AddText("script", "FILE", "timed input: wait, tap, press, move, release, drag, tapobj, background, resume, shot, quit")
       .AddText("ads", "OUTCOME", "force every advert: finish, skip, fail or never")
-      .AddText("scene", "PATH", "open this scene directly (e.g. Scenes/Gallery)");
+      .AddText("scene", "PATH", "open this scene directly (e.g. Scenes/Gallery)")
+      .AddFlag("autoplay", "the game plays itself: hatches the eggs it has and plays their stages");
   if (!options.Parse(argc, argv)) {
     std::fprintf(stderr, "nubling: %s\n\n%s", options.error().c_str(), options.Usage().c_str());
     return 2;
@@ -141,9 +143,12 @@ int main(int argc, char** argv) {
   PuzzleManager::SetPlayerState(&playerState);
 
   PlatformEvents events(*backend, input);
+  std::optional<Autoplay> autoplay;
+  if (options.Has("autoplay")) autoplay.emplace(input);
   world.onInput = [&] {
     events.Pump();
     if (script) script->RunFrame(world, input);
+    if (autoplay) autoplay->RunFrame(world);
   };
   world.onDraw = [&] {
     engine::CanvasFit fit = backend->fit();
@@ -171,8 +176,8 @@ int main(int argc, char** argv) {
     if (engine::WallClock::IsPinned()) engine::WallClock::Advance(std::chrono::duration<double>(engine::kFrameSeconds));
     notifications.ShowDue();
     if (frames && loop.framesRun() >= *frames) return true;
-    // Without a window, frames or a script there is nothing that could ever end the run.
-    if (!frames && !script && backToBack) return true;
+    // Without a window, frames, a script or autoplay there is nothing that could ever end the run.
+    if (!frames && !script && !autoplay && backToBack) return true;
     return engine::Application::quitRequested();
   });
   if (auto file = options.Text("screenshot")) saveShot(*file);
