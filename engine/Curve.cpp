@@ -30,15 +30,22 @@ Curve Mirrored(const Curve& curve) {
 
 }  // namespace
 
-Curve::Curve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
-  std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+Curve::Curve(std::vector<Keyframe> keys) {
+  std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+  keys_ = std::make_shared<const std::vector<Keyframe>>(std::move(keys));
+}
+
+const std::vector<Keyframe>& Curve::keys() const {
+  static const std::vector<Keyframe> none;
+  return keys_ ? *keys_ : none;
 }
 
 float Curve::Evaluate(float time) const {
-  if (keys_.empty()) return 0;
-  if (!(time > keys_.front().time)) return keys_.front().value;  // also catches NaN
-  if (time >= keys_.back().time) return keys_.back().value;
-  auto next = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+  if (!keys_ || keys_->empty()) return 0;
+  const std::vector<Keyframe>& keys = *keys_;
+  if (!(time > keys.front().time)) return keys.front().value;  // also catches NaN
+  if (time >= keys.back().time) return keys.back().value;
+  auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   const Keyframe& k1 = *next;
   const Keyframe& k0 = *(next - 1);
   float span = k1.time - k0.time;

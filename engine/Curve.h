@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -25,9 +26,9 @@ class Curve {
   explicit Curve(std::vector<Keyframe> keys);
 
   float Evaluate(float time) const;
-  const std::vector<Keyframe>& keys() const { return keys_; }
-  bool empty() const { return keys_.empty(); }
-  bool operator==(const Curve&) const = default;
+  const std::vector<Keyframe>& keys() const;
+  bool empty() const { return keys().empty(); }
+  bool operator==(const Curve& other) const { return keys() == other.keys(); }
 
   // A curve through (time, value) points joined by straight lines.
   struct Point {
@@ -57,7 +58,8 @@ class Curve {
   static Curve OutAndBack(float peak, float peakTime);
 
  private:
-  std::vector<Keyframe> keys_;
+  // Shared between copies: a template's curves are copied into every copy of it, and never change.
+  std::shared_ptr<const std::vector<Keyframe>> keys_;
 };
 
 }  // namespace engine
