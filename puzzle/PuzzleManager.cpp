@@ -67,13 +67,6 @@ PuzzleLine* PuzzleManager::GetLine(int x) const {
   return x >= 0 && x < Length() ? lines[x].get() : nullptr;
 }
 
-int PuzzleManager::Rows() const { return lines.empty() ? 0 : lines[0]->Length(); }
-
-PuzzleTile* PuzzleManager::GetTileOrNull(int x, int y) const {
-  if (x < 0 || y < 0 || x >= Length() || y >= Rows()) return nullptr;
-  return lines[x]->tiles[y];
-}
-
 void PuzzleManager::SetTile(int x, int y, PuzzleTile* tile) {
   if (PuzzleLine* line = GetLine(x)) line->SetLine(tile, y);
 }
@@ -201,8 +194,12 @@ void PuzzleManager::OnGeneratedPuzzlePanel(puzzle::Cell puzzleSize,
   tileSize = tilePositionList[0][0].y - tilePositionList[0][1].y;
   ableTileTypes = tileTypes;
   lines.clear();
-  for (int x = 0; x < puzzleSize.x; ++x)
+  slots_.clear();
+  for (int x = 0; x < puzzleSize.x; ++x) {
     lines.push_back(std::make_unique<PuzzleLine>(*this, x, tilePositionList[x], tileEntrancePosition[x]));
+    slots_.push_back(&lines.back()->tiles);
+  }
+  rows_ = puzzleSize.y;
   for (int x = 0; x < puzzleSize.x; ++x)
     lines[x]->InitLine(GetLine(x - 1), GetLine(x + 1), tileData.cells[x]);
   PuzzleConveyor::InitList();

@@ -91,8 +91,11 @@ class PuzzleManager : public engine::Component {
   // ---- lookups ----
   PuzzleLine* GetLine(int x) const;
   int Length() const { return static_cast<int>(lines.size()); }
-  int Rows() const;
-  PuzzleTile* GetTileOrNull(int x, int y) const;
+  int Rows() const { return rows_; }
+  PuzzleTile* GetTileOrNull(int x, int y) const {
+    if (x < 0 || y < 0 || x >= Length() || y >= rows_) return nullptr;
+    return (*slots_[static_cast<size_t>(x)])[static_cast<size_t>(y)];
+  }
   PuzzleTile* GetTileOrNull(puzzle::Cell cell) const { return GetTileOrNull(cell.x, cell.y); }
   void SetTile(int x, int y, PuzzleTile* tile);
   void SetTile(puzzle::Cell cell, PuzzleTile* tile) { SetTile(cell.x, cell.y, tile); }
@@ -233,24 +236,24 @@ class PuzzleManager : public engine::Component {
   void UpdateHintPulse();
   void InvalidateBoardTiles() {
     boardTilesDirty_ = true;
-    fallIndex_.frame = -1;
-    fallIndex_.boundFiled = false;
+    fallIndex_.filed = false;
   }
-  // The board's tiles as falling looks them up: by the column nearest each tile, refiled every
-  // frame as tiles move, and by the cells their waypoints pass, refiled when a slot changes (the
-  // only time waypoints are added; passed ones are checked against the tile itself).
+  // The board's tiles as falling looks them up, filed again whenever a slot changes (the only time
+  // a tile gets waypoints or a new cell): by their line, for the tiles standing in their line's
+  // column; the rest, moving sideways or animating, are looked at one by one. And by the cells
+  // their waypoints pass (passed ones are checked against the tile itself).
   struct FallEntry {
     PuzzleTile* tile;
     int order;  // board order
     int row;
   };
   struct FallIndex {
-    int64_t frame = -1;
-    bool boundFiled = false;
+    bool filed = false;
     float originX = 0;
     float topY = 0;
-    std::vector<std::vector<FallEntry>> columns;
-    std::vector<std::vector<FallEntry>> bound;  // per cell: the routed tiles passing it
+    std::vector<std::vector<FallEntry>> lines;
+    std::vector<FallEntry> strays;
+    std::vector<std::vector<FallEntry>> bound;  // per cell: the tiles whose path passes it
   };
   const FallIndex& FallLookup() const;
   int NearestColumn(float x) const;
@@ -261,6 +264,8 @@ class PuzzleManager : public engine::Component {
   void JudgeStageEnd();
 
   int moveRemain_ = 0;
+  int rows_ = 0;
+  std::vector<std::vector<PuzzleTile*>*> slots_;  // each line's slots, for quick lookups
   int tilesInFlight_ = 0;
   bool isDefeated_ = false;
   bool isStuck_ = false;

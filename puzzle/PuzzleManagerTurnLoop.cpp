@@ -388,29 +388,31 @@ int PuzzleManager::CellIndexAt(engine::Vec3 point) const {
 }
 
 const PuzzleManager::FallIndex& PuzzleManager::FallLookup() const {
-  if (fallIndex_.frame == world().frame() && !boardTilesDirty_) return fallIndex_;
+  if (fallIndex_.filed && !boardTilesDirty_) return fallIndex_;
   const std::vector<PuzzleTile*>& tiles = BoardTiles();
   FallIndex& index = fallIndex_;
-  index.frame = world().frame();
+  index.filed = true;
   index.originX = lines.empty() ? 0 : lines[0]->linePositionList[0].x;
   index.topY = lines.empty() ? 0 : lines[0]->linePositionList[0].y;
-  // The lists keep their room from frame to frame.
-  index.columns.resize(static_cast<size_t>(Length()) + 2);
-  for (auto& column : index.columns) column.clear();
-  const bool fileBound = !index.boundFiled;
-  if (fileBound) {
-    index.bound.resize(static_cast<size_t>(Length() * Rows()));
-    for (auto& cell : index.bound) cell.clear();
-    index.boundFiled = true;
-  }
+  // The lists keep their room from filing to filing.
+  index.lines.resize(static_cast<size_t>(Length()));
+  for (auto& line : index.lines) line.clear();
+  index.strays.clear();
+  index.bound.resize(static_cast<size_t>(Length() * Rows()));
+  for (auto& cell : index.bound) cell.clear();
   for (size_t i = 0; i < tiles.size(); ++i) {
     PuzzleTile* t = tiles[i];
     const FallEntry entry{t, static_cast<int>(i), t->index};
-    const int column = std::clamp(NearestColumn(t->position.x), -1, Length());
-    index.columns[static_cast<size_t>(column + 1)].push_back(entry);
-    if (fileBound)
-      for (const engine::Vec3& point : t->waypoints)
-        if (int cell = CellIndexAt(point); cell >= 0) index.bound[static_cast<size_t>(cell)].push_back(entry);
+    const float lineX = t->parentLine->linePositionList[0].x;
+    bool upright = t->animationCount == 0 && t->position.x == lineX;
+    for (const engine::Vec3& point : t->waypoints) {
+      upright = upright && point.x == lineX;
+      if (int cell = CellIndexAt(point); cell >= 0) index.bound[static_cast<size_t>(cell)].push_back(entry);
+    }
+    if (upright)
+      index.lines[static_cast<size_t>(t->parentLine->id)].push_back(entry);
+    else
+      index.strays.push_back(entry);
   }
   return index;
 }
@@ -418,19 +420,20 @@ const PuzzleManager::FallIndex& PuzzleManager::FallLookup() const {
 PuzzleTile* PuzzleManager::GetBottomTileOrNull(float posX, float posY, PuzzleTile* tile) const {
   const FallIndex& index = FallLookup();
   const float half = tileSize * 0.5f;
-  // A tile moves less than a column a frame, so one within half a cell of x was filed at most two
-  // columns away.
-  const int around = std::clamp(NearestColumn(posX), -1, Length());
   const FallEntry* highest = nullptr;
-  for (int column = std::max(around - 2, -1); column <= std::min(around + 2, Length()); ++column) {
-    for (const FallEntry& entry : index.columns[static_cast<size_t>(column + 1)]) {
-      const PuzzleTile* t = entry.tile;
-      if (t == tile || t->position.y >= posY || std::fabs(t->position.x - posX) > half) continue;
-      if (!highest || t->position.y > highest->tile->position.y ||
-          (t->position.y == highest->tile->position.y && entry.order < highest->order))
-        highest = &entry;
-    }
-  }
+  auto consider = [&](const FallEntry& entry) {
+    const PuzzleTile* t = entry.tile;
+    if (t == tile || t->position.y >= posY || std::fabs(t->position.x - posX) > half) return;
+    if (!highest || t->position.y > highest->tile->position.y ||
+        (t->position.y == highest->tile->position.y && entry.order < highest->order))
+      highest = &entry;
+  };
+  // A tile filed by its line stays within half a column of it (only small nudges move it sideways),
+  // so one within half a cell of x stands in the nearest line or one beside it.
+  const int around = NearestColumn(posX);
+  for (int x = std::max(around - 1, 0); x <= std::min(around + 1, Length() - 1); ++x)
+    for (const FallEntry& entry : index.lines[static_cast<size_t>(x)]) consider(entry);
+  for (const FallEntry& entry : index.strays) consider(entry);
   return highest ? highest->tile : nullptr;
 }
 

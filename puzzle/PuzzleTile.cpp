@@ -26,7 +26,7 @@ PuzzleTile* PuzzleTile::Empty() {
   return made;
 }
 
-std::vector<PuzzleTileAnimationBase*> PuzzleTile::Animations() {
+std::array<PuzzleTileAnimationBase*, 24> PuzzleTile::Animations() {
   return {&swapMoveAnimation,
           &swapFailAnimation,
           &puzzleShakeAnimation,

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -124,7 +125,7 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   void OnCloned(const engine::CloneMap& map) override;
 
   // Every animation of the tile, to aim them at it or stop them all.
-  std::vector<PuzzleTileAnimationBase*> Animations();
+  std::array<PuzzleTileAnimationBase*, 24> Animations();
 
   // ---- predicates every rule tests ----
   bool isMovable() const;
