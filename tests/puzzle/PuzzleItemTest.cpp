@@ -4,11 +4,15 @@
 #include <sstream>
 #include <string>
 
+#include "engine/ScriptedAdService.h"
+#include "engine/Services.h"
 #include "puzzle/PuzzleItem.h"
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleTile.h"
 #include "tests/puzzle/PuzzleTestStage.h"
+#include "shell/AdServiceHelper.h"
 #include "tests/puzzle/StageFixture.h"
+#include "ui/UI_PopupBehaviour.h"
 
 using Global::ItemType;
 using puzzle::TileState;
@@ -141,4 +145,29 @@ TEST_F(PuzzleItemTest, OneAimedItemIsSelectedAtATimeAndATapUsesIt) {
   EXPECT_EQ(PuzzleItem::currentSelectedItem, nullptr);
   EXPECT_FALSE(drink.itemButton->isOn());
   EXPECT_EQ(drink.remainCount->text, "x1");
+}
+
+TEST_F(PuzzleItemTest, AFinishedAdvertGivesOneOfEachItem) {
+  engine::ScriptedAdService& ads = engine::Services::Install<engine::ScriptedAdService>();
+  Load("item_row.csv");
+  stage->world.CreateObject("AdServiceHelper").AddComponent<AdServiceHelper>();
+  UI_Popup& gotItems = stage->world.CreateObject("GotItemAdsResultPop").AddComponent<UI_Popup>();
+  stage->board().gotItemAdsResultPop = &gotItems;
+  stage->Step();
+
+  ads.Queue(AdResult::Skipped);
+  stage->board().WatchAdsAndGetItem();
+  stage->Step();
+  EXPECT_EQ(stage->player.items[ItemType::Bomb], 2);
+  EXPECT_FALSE(gotItems.isOpend());
+
+  ads.Queue(AdResult::Finished);
+  stage->board().WatchAdsAndGetItem();
+  stage->Step();
+  for (ItemType type : {ItemType::Bomb, ItemType::HealthDrink, ItemType::AddMoveCount}) {
+    EXPECT_EQ(stage->player.items[type], 3);
+    EXPECT_EQ(Item(type).remainCount->text, "x3");
+  }
+  EXPECT_TRUE(gotItems.isOpend());
+  engine::Services::ResetToHeadless();
 }
