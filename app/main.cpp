@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -83,7 +84,9 @@ int main(int argc, char** argv) {
       .AddText("script", "FILE", "timed input: wait, tap, press, move, release, drag, tapobj, background, resume, shot, quit")
       .AddText("ads", "OUTCOME", "force every advert: finish, skip, fail or never")
       .AddText("scene", "PATH", "open this scene directly (e.g. Scenes/Gallery)")
-      .AddFlag("autoplay", "the game plays itself: hatches the eggs it has and plays their stages");
+      .AddFlag("autoplay", "the game plays itself: hatches the eggs it has and plays their stages")
+      .AddInteger("runs", "N", "with --autoplay, quit once N hatch runs are back on the main scene")
+      .AddText("autoplay-shots", "DIR", "with --autoplay, save each run's hatch screen, cascade and result as PNGs");
   if (!options.Parse(argc, argv)) {
     std::fprintf(stderr, "nubling: %s\n\n%s", options.error().c_str(), options.Usage().c_str());
     return 2;
@@ -145,6 +148,7 @@ int main(int argc, char** argv) {
   PlatformEvents events(*backend, input);
   std::optional<Autoplay> autoplay;
   if (options.Has("autoplay")) autoplay.emplace(input);
+  const std::optional<int64_t> runs = options.Integer("runs");
   world.onInput = [&] {
     events.Pump();
     if (script) script->RunFrame(world, input);
@@ -160,6 +164,13 @@ int main(int argc, char** argv) {
     if (engine::SurfacePtr frame = backend->renderer().ReadPixels()) engine::SaveSurfacePng(*frame, file);
   };
   if (script) script->onShot = saveShot;
+  if (auto folder = options.Text("autoplay-shots"); folder && autoplay) {
+    autoplay->onMoment = [&saveShot, dir = std::filesystem::path(*folder)](const std::string& moment) {
+      std::error_code ignored;
+      std::filesystem::create_directories(dir, ignored);
+      saveShot((dir / (moment + ".png")).string());
+    };
+  }
 
   std::string firstScene = options.Text("scene").value_or(ScenePaths::kStart);
   int index = engine::SceneList::IndexOf(firstScene);
@@ -176,6 +187,7 @@ int main(int argc, char** argv) {
     if (engine::WallClock::IsPinned()) engine::WallClock::Advance(std::chrono::duration<double>(engine::kFrameSeconds));
     notifications.ShowDue();
     if (frames && loop.framesRun() >= *frames) return true;
+    if (runs && autoplay && autoplay->runsCompleted() >= *runs) return true;
     // Without a window, frames, a script or autoplay there is nothing that could ever end the run.
     if (!frames && !script && !autoplay && backToBack) return true;
     return engine::Application::quitRequested();

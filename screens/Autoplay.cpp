@@ -74,6 +74,12 @@ Vec2 Step(puzzle::Direction direction) {
 
 void Autoplay::RunFrame(engine::World& world) {
   const int64_t frame = world.frame();
+  NoteScene(PuzzleManager::instance != nullptr);
+  if (PuzzleManager* board = PuzzleManager::instance; board && !cascadeTold_ && firstMoveFrame_ >= 0 &&
+                                                      frame - firstMoveFrame_ >= kCascadeFrames) {
+    cascadeTold_ = true;
+    if (board->AnyAnimating()) Tell("board-cascade");
+  }
   if (gesture_) {
     Continue(frame);
     return;
@@ -83,6 +89,19 @@ void Autoplay::RunFrame(engine::World& world) {
     PlayStage(world, *board, frame);
   else if (RoomManager::instance)
     PlayMainScene(world, frame);
+}
+
+void Autoplay::NoteScene(bool inStage) {
+  if (inStage && !wasInStage_) {
+    firstMoveFrame_ = -1;
+    cascadeTold_ = false;
+  }
+  if (!inStage && wasInStage_ && RoomManager::instance) ++runsCompleted_;
+  if (inStage || RoomManager::instance) wasInStage_ = inStage;
+}
+
+void Autoplay::Tell(const char* moment) {
+  if (onMoment) onMoment(moment);
 }
 
 void Autoplay::Begin(Gesture gesture) {
@@ -155,6 +174,7 @@ bool Autoplay::PlayHatchScreen(MainScene_Hatch& hatch, int64_t frame) {
     return true;
   }
   if (!Usable(hatch.hatchButton.get())) return false;
+  Tell("hatch-screen");
   Tap(hatch.hatchButton->gameObject(), frame);
   return true;
 }
@@ -170,6 +190,7 @@ bool Autoplay::PlayStage(engine::World& world, PuzzleManager& board, int64_t fra
   }
   // The stage is over: the result popup's way home, once it can be pressed.
   if (const GameObject* exit = world.FindByName(kStageExitButton); exit && Usable(exit->GetComponent<engine::Button>())) {
+    Tell("result-popup");
     Tap(*exit, frame);
     return true;
   }
@@ -180,6 +201,7 @@ bool Autoplay::PerformMove(PuzzleManager& board, const PuzzleAction& action, int
   const PuzzleTile* tile = board.GetTileOrNull(action.cell);
   if (!tile) return false;
   const Vec2 from = tile->cellPosition().xy();
+  if (firstMoveFrame_ < 0) firstMoveFrame_ = frame;
   if (action.kind == PuzzleAction::Kind::DoubleTap) {
     Begin({from, from, frame, 0, 2});
   } else {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/Math.h"
 
@@ -33,6 +35,15 @@ class Autoplay {
   void RunFrame(engine::World& world);
   // The gestures made so far (taps, drags and double taps each count once).
   int gestures() const { return gestures_; }
+  // Hatch runs that have come back to the main scene from their stage.
+  int runsCompleted() const { return runsCompleted_; }
+
+  // The moments worth a picture, each told once per run as it is on screen: "hatch-screen" (the egg
+  // chosen, about to hatch), "board-cascade" (the first move's tiles popping and falling) and
+  // "result-popup" (the stage's outcome, about to head home).
+  std::function<void(const std::string& moment)> onMoment;
+  // How long after the first move the board is photographed: its tiles are in the air by then.
+  static constexpr int kCascadeFrames = 27;
 
  private:
   // A press, some moves and a release over a few frames; a tap is one of zero length.
@@ -51,9 +62,16 @@ class Autoplay {
   bool PlayHatchScreen(MainScene_Hatch& hatch, int64_t frame);
   bool PlayStage(engine::World& world, PuzzleManager& board, int64_t frame);
   bool PerformMove(PuzzleManager& board, const PuzzleAction& action, int64_t frame);
+  void Tell(const char* moment);
+  // Follows the scenes: a stage that gave way to the main scene completes a run.
+  void NoteScene(bool inStage);
 
   engine::PointerInput& input_;
   std::optional<Gesture> gesture_;
   int64_t nextFrame_ = 0;
   int gestures_ = 0;
+  int runsCompleted_ = 0;
+  bool wasInStage_ = false;
+  int64_t firstMoveFrame_ = -1;  // of the stage on screen; -1 before its first move
+  bool cascadeTold_ = false;
 };
