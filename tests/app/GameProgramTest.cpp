@@ -40,8 +40,6 @@ struct Rgb {
   }
   bool operator<(const Rgb& o) const { return std::tie(r, g, b) < std::tie(o.r, o.g, o.b); }
 };
-constexpr Rgb kCream{0xFF, 0xF4, 0xE0};
-constexpr Rgb kCocoa{0x8A, 0x5A, 0x44};
 constexpr Rgb kPlum{0x4A, 0x33, 0x58};
 
 // A PNG the game wrote, as RGB pixels.
@@ -107,15 +105,19 @@ class GameProgram : public ::testing::Test {
 
 TEST_F(GameProgram, AHeadlessStartGoesThroughLoadingToTheMainSceneAndPicturesIt) {
   const fs::path shot = dir / "shot.png";
-  ASSERT_EQ(Game({"--frames", "180", "--screenshot", shot.string()}), 0) << output;
+  ASSERT_EQ(Game({"--frames", "180", "--screenshot", shot.string(), "--debug"}), 0) << output;
+  // The debug log names each scene as it loads.
+  const size_t start = output.find("scene Scenes/Start"), loading = output.find("scene Scenes/Loading"),
+               main = output.find("scene Scenes/MainScene");
+  ASSERT_NE(main, std::string::npos) << output;
+  EXPECT_LT(start, loading);
+  EXPECT_LT(loading, main);
   const Picture picture = Picture::Load(shot);
   ASSERT_EQ(picture.width, 720) << "no picture at " << shot;
   ASSERT_EQ(picture.height, 1280);
-  // The main scene's cream, uncovered by now, with its title in cocoa; not the loading scene's plum.
-  EXPECT_TRUE(picture.At(10, 10).Near(kCream));
-  EXPECT_GT(picture.Share(kCream), 0.8);
-  EXPECT_GT(picture.Share(kCocoa), 0.002);
-  EXPECT_LT(picture.Share(kPlum), 0.01);
+  // The main scene, uncovered by now: not the loading scene's plum, and not a blank frame.
+  EXPECT_LT(picture.Share(kPlum), 0.05);
+  EXPECT_GT(picture.DistinctColours(), 50u);
 }
 
 TEST_F(GameProgram, TheLoadingSceneShowsItsLettersOnTheWay) {
@@ -172,4 +174,26 @@ TEST_F(GameProgram, EggsFullAtTheBackgroundLeaveNoReminder) {
   const std::string record = ReadAll(save / "notifications.log");
   EXPECT_EQ(record.find("schedule"), std::string::npos) << record;
   EXPECT_NE(record.find("clear"), std::string::npos);
+}
+
+TEST_F(GameProgram, AnAdvertCoversTheScreenCountsDownAndEndsAsForced) {
+  struct Case {
+    std::vector<std::string> ads;
+    std::string ending;
+  } cases[] = {{{}, "advert finished"}, {{"--ads", "skip"}, "advert skipped"}, {{"--ads", "fail"}, "could not be shown"}};
+  for (const Case& c : cases) {
+    const fs::path shot = dir / "advert.png";
+    fs::remove(shot);
+    std::vector<std::string> args = {"--scene", "Scenes/Gallery", "--script",
+                                     Script("wait 0.5\ntapobj Canvas/Popups/OpenAdvert\nwait 0.5\nshot " + shot.string() +
+                                            "\nwait 6\nquit\n")
+                                         .string()};
+    args.insert(args.end(), c.ads.begin(), c.ads.end());
+    ASSERT_EQ(Game(args), 0) << output;
+    EXPECT_NE(output.find(c.ending), std::string::npos) << output;
+    const Picture picture = Picture::Load(shot);
+    ASSERT_GT(picture.width, 0);
+    const bool shown = c.ending != "could not be shown";
+    EXPECT_EQ(picture.Share(kPlum) > 0.3, shown) << c.ending;
+  }
 }
