@@ -35,6 +35,7 @@ MECHANICS = [
     ("Ticket", "tickets"), ("Fake", "fake ticket"), ("Empty", "holes"), ("Invisible", "invisible"),
     ("FixedSpawn", "fixed spawn"), ("NotDrag", "NotDrag"), ("Entrance", "entrance"),
 ]
+COLOURS = {"Muffin", "Cake", "Candy", "Icecream", "Juice", "Macaron"}
 
 
 def listed_stages(resources):
@@ -76,7 +77,11 @@ def describe(resources, stage):
                             words.add("Fake")
             if key == "TransformPercentage":
                 words.add("Transform")
+            if key == "SpecialFoodMin" and fields[1] != "0":
+                words.add("SpecialFood")
     found = [label for word, label in MECHANICS if word in words]
+    if words & COLOURS:
+        found.append("preset colours")
     if teleport:
         found.append("teleport")
     return size, moves, ", ".join(missions), ", ".join(found)
