@@ -156,9 +156,15 @@ void PuzzleItem::ApplyBomb(PuzzleTile& target, PangList& pangList, BombList& bom
   PuzzleManager::instance->ReportSpecial(target);
   const PuzzleManager& board = *PuzzleManager::instance;
   switch (before) {
-    case SpecialTileType::Horizontal: ListArea(pangList, target, 0, board.Length() - 1, at.y - 1, at.y + 1, false); break;
-    case SpecialTileType::Vertical: ListArea(pangList, target, at.x - 1, at.x + 1, 0, board.Rows() - 1, true); break;
-    case SpecialTileType::BigBomb: target.Bomb(3, pangList, bombList, true); break;
+    case SpecialTileType::Horizontal:
+      ListArea(pangList, target, 0, board.Length() - 1, at.y - 1, at.y + 1, false);
+      break;
+    case SpecialTileType::Vertical:
+      ListArea(pangList, target, at.x - 1, at.x + 1, 0, board.Rows() - 1, true);
+      break;
+    case SpecialTileType::BigBomb:
+      target.Bomb(3, pangList, bombList, true);
+      break;
     case SpecialTileType::Drink:
       for (PuzzleTile* tile : board.BoardTiles()) {
         if (!TakenByColourSweep(*tile, target.tileType)) continue;
@@ -171,7 +177,9 @@ void PuzzleItem::ApplyBomb(PuzzleTile& target, PangList& pangList, BombList& bom
       }
       break;
     case SpecialTileType::Normal:
-    case SpecialTileType::Bomb: target.Bomb(1, pangList, bombList, true); break;
+    case SpecialTileType::Bomb:
+      target.Bomb(1, pangList, bombList, true);
+      break;
   }
   // The aimed tile always pops: a drink it was is a bomb now, which the colour sweep leaves out, and
   // a spent bomb must not stay on the board.

@@ -27,7 +27,9 @@ namespace {
 
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
-engine::Vec2 Cells(float columns, float rows) { return {PuzzleManager::tileSize * columns, PuzzleManager::tileSize * rows}; }
+engine::Vec2 Cells(float columns, float rows) {
+  return {PuzzleManager::tileSize * columns, PuzzleManager::tileSize * rows};
+}
 
 // A template stays hidden from the start: its components never wake, and it joins no registry.
 engine::GameObject& HiddenTemplate(engine::GameObject& parent, const std::string& name, engine::Vec2 size) {
@@ -120,7 +122,7 @@ PuzzleDish& BuildDishTemplate(engine::GameObject& parent) {
   for (const char* trigger : {"Move", "Damaged", "Pang"}) animator.AddTrigger(trigger, trigger);
 
   dish.moveAnimation.targetObject = &dish;
-  dish.moveAnimation.delay = 0.05f;    // lets the "Move" clip's crouch show before the dish leaves
+  dish.moveAnimation.delay = 0.05f;     // lets the "Move" clip's crouch show before the dish leaves
   dish.moveAnimation.duration = 0.50f;  // reads well for one to four cells of travel
   dish.moveAnimation.translateCurve = Curve::EaseInOutCubic();  // a deliberate hop from rest to rest, ending at 1
   return dish;
@@ -141,7 +143,8 @@ PuzzleTicket& BuildTicketTemplate(engine::GameObject& parent) {
   engine::GameObject& object = HiddenTemplate(parent, "TicketTemplate", Cells(1, 1));
   PuzzleTicket& ticket = object.AddComponent<PuzzleTicket>();
   // Drawn in this order: the pictures, then the screens over them (the tiles come above both).
-  ticket.ticketImage_Small = Picture(object, "Small", "PuzzleStage/Ticket/Small", Cells(2, 2)).GetComponent<engine::Image>();
+  ticket.ticketImage_Small =
+      Picture(object, "Small", "PuzzleStage/Ticket/Small", Cells(2, 2)).GetComponent<engine::Image>();
   ticket.ticketImage_Big = Picture(object, "Big", "PuzzleStage/Ticket/Big", Cells(3, 2)).GetComponent<engine::Image>();
   engine::GameObject& screen = Picture(object, "Screen", "PuzzleStage/Ticket/Screen", Cells(1, 1));
   screen.SetActive(false);
@@ -158,8 +161,8 @@ void TuneConveyoringAnimation(PuzzleTileAnimation_Conveyoring& animation) {
   animation.horizontalTranslate = 0.06f;                  // the same on horizontal belts
   animation.verticalTranslateCurve = Curve::Bump(0.35f);  // out and back to 0, settling on the cell
   animation.horizontalTranslateCurve = Curve::Bump(0.35f);
-  animation.scaling = {0.10f, 0.10f};           // a soft squash as the tile stops
-  animation.xScaleCurve = Curve::Bump(0.3f);    // in phase with the nudge; the scale is restored anyway
+  animation.scaling = {0.10f, 0.10f};         // a soft squash as the tile stops
+  animation.xScaleCurve = Curve::Bump(0.3f);  // in phase with the nudge; the scale is restored anyway
   animation.yScaleCurve = Curve::Bump(0.3f);
 }
 

@@ -1,6 +1,7 @@
 #include "puzzle/objects/PuzzleDish.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "engine/Random.h"
@@ -22,11 +23,15 @@ std::array<Cell, 4> BlockCells(Cell c) { return {{{c.x, c.y}, {c.x + 1, c.y}, {c
 // The two cells of the block on its side facing `d`: a step in `d` moves them across that edge.
 std::array<Cell, 2> LeadingEdge(Cell c, Direction d) {
   switch (d) {
-    case Direction::Up: return {{{c.x, c.y}, {c.x + 1, c.y}}};
-    case Direction::Down: return {{{c.x, c.y + 1}, {c.x + 1, c.y + 1}}};
-    case Direction::Left: return {{{c.x, c.y}, {c.x, c.y + 1}}};
+    case Direction::Up:
+      return {{{c.x, c.y}, {c.x + 1, c.y}}};
+    case Direction::Down:
+      return {{{c.x, c.y + 1}, {c.x + 1, c.y + 1}}};
+    case Direction::Left:
+      return {{{c.x, c.y}, {c.x, c.y + 1}}};
     case Direction::Right:
-    case Direction::None: break;
+    case Direction::None:
+      break;
   }
   return {{{c.x + 1, c.y}, {c.x + 1, c.y + 1}}};
 }
@@ -122,7 +127,9 @@ void PuzzleDish::VisibleSet() {
 
 // ---- walking ----------------------------------------------------------------------------------
 
-bool PuzzleDish::ExistCheck(int x, int y) const { return std::abs(position.x - x) <= 1 && std::abs(position.y - y) <= 1; }
+bool PuzzleDish::ExistCheck(int x, int y) const {
+  return std::abs(position.x - x) <= 1 && std::abs(position.y - y) <= 1;
+}
 
 bool PuzzleDish::IsExistDish(int x, int y, const PuzzleDish* ignoreDish) {
   return std::any_of(dishes.begin(), dishes.end(),
@@ -227,7 +234,8 @@ void PuzzleDish::OnPang(const PangList& pangList) {
 void PuzzleDish::DamageCheck(const PangList& pangList) {
   auto besideBlock = [this](Cell c) {
     bool leftOrRight = (c.x == position.x - 1 || c.x == position.x + 2) && (c.y == position.y || c.y == position.y + 1);
-    bool aboveOrBelow = (c.x == position.x || c.x == position.x + 1) && (c.y == position.y - 1 || c.y == position.y + 2);
+    bool aboveOrBelow =
+        (c.x == position.x || c.x == position.x + 1) && (c.y == position.y - 1 || c.y == position.y + 2);
     return leftOrRight || aboveOrBelow;
   };
   for (const auto& entry : pangList) {
@@ -257,7 +265,8 @@ void PuzzleDish::OnDamage() {
 // ---- visuals ----------------------------------------------------------------------------------
 
 void PuzzleDish::ShowStateVisual() {
-  const std::string& state = dishAnimator ? dishAnimator->currentState() : std::string();
+  const std::string none;
+  const std::string& state = dishAnimator ? dishAnimator->currentState() : none;
   const std::pair<engine::GameObject*, const char*> visuals[] = {
       {stay, "Stay"}, {damaged, "Damaged"}, {move, "Move"}, {pang, "Pang"}};
   for (auto [visual, name] : visuals)

@@ -86,7 +86,8 @@ void PuzzleTicket::DamageCheck(const PangList& pangList) {
       TicketScreen& screen = screens[i];
       if (screen.x != cell.x || screen.y != cell.y) continue;
       PuzzleManager::PlaySfx("TicketScreen", "50. TicketScreen");
-      CopyEffect(ticketScreenEffect, screen.screenImage ? screen.screenImage->transform().position() : CellWorld(cell.x, cell.y));
+      CopyEffect(ticketScreenEffect,
+                 screen.screenImage ? screen.screenImage->transform().position() : CellWorld(cell.x, cell.y));
       screen.Destroy();
       screens.erase(screens.begin() + static_cast<std::ptrdiff_t>(i));
     }
@@ -100,8 +101,8 @@ void PuzzleTicket::DamageCheck(const PangList& pangList) {
 }
 
 int PuzzleTicket::GetRemainCount() {
-  return static_cast<int>(
-      std::count_if(tickets.begin(), tickets.end(), [](const PuzzleTicket* t) { return !t->isOpened && !t->isFakeScreen; }));
+  return static_cast<int>(std::count_if(tickets.begin(), tickets.end(),
+                                        [](const PuzzleTicket* t) { return !t->isOpened && !t->isFakeScreen; }));
 }
 
 void PuzzleTicket::CopyEffect(engine::GameObject* effect, engine::Vec3 worldPosition) {

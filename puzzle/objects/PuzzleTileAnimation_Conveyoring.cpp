@@ -13,11 +13,16 @@ namespace {
 // One cell's step in world units along a direction (world y grows upward, rows downward).
 engine::Vec3 WorldStep(Direction d) {
   switch (d) {
-    case Direction::Right: return {1, 0, 0};
-    case Direction::Left: return {-1, 0, 0};
-    case Direction::Up: return {0, 1, 0};
-    case Direction::Down: return {0, -1, 0};
-    case Direction::None: break;
+    case Direction::Right:
+      return {1, 0, 0};
+    case Direction::Left:
+      return {-1, 0, 0};
+    case Direction::Up:
+      return {0, 1, 0};
+    case Direction::Down:
+      return {0, -1, 0};
+    case Direction::None:
+      break;
   }
   return {};
 }

@@ -12,7 +12,7 @@ class PuzzleTileAnimation_Conveyoring : public PuzzleTileAnimation_Landing {
  public:
   engine::Curve translateCurve = engine::Curve::Linear();
   engine::Ref<PuzzleConveyor> conveyorData;  // the piece the tile is leaving; set before each play
-  float landingDuration = 0;                  // seconds
+  float landingDuration = 0;                 // seconds
 
   // One slide, two for a teleport, then the bounce.
   float GetDuration() const override;

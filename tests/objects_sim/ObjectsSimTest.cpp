@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "tests/support/TempDir.h"
 
@@ -104,7 +103,8 @@ TEST_F(ObjectsSim, SameSeedSameGame) {
 }
 
 TEST_F(ObjectsSim, AnOpenBeltIsALoadError) {
-  std::ofstream(dir / "open.csv") << "Puzzle Size,3,3\nTile List,Muffin,Cake,Candy\nMove,5\nConveyor_Right,Conveyor_Down\n";
+  std::ofstream(dir / "open.csv")
+      << "Puzzle Size,3,3\nTile List,Muffin,Cake,Candy\nMove,5\nConveyor_Right,Conveyor_Down\n";
   const SimRun run = Sim({(dir / "open.csv").string()});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.errors.find("open.csv:4: the conveyor at column 1, row 0 leads to column 1, row 1"), std::string::npos)

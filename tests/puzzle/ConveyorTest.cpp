@@ -66,10 +66,10 @@ TEST(Conveyor, PiecesTurnTheirPictureToFitTheBelt) {
     engine::Vec2 mirror;
   };
   const Case cases[] = {
-      {{1, 1}, Direction::Up, "Corner", 90, {-1, 1}},     // arrives Up, leaves Right
-      {{2, 1}, Direction::Right, "Corner", 0, {-1, 1}},   // arrives Right, leaves Down
-      {{2, 2}, Direction::Down, "Corner", 90, {1, -1}},   // arrives Down, leaves Left
-      {{1, 2}, Direction::Left, "Corner", 0, {1, -1}},    // arrives Left, leaves Up
+      {{1, 1}, Direction::Up, "Corner", 90, {-1, 1}},    // arrives Up, leaves Right
+      {{2, 1}, Direction::Right, "Corner", 0, {-1, 1}},  // arrives Right, leaves Down
+      {{2, 2}, Direction::Down, "Corner", 90, {1, -1}},  // arrives Down, leaves Left
+      {{1, 2}, Direction::Left, "Corner", 0, {1, -1}},   // arrives Left, leaves Up
   };
   for (const Case& c : cases) {
     const PuzzleConveyor* piece = PieceAt(stage, c.cell);
@@ -140,8 +140,7 @@ TEST(Conveyor, BeltsThatDoNotCloseAreLoadErrors) {
       {"Conveyor_Right,Conveyor_Down,Conveyor_Left\n,Conveyor_Up\n",
        "Stage.csv:3: the conveyors at column 0, row 0 and column 2, row 0 both lead to column 1, row 0: belts must "
        "not merge"},
-      {"Conveyor_Right+Conveyor_Down,Conveyor_Left\n",
-       "Stage.csv:3: two conveyors lie on column 0, row 0"},
+      {"Conveyor_Right+Conveyor_Down,Conveyor_Left\n", "Stage.csv:3: two conveyors lie on column 0, row 0"},
   };
   for (const Case& c : cases) EXPECT_EQ(LoadError(head + c.rows), c.error) << c.rows;
   // Loops close, also through a teleport.

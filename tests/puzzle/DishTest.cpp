@@ -167,8 +167,8 @@ TEST(Dish, NeverStepsOntoAnotherDish) {
     PuzzleDish::MoveAll();
     ASSERT_TRUE(stage.Settle());
     // Edge to edge (two cells apart) is allowed; any overlap is not.
-    const bool overlap = std::abs(first.position.x - second.position.x) <= 1 &&
-                         std::abs(first.position.y - second.position.y) <= 1;
+    const bool overlap =
+        std::abs(first.position.x - second.position.x) <= 1 && std::abs(first.position.y - second.position.y) <= 1;
     EXPECT_FALSE(overlap) << "turn " << turn;
     seen.insert({first.position.x * 10 + first.position.y, second.position.x * 10 + second.position.y});
   }

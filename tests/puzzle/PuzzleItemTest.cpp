@@ -2,6 +2,7 @@
 
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "engine/ScriptedAdService.h"
@@ -9,8 +10,8 @@
 #include "puzzle/PuzzleItem.h"
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleTile.h"
-#include "tests/puzzle/PuzzleTestStage.h"
 #include "shell/AdServiceHelper.h"
+#include "tests/puzzle/PuzzleTestStage.h"
 #include "tests/puzzle/StageFixture.h"
 #include "ui/UI_PopupBehaviour.h"
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleMission.h"
 #include "puzzle/PuzzleTile.h"
