@@ -66,7 +66,10 @@ void SoundManager::PlaySound(SoundType soundType, const std::string& soundCode, 
 void SoundManager::PlaySound(SoundType soundType, const std::string& soundCode,
                              const std::vector<std::string>& soundName, float delay) {
   if (soundName.empty()) return;  // a list left empty in a layout means "no sound"
-  const int pick = engine::Random::Shared().Range(0, static_cast<int>(soundName.size()));
+  // The choice is the sound's own chance, apart from the game's: which clip plays never changes
+  // how a seeded game goes.
+  static engine::Random variants(0x50u);
+  const int pick = variants.Range(0, static_cast<int>(soundName.size()));
   PlaySound(soundType, soundCode, soundName[static_cast<size_t>(pick)], delay);
 }
 
