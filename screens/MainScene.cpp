@@ -72,7 +72,7 @@ GameObject* BuildMainScene(engine::World& world, GameObject*) {
   GameObject& blocker = UiBuild::Stretch(canvas, SceneManager::kBlockerName);
   UiBuild::AddImage(blocker, {0, 0, 0, 0}).raycastTarget = false;
   auto& sound = world.CreateObject("SoundHelper").AddComponent<SoundHelper>();
-  sound.bgmList = {"Room Cozy Afternoon", "Room Starry Night"};
+  sound.bgmList = {ContentNames::roomMusic.begin(), ContentNames::roomMusic.end()};
   // The scene starts under the cover of the fade and uncovers itself.
   if (GameObject* fade = engine::Builders::Build(PublicTemplates::Path("FadePop"), world, &canvas)) {
     if (auto* cover = fade->GetComponent<engine::Group>()) cover->alpha = 1;

@@ -138,7 +138,7 @@ engine::Routine SelectEgg::EggMoveRoutine(engine::Ref<engine::Image> egg, engine
   if (isCenterEgg) {
     const Global::Grade grade = GradeOf(*egg);
     onEggSelect.Invoke(grade);
-    SoundManager::Instance().PlaySound(SoundManager::SoundType::SFX, "Select Egg", "25. Select Egg", 0);
+    SoundManager::Instance().PlaySound(SoundManager::SoundType::SFX, ContentNames::selectEggSound);
     UpdateEggGrade(grade);
   }
   float progress = 0;

@@ -7,6 +7,6 @@
 void ToggleMilkSound::OnPointerDown(const engine::PointerEventData&) {
   const auto* toggle = gameObject().GetComponent<engine::Toggle>();
   if (!toggle) return;
-  SoundManager::Instance().PlaySound(SoundManager::SoundType::SFX, "ToggleMilk",
-                                     toggle->isOn() ? "26. Select Item" : "27. Deselect Item", 0);
+  SoundManager::Instance().PlaySound(SoundManager::SoundType::SFX,
+                                     toggle->isOn() ? ContentNames::milkOnSound : ContentNames::milkOffSound);
 }

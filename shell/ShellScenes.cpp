@@ -91,7 +91,7 @@ GameObject* BuildMainScene(World& world, GameObject*) {
   AddLoadBlocker(canvas);
   world.CreateObject("RoomManager").AddComponent<MainScenePlaceholder>();
   auto& sound = world.CreateObject("SoundHelper").AddComponent<SoundHelper>();
-  sound.bgmList = {"Room Cozy Afternoon", "Room Starry Night"};
+  sound.bgmList = {ContentNames::roomMusic.begin(), ContentNames::roomMusic.end()};
   // The scene starts under the cover of the fade and uncovers itself.
   if (GameObject* fade = engine::Builders::Build(PublicTemplates::Path("FadePop"), world, &canvas)) {
     if (auto* cover = fade->GetComponent<engine::Group>()) cover->alpha = 1;

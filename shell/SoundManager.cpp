@@ -73,6 +73,10 @@ void SoundManager::PlaySound(SoundType soundType, const std::string& soundCode,
   PlaySound(soundType, soundCode, soundName[static_cast<size_t>(pick)], delay);
 }
 
+void SoundManager::PlaySound(SoundType soundType, const ContentNames::SoundName& sound, float delay) {
+  PlaySound(soundType, std::string(sound.code), std::string(sound.file), delay);
+}
+
 void SoundManager::PlaySound(SoundType soundType, const std::string& soundCode, const AudioClip& clip, float delay) {
   StartRoutine(PlayRoutine(soundType, soundCode, clip, delay));
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ContentNames.h"
 #include "engine/AudioClip.h"
 #include "engine/Builders.h"
 #include "engine/Component.h"
@@ -29,6 +30,8 @@ class SoundManager : public engine::Component {
   void PlaySound(SoundType soundType, const std::string& soundCode, const std::vector<std::string>& soundName,
                  float delay = 0);
   void PlaySound(SoundType soundType, const std::string& soundCode, const engine::AudioClip& clip, float delay = 0);
+  // A sound the game names in ContentNames, under its own code.
+  void PlaySound(SoundType soundType, const ContentNames::SoundName& sound, float delay = 0);
 
   // The volume of every sound of that kind that is playing (registered or still fading out).
   void SetVolume(SoundType soundType, float volume);
