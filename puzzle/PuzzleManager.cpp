@@ -205,14 +205,14 @@ void PuzzleManager::OnGeneratedPuzzlePanel(puzzle::Cell puzzleSize,
   PuzzleConveyor::InitList();
   PuzzleMission::UpdateMission();
   PuzzleDish::InvisibleSet();
+  // The first turn runs before the first move, also on a board whose landings queue no check:
+  // its next-turn step, shuffle and end checks must not wait for a pop that never comes.
+  OnNextTurn();
 }
 
 // ---- the end of the stage ----------------------------------------------------------------
 
 bool PuzzleManager::IsReadyForInput() const {
-  // The first turn runs before the first move, also on a board whose landings queue no check:
-  // its next-turn step, shuffle and end checks must not wait for a pop that never comes.
-  OnNextTurn();
   return ableUserInput && !isGameCleared && !isDefeated_ && !AnyAnimating() &&
          !IsRoutineRunning(pangCheckRoutine) && !IsRoutineRunning(nextTurnRoutine) &&
          !IsRoutineRunning(openUserInputRoutine);
