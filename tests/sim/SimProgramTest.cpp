@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct SimRun {
+  int exitCode = -1;
+  std::vector<nlohmann::json> lines;
+  std::string out;
+  std::string err;
+
+  // The first line of that event, or null.
+  nlohmann::json First(const std::string& event) const {
+    for (const nlohmann::json& line : lines)
+      if (line.value("event", "") == event) return line;
+    return nullptr;
+  }
+  int Count(const std::string& event) const {
+    int n = 0;
+    for (const nlohmann::json& line : lines) n += line.value("event", "") == event;
+    return n;
+  }
+};
+
+std::string Stage(const std::string& name) { return (testsupport::FixtureDir() / "stages" / name).string(); }
+
+SimRun Sim(const std::string& arguments) {
+  testsupport::TempDir dir;
+  const std::string errFile = (dir / "stderr.txt").string();
+  const std::string command = std::string(NUBLING_SIM_TOOL) + " " + arguments + " 2>" + errFile;
+  SimRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  char buffer[4096];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
+  int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream err(errFile);
+  run.err.assign(std::istreambuf_iterator<char>(err), {});
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    nlohmann::json parsed = nlohmann::json::parse(line, nullptr, false);
+    EXPECT_FALSE(parsed.is_discarded()) << line;
+    if (!parsed.is_discarded()) run.lines.push_back(parsed);
+  }
+  return run;
+}
+
+}  // namespace
+
+TEST(SimProgram, AWinningMoveReportsTheGameAndTheWin) {
+  SimRun run = Sim(Stage("OneMoveIce.csv") + " 1,2,Right");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  nlohmann::json start = run.First("start");
+  EXPECT_EQ(start["frame"], 0);
+  EXPECT_EQ(start["seed"], 1);
+  EXPECT_EQ(start["columns"], 5);
+  EXPECT_EQ(start["moves"], 1);
+  EXPECT_EQ(start["missions"][0]["type"], "Ice");
+  EXPECT_EQ(start["missions"][0]["allClear"], true);
+  EXPECT_EQ(start["missions"][0]["remain"], 1);
+  EXPECT_EQ(run.First("board")["rows"][1][3], "Cake+Ice+1");
+  nlohmann::json move = run.First("move");
+  EXPECT_EQ(move["move"], "1,2,Right");
+  EXPECT_EQ(move["accepted"], true);
+  EXPECT_EQ(move["movesLeft"], 0);
+  EXPECT_EQ(run.Count("pang"), 3);
+  EXPECT_EQ(run.First("damage")["tile"], "Cake+Ice+0");
+  EXPECT_EQ(run.First("mission")["remain"], 0);
+  nlohmann::json end = run.lines.back();
+  EXPECT_EQ(end["event"], "end");
+  EXPECT_EQ(end["result"], "clear");
+  for (const nlohmann::json& line : run.lines) {
+    EXPECT_TRUE(line.contains("event"));
+    EXPECT_TRUE(line.contains("frame"));
+  }
+}
+
+TEST(SimProgram, TheSameSeedAndMovesGiveTheSameBytes) {
+  const std::string arguments = "--seed 7 " + Stage("Bench9x9.csv") + " bot bot wait:0.5 bot";
+  SimRun first = Sim(arguments);
+  SimRun second = Sim(arguments);
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_EQ(first.out, second.out);
+  EXPECT_NE(Sim("--seed 8 " + Stage("Bench9x9.csv") + " bot bot wait:0.5 bot").out, first.out);
+  EXPECT_EQ(first.Count("move"), 4);
+  EXPECT_EQ(first.lines.back()["result"], "open");
+}
+
+TEST(SimProgram, OutOfMovesIsADefeatUnlessAContinueFollows) {
+  SimRun lost = Sim(Stage("OneMoveStone.csv") + " 1,2,Right");
+  ASSERT_EQ(lost.exitCode, 0) << lost.err;
+  EXPECT_EQ(lost.lines.back()["result"], "defeat");
+  SimRun revived = Sim(Stage("OneMoveStone.csv") + " 1,2,Right continue");
+  nlohmann::json last = revived.lines.back();
+  EXPECT_EQ(last["result"], "open");
+  EXPECT_EQ(last["movesLeft"], 5);
+}
+
+TEST(SimProgram, RefusedMovesAreReportedAndCostNothing) {
+  SimRun run = Sim(Stage("OneMoveIce.csv") + " 0,0,Left 0,0,Right tap:2,2 dtap:2,2 item:Bomb:2,2 continue");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.Count("move"), 6);
+  for (const nlohmann::json& line : run.lines)
+    if (line["event"] == "move") {
+      EXPECT_EQ(line["accepted"], false) << line.dump();
+      EXPECT_EQ(line["movesLeft"], 1);
+    }
+}
+
+TEST(SimProgram, QuietPrintsOnlyTheStartAndTheEnd) {
+  SimRun run = Sim("--quiet " + Stage("OneMoveIce.csv") + " 1,2,Right");
+  ASSERT_EQ(run.lines.size(), 2u) << run.out;
+  EXPECT_EQ(run.lines[0]["event"], "start");
+  EXPECT_EQ(run.lines[1]["event"], "end");
+}
+
+TEST(SimProgram, AStageNumberIsReadFromTheResources) {
+  SimRun run = Sim("--quiet --resources " + (testsupport::FixtureDir() / "stages" / "resources").string() + " 3 1,2,Right");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.lines[0]["stage"], "3");
+  EXPECT_EQ(run.lines.back()["result"], "clear");
+}
+
+TEST(SimProgram, ABrokenStageOrMoveExitsWithTwo) {
+  SimRun broken = Sim(Stage("Broken.csv"));
+  EXPECT_EQ(broken.exitCode, 2);
+  EXPECT_NE(broken.err.find("Broken.csv:3: \"Move\" needs an integer"), std::string::npos) << broken.err;
+  EXPECT_TRUE(broken.lines.empty());
+  EXPECT_EQ(Sim(Stage("Missing.csv")).exitCode, 2);
+  SimRun badMove = Sim(Stage("OneMoveIce.csv") + " 1,2,Sideways");
+  EXPECT_EQ(badMove.exitCode, 2);
+  EXPECT_NE(badMove.err.find("1,2,Sideways"), std::string::npos);
+  EXPECT_EQ(Sim("--items Bomb=lots " + Stage("OneMoveIce.csv")).exitCode, 2);
+}
+
+TEST(SimProgram, TheBenchmarkPrintsOneLine) {
+  SimRun run = Sim("--bench 3 " + Stage("Bench9x9.csv"));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 1u);
+  nlohmann::json bench = run.lines[0];
+  EXPECT_EQ(bench["event"], "bench");
+  EXPECT_EQ(bench["runs"], 3);
+  EXPECT_GE(bench["wins"].get<int>(), 0);
+  EXPECT_GT(bench["meanMovesUsed"].get<double>(), 0);
+  EXPECT_GT(bench["framesPerSecond"].get<double>(), 0);
+  EXPECT_GT(bench["runsPerSecond"].get<double>(), 0);
+}
