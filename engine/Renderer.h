@@ -27,8 +27,8 @@ struct UvRect {
 class Renderer {
  public:
   // Takes ownership of `renderer`. `softwareOutput` is the surface a software renderer draws into,
-  // when it is one: translucent fills then blend straight into its pixels, many times faster than
-  // the software renderer's own blending.
+  // when it is one: upright fills and pictures then go straight into its pixels, many times faster
+  // than through the software renderer.
   explicit Renderer(SDL_Renderer* renderer, SDL_Surface* softwareOutput = nullptr);
   ~Renderer();
   Renderer(const Renderer&) = delete;
@@ -61,8 +61,15 @@ class Renderer {
   void ResetCounters() { drawCalls_ = 0; }
 
  private:
-  // A translucent upright rectangle blended into the software output; false when it cannot be.
-  bool BlendIntoSoftwareOutput(const Quad& quad, SDL_Color color);
+  // The software output's pixels an upright quad covers, clipped; false when there is no software
+  // output to draw into directly (a window, a render target).
+  bool SoftwareArea(const Quad& quad, SDL_Rect& area) const;
+  // An upright rectangle written (opaque) or blended (translucent) straight into the software output;
+  // false when it cannot be.
+  bool FillIntoSoftwareOutput(const Quad& quad, SDL_Color color);
+  // A picture stretched over an upright quad (nearest pixel, as SDL's software renderer scales),
+  // tinted and blended into the software output; false when it cannot be.
+  bool BlitIntoSoftwareOutput(const Texture& texture, const SDL_Rect& source, const Quad& quad, SDL_Color tint);
 
   SDL_Renderer* renderer_;
   SDL_Surface* softwareOutput_;

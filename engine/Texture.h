@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include "engine/Surface.h"
+
 namespace engine {
 
 // A picture on the renderer's side (or a render target). Owns its SDL texture; moves, never copies.
@@ -22,6 +24,7 @@ class Texture {
       width_ = o.width_;
       height_ = o.height_;
       isTarget_ = o.isTarget_;
+      pixels_ = std::move(o.pixels_);
       o.texture_ = nullptr;
     }
     return *this;
@@ -33,10 +36,16 @@ class Texture {
   bool isTarget() const { return isTarget_; }
   explicit operator bool() const { return texture_ != nullptr; }
 
+  // A copy of the pixels in the software output's format, kept when frames are drawn in software so
+  // that drawing it can blend straight into the frame.
+  const SDL_Surface* pixels() const { return pixels_.get(); }
+  void KeepPixels(SurfacePtr pixels) { pixels_ = std::move(pixels); }
+
  private:
   SDL_Texture* texture_ = nullptr;
   int width_ = 0, height_ = 0;
   bool isTarget_ = false;
+  SurfacePtr pixels_;
 };
 
 }  // namespace engine
