@@ -63,6 +63,6 @@ const std::vector<std::string_view> layoutPhrases{
     "Collection Tab Furniture", "Town Map Title", "Town Move", "Room List Title", "Room Construction",
     "Care Result Title", "Care Result Nubling", "Care Result Gift", "Camera Tab Frame", "Camera Tab Shot",
     "Camera Tab Panorama", "Camera Tab Live", "Boost Title", "Care Title", "Webtoon Skip",
-    "Notice Data Error"};
+    "Notice Data Error", "Notice Stage Error"};
 
 }  // namespace ContentNames

@@ -11,6 +11,7 @@
 #include "puzzle/PuzzleMission.h"
 #include "puzzle/PuzzleObserver.h"
 #include "puzzle/PuzzlePlayerState.h"
+#include "puzzle/PuzzleRemain.h"
 #include "puzzle/PuzzleTile.h"
 #include "puzzle/objects/PuzzleConveyor.h"
 #include "puzzle/objects/PuzzleDish.h"
@@ -40,6 +41,7 @@ PuzzleManager::~PuzzleManager() = default;
 
 void PuzzleManager::Awake() {
   instance = this;
+  RegisterExits();
   // The tile timers are game times; a new stage may run in a fresh world whose clock starts at 0.
   PuzzleTile::FalldownBlockTime = 0;
   PuzzleTile::movableTime = 0;
@@ -59,7 +61,10 @@ void PuzzleManager::Update() {
   }
 }
 
-void PuzzleManager::SetMoveRemain(int moves) { moveRemain_ = moves; }
+void PuzzleManager::SetMoveRemain(int moves) {
+  moveRemain_ = moves;
+  if (PuzzleRemain::instance) PuzzleRemain::instance->RemainChange();
+}
 
 // ---- lookups ------------------------------------------------------------------------------
 
@@ -239,19 +244,22 @@ void PuzzleManager::OnGameClear() {
 
 void PuzzleManager::OpenClearPopup() {
   if (!isGameCleared) return;
-  // One egg hatches once, whatever reopens the victory popup.
-  if (isRewardDrawn_) return;
-  isRewardDrawn_ = true;
-  Global::Grade grade = eggGrade;
-  if (useMilk && grade != Global::Grade::Legend) grade = static_cast<Global::Grade>(static_cast<int>(grade) + 1);
-  hatchedNubling_ = playerState().DrawNubling(grade);
-  engine::Log::Debug("clear gacha id = " + hatchedNubling_.value_or("none"));
+  // One egg hatches once, whatever reopens the victory popup; it only shows the result again.
+  if (!isRewardDrawn_) {
+    isRewardDrawn_ = true;
+    Global::Grade grade = eggGrade;
+    if (useMilk && grade != Global::Grade::Legend) grade = static_cast<Global::Grade>(static_cast<int>(grade) + 1);
+    hatchedNubling_ = playerState().DrawNubling(grade);
+    engine::Log::Debug("clear gacha id = " + hatchedNubling_.value_or("none"));
+  }
+  ShowVictory();
 }
 
 void PuzzleManager::OnDefeat() {
   if (isGameCleared || isDefeated_) return;
   isDefeated_ = true;
   engine::Log::Debug(!isRevived && !isStuck_ ? "---Predefeat: one continue offered" : "---Defeat");
+  ShowDefeat();
 }
 
 void PuzzleManager::WatchAdsAndGetItem() { PuzzleItem::WatchAdsAndGetItem(gotItemAdsResultPop); }

@@ -20,6 +20,9 @@ class PuzzleConveyor;
 class PuzzleDish;
 class PuzzleTicket;
 class UI_PopupBehaviour;
+class UI_VictoryPopup;
+class UI_PredefeatPopup;
+class UI_DefeatPopup;
 class PuzzleObserver;
 class PuzzlePlayerState;
 
@@ -78,6 +81,9 @@ class PuzzleManager : public engine::Component {
   UI_PopupBehaviour* gotItemAdsResultPop = nullptr;  // opens when an advert has paid out items
   PuzzleMission* prefMission = nullptr;          // the mission bar entry
   PuzzleMission* prefMissionPopupItem = nullptr;  // the mission popup entry
+  UI_VictoryPopup* victoryPopup = nullptr;        // hatches the egg when the stage is won
+  UI_PredefeatPopup* predefeatPopup = nullptr;    // the one continue offer when the moves run out
+  UI_DefeatPopup* confirmDefeatPopup = nullptr;   // the final defeat
 
   // Who hears about pops, hits and specials as they happen (the stage simulator); may be null.
   PuzzleObserver* observer = nullptr;
@@ -186,6 +192,17 @@ class PuzzleManager : public engine::Component {
   void OnContinueByWatchAds();
   // The item advert's button: a finished advert adds one of each puzzle item.
   void WatchAdsAndGetItem();
+
+  // ---- the ways out (result popup buttons and fade targets) ----
+  // The same stage with the same egg and milk, spending nothing: offered on the defeat screens only.
+  void LoadRetryGame();
+  // A new game with another egg of the same grade, launched as from the hatch screen; `noEggPopup`
+  // opens instead when there is none.
+  void LoadNewGame(UI_PopupBehaviour* noEggPopup);
+  // Back to the main scene, which reopens the hatch screen at once.
+  void LoadMainContinueSet();
+  void LoadPuzzleStage();
+  void LoadMainScene();
   // Popped tiles still on their way to the egg: the missions have not counted them yet.
   int tilesInFlight() const { return tilesInFlight_; }
   bool isDefeated() const { return isDefeated_; }
@@ -262,6 +279,12 @@ class PuzzleManager : public engine::Component {
   void OnTileFlightStarted() { ++tilesInFlight_; }
   void OnTileFlightEnded() { --tilesInFlight_; }
   void JudgeStageEnd();
+  // The fade targets, callable by name.
+  void RegisterExits();
+  // Fills and opens the victory popup with the hatched Nubling (once drawn, it only shows again).
+  void ShowVictory();
+  // The pre-defeat popup with its continue offer, or the final defeat.
+  void ShowDefeat();
 
   int moveRemain_ = 0;
   int rows_ = 0;

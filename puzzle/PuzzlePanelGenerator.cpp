@@ -10,6 +10,8 @@
 #include "puzzle/PuzzleLine.h"
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleTile.h"
+#include "puzzle/UI_MissionPopup.h"
+#include "puzzle/objects/PuzzlePanelBackgroundGenerator.h"
 
 using puzzle::MissionType;
 using puzzle::TileType;
@@ -61,6 +63,7 @@ void PuzzlePanelGenerator::CreateMissions(const StageData& stage) {
       colours.erase(colours.begin() + static_cast<std::ptrdiff_t>(pick));
     }
   }
+  if (UI_MissionPopup* popup = missionPop ? missionPop->GetComponent<UI_MissionPopup>() : nullptr) popup->OpenPopup();
 }
 
 void PuzzlePanelGenerator::Generate(const std::vector<TileType>& ableTileTypes, const StageData& tileData) {
@@ -81,11 +84,12 @@ void PuzzlePanelGenerator::Generate(const std::vector<TileType>& ableTileTypes, 
       engine::GameObject& background =
           world().Instantiate(*tileTemplate[(r + c) % tileTemplate.size()], tileBackgroundParent);
       const float x = tileSize.x * 0.5f + padding.left + (tileSize.x + spacing.x) * c;
+      // The cells sit exactly where the painted backdrop puts them.
       if (r == 0) {
-        background.transform().SetLocalPosition({x, base + tileSize.y + 10, 0});
+        background.transform().SetLocalPosition({x, base + tileSize.y, 0});
         entrances[c] = background.transform().position();
       }
-      background.transform().SetLocalPosition({x, base - (tileSize.y + spacing.y) * r + 10, 0});
+      background.transform().SetLocalPosition({x, base - (tileSize.y + spacing.y) * r, 0});
       positions[c][r] = background.transform().position();
       backgrounds_.push_back(&background);
     }
@@ -93,6 +97,7 @@ void PuzzlePanelGenerator::Generate(const std::vector<TileType>& ableTileTypes, 
 
   PuzzleManager& board = *PuzzleManager::instance;
   board.OnGeneratedPuzzlePanel({columns, rows}, entrances, positions, ableTileTypes, tileData);
+  if (backgroundGenerator) backgroundGenerator->Generate({width, height}, padding, tileSize, spacing);
 
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {

@@ -9,6 +9,8 @@
 #include "engine/Math.h"
 #include "puzzle/StageFile.h"
 
+class PuzzlePanelBackgroundGenerator;
+
 // Reads the stage file when the puzzle screen starts, creates the missions and the move budget, lays
 // the board out (panel size, cell backgrounds, every cell's position) and hands it to PuzzleManager.
 class PuzzlePanelGenerator : public engine::Component {
@@ -30,7 +32,8 @@ class PuzzlePanelGenerator : public engine::Component {
   engine::Vec2 tileSize{148, 148};
   Spacing spacing;
   std::vector<engine::GameObject*> tileTemplate;  // cell backgrounds, used in a checkerboard cycle
-  engine::GameObject* missionPop = nullptr;
+  PuzzlePanelBackgroundGenerator* backgroundGenerator = nullptr;  // paints the board's fill and frame
+  engine::GameObject* missionPop = nullptr;  // carries the mission popup, opened once the missions exist
 
   // Reads the stage, then builds it; on a load error nothing is built and loadError says why.
   void ParseStageData();

@@ -1,16 +1,26 @@
 #include "puzzle/PuzzleStageScene.h"
 
-#include "data/EnumNames.h"
 #include "engine/Builders.h"
 #include "engine/Curve.h"
+#include "engine/RectMask.h"
 #include "engine/Visuals.h"
 #include "engine/World.h"
 #include "puzzle/PuzzleManager.h"
-#include "puzzle/PuzzleMission.h"
 #include "puzzle/PuzzlePanelGenerator.h"
+#include "puzzle/PuzzleResultPopups.h"
+#include "puzzle/PuzzleStageHud.h"
 #include "puzzle/PuzzleTile.h"
+#include "puzzle/StageLoadFailureExit.h"
+#include "puzzle/UI_MissionPopup.h"
 #include "puzzle/objects/BoardObjectTemplates.h"
+#include "puzzle/objects/PuzzleEffectTemplates.h"
+#include "puzzle/objects/PuzzleEgg.h"
 #include "puzzle/objects/PuzzleHindrance.h"
+#include "puzzle/objects/PuzzlePanelBackgroundGenerator.h"
+#include "shell/SceneManager.h"
+#include "shell/SoundHelper.h"
+#include "ui/UI_Confirm.h"
+#include "ui/UiBuild.h"
 
 using engine::Curve;
 using engine::GameObject;
@@ -20,6 +30,7 @@ using engine::Vec3;
 namespace {
 
 constexpr float kCell = 148;  // 9 × 148 + the margins fills the 1440-wide canvas; a 7.5 mm touch target
+constexpr int kPadding = 36;  // the painted frame (24) plus slack
 
 GameObject& Rect(engine::World& world, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 at,
                  Vec2 size = {}) {
@@ -33,10 +44,12 @@ GameObject& Rect(engine::World& world, const char* name, GameObject* parent, Vec
   return object;
 }
 
-engine::Image& Picture(engine::World& world, const char* name, GameObject& parent, const char* picture) {
-  GameObject& object = world.CreateObject(name, &parent);
-  engine::Image& image = object.AddComponent<engine::Image>();
-  image.picture = picture;
+// One layer of a tile: a cell-sized picture centred on the tile. Only the food catches the pointer,
+// for the tile it belongs to.
+engine::Image& Layer(const char* name, GameObject& tile, const char* picture, bool catchesPointer = false) {
+  GameObject& object = UiBuild::Rect(tile, name, {0.5f, 0.5f}, {0, 0}, {kCell, kCell});
+  engine::Image& image = UiBuild::AddImage(object, {1, 1, 1, 1}, picture);
+  image.raycastTarget = catchesPointer;
   return image;
 }
 
@@ -51,16 +64,21 @@ void PopEffect(PuzzleTileAnimation_PangEffect& effect, float duration, float eff
 }
 
 // The hidden tile every tile is copied from, with the feel of the board in its settings.
-PuzzleTile& BuildTileTemplate(engine::World& world, GameObject& tiles, GameObject& egg) {
+PuzzleTile& BuildTileTemplate(engine::World& world, GameObject& tiles, GameObject& egg,
+                              const PuzzleEffectTemplates::Effects& effects) {
   GameObject& object = world.CreateObject("TileTemplate", &tiles);
   object.SetActive(false);
   PuzzleTile& tile = object.AddComponent<PuzzleTile>();
-  tile.transformBackground = &Picture(world, "TransformBackground", object, "PuzzleStage/Tile/TransformBackground");
-  tile.tileBackground = &Picture(world, "Ice", object, "PuzzleStage/Tile/Ice_Hard");
-  tile.tileImage = &Picture(world, "Food", object, "PuzzleStage/Tile/Muffin");
-  tile.transformImage = &Picture(world, "NextColour", object, "PuzzleStage/Tile/Muffin");
-  tile.tileForeground = &Picture(world, "Stone", object, "PuzzleStage/Tile/Stone_Hard");
-  tile.transformImage->gameObject().transform().SetLocalScale({0.4f, 0.4f, 1});  // a small badge of the next colour
+  // Drawn bottom to top: the transform glow, the ice, the food, the next colour, the stone or steel.
+  tile.transformBackground = &Layer("TransformBackground", object, "PuzzleStage/Tile/TransformBackground");
+  tile.tileBackground = &Layer("Ice", object, "PuzzleStage/Tile/Ice_Hard");
+  tile.tileImage = &Layer("Food", object, "PuzzleStage/Tile/Muffin", true);
+  tile.transformImage = &Layer("NextColour", object, "PuzzleStage/Tile/Muffin");
+  tile.tileForeground = &Layer("Stone", object, "PuzzleStage/Tile/Stone_Hard");
+  // A small badge of the next colour in the top-right corner.
+  engine::Transform& badge = tile.transformImage->gameObject().transform();
+  badge.SetLocalScale({0.4f, 0.4f, 1});
+  badge.SetAnchoredPosition({kCell * 0.3f, kCell * 0.3f});
 
   tile.doubleClickSensitive = 0.30f;  // the usual double-tap window; shorter feels unreliable
   tile.gravityDelay = 0.04f;          // 2–3 frames: a column drops as one group
@@ -135,26 +153,8 @@ PuzzleTile& BuildTileTemplate(engine::World& world, GameObject& tiles, GameObjec
   crack.scaleShake = {0.06f, 0.06f, 0};
 
   BoardObjectTemplates::TuneConveyoringAnimation(tile.conveyoringAnimation);
+  PuzzleEffectTemplates::AttachTo(tile, effects);
   return tile;
-}
-
-PuzzleMission& BuildMissionTemplate(engine::World& world, GameObject& parent, const char* name, bool registers,
-                                    const char* countFormat) {
-  GameObject& object = world.CreateObject(name, &parent);
-  object.SetActive(false);
-  PuzzleMission& mission = object.AddComponent<PuzzleMission>();
-  mission.addMissionList = registers;
-  mission.countFormat = countFormat;
-  GameObject& icon = world.CreateObject("Icon", &object);
-  mission.missionIcon = &icon.AddComponent<engine::Image>();
-  GameObject& count = world.CreateObject("Count", &icon);
-  mission.missionText = &count.AddComponent<engine::Label>();
-  mission.missionText->fontSize = 44;
-  GameObject& clear = world.CreateObject("Clear", &icon);
-  clear.AddComponent<engine::Image>();
-  clear.SetActive(false);
-  mission.clearIcon = &clear;
-  return mission;
 }
 
 }  // namespace
@@ -164,61 +164,98 @@ GameObject* BuildPuzzleStage(engine::World& world, GameObject* parent) {
   canvas.transform().MakeRect();
   canvas.transform().SetPivot({0, 0});
   canvas.transform().SetSizeDelta({1440, 2560});
+  PuzzleStageHud::BuildBackdrop(canvas);
 
   PuzzleManager& manager = world.CreateObject("PuzzleManager", &canvas).AddComponent<PuzzleManager>();
   manager.chainedPangDelay = 0.08f;  // the landing bounce still reads, and cascades stay brisk
   manager.nextTurnDelay = 0.08f;     // about a third of a second from the last calm to open input
 
-  // The board sits above the items bar and below the mission bar, egg and move counter.
-  GameObject& board = Rect(world, "Board", &canvas, {0.5f, 0}, {0.5f, 0}, {0, 340});
+  // The top bar and the items bar come first: the board draws over them, so popped tiles fly over
+  // the top bar into the egg.
+  PuzzleStageHud::TopBar top = PuzzleStageHud::BuildTopBar(canvas);
+  PuzzleStageHud::BuildItemsBar(canvas, manager);
+  BoardObjectTemplates::BuildItemButtons(canvas);
+
+  // The board sits above the items bar and below the mission bar, egg and move counter. Drawn
+  // bottom to top: the painted fill and frame, the cells, tickets, belts, tiles, walls, dishes, then
+  // the effects and flying tiles that are added to the board as they happen.
+  // Centred between the items bar (top at 310) and the top bar (bottom at 2040), so boards of every
+  // size, up to 11 rows, sit in the middle of the free space.
+  GameObject& board = Rect(world, "Board", &canvas, {0.5f, 1175.0f / 2560}, {0.5f, 0.5f}, {0, 0});
+  GameObject& fill = UiBuild::Stretch(board, "BoardFill");
+  GameObject& frame = UiBuild::Stretch(board, "BoardFrame");
   GameObject& backgrounds = Rect(world, "Backgrounds", &board, {0, 0}, {0, 0}, {0, 0});
-  GameObject& walls = Rect(world, "Walls", &board, {0, 0}, {0, 0}, {0, 0});
-  GameObject& tiles = Rect(world, "Tiles", &board, {0, 0}, {0, 0}, {0, 0});
-  // Walls draw above the tiles.
-  walls.SetAsLastSibling();
-  // Tickets and belts lie on the cells under the tiles; dishes cover the tiles under them.
   GameObject& tickets = Rect(world, "Tickets", &board, {0, 0}, {0, 0}, {0, 0});
   GameObject& belts = Rect(world, "Belts", &board, {0, 0}, {0, 0}, {0, 0});
-  tickets.SetSiblingIndex(backgrounds.siblingIndex() + 1);
-  belts.SetSiblingIndex(tickets.siblingIndex() + 1);
+  // Tiles entering at the top stay hidden until they cross into the cells: the layer covers exactly
+  // the cells (the board less its padding) and clips to them. Tiles are placed by their cells'
+  // positions, so the layer is not resized with the panel.
+  GameObject& tiles = UiBuild::Stretch(board, "Tiles");
+  tiles.transform().SetSizeDelta({-2 * kPadding, -2 * kPadding});
+  tiles.AddComponent<engine::RectMask>();
+  GameObject& walls = Rect(world, "Walls", &board, {0, 0}, {0, 0}, {0, 0});
   GameObject& dishes = Rect(world, "Dishes", &board, {0, 0}, {0, 0}, {0, 0});
+  const PuzzleEffectTemplates::Effects effects = PuzzleEffectTemplates::Build(board);
 
-  GameObject& top = Rect(world, "Top", &canvas, {0.5f, 1}, {0.5f, 1}, {0, -40}, {1404, 480});
-  GameObject& egg = Rect(world, "Egg", &top, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 360});
-  egg.AddComponent<engine::Image>().picture = "Egg/" + std::string(Global::EnumName(PuzzleManager::eggGrade));
-  GameObject& missionBar = Rect(world, "MissionBar", &top, {0, 0.5f}, {0, 0.5f}, {20, 0}, {500, 200});
-  GameObject& missionPopup = Rect(world, "MissionPopup", &canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1100, 700});
-  missionPopup.SetActive(false);
+  PuzzlePanelBackgroundGenerator& painter = board.AddComponent<PuzzlePanelBackgroundGenerator>();
+  painter.targetImage = &UiBuild::AddImage(fill, {1, 1, 1, 1});
+  painter.maskImage = &UiBuild::AddImage(frame, {1, 1, 1, 1});
+  // The frame picture holds the fill too, so the fill alone is not drawn: two translucent fills
+  // stacked would darken the board.
+  painter.targetImage->SetEnabled(false);
+  for (engine::Image* image : {painter.targetImage, painter.maskImage}) image->raycastTarget = false;
+  painter.color = {0.20f, 0.13f, 0.33f, 0.82f};       // a deep translucent plum: the food colours pop
+  painter.borderColor = {1.00f, 0.94f, 0.82f, 1.00f};  // a warm cream outline
+  painter.borderRadius_inner = 14;                     // soft corners at 148 px cells
+  painter.borderRadius_outer = 10;                     // R = 24 stays inside the 36 px padding
 
   manager.tileParent = &tiles;
-  manager.tileTemplate = &BuildTileTemplate(world, tiles, egg);
-  manager.prefMission = &BuildMissionTemplate(world, missionBar, "Mission", true, "{count}");
-  manager.prefMissionPopupItem = &BuildMissionTemplate(world, missionPopup, "MissionItem", false, "x{count}");
+  manager.tileTemplate = &BuildTileTemplate(world, tiles, top.egg->gameObject(), effects);
+  manager.prefMission = &PuzzleStageHud::BuildMissionTemplate(*top.missionBar, "Mission", true, "{count}");
 
   GameObject& wallTemplate = world.CreateObject("WallTemplate", &walls);
   wallTemplate.SetActive(false);
+  wallTemplate.transform().MakeRect();
+  wallTemplate.transform().SetSizeDelta({156, 156});  // the pictures' long side: a cell and the overlap
   PuzzleHindrance& wall = wallTemplate.AddComponent<PuzzleHindrance>();
   wall.hindranceImage = &wallTemplate.AddComponent<engine::Image>();
+  wall.hindranceImage->preserveAspect = true;  // upright or lying, the bar keeps its shape
+  wall.hindranceImage->raycastTarget = false;
   manager.hindranceTemplate = &wall;
   manager.conveyorTemplate = &BoardObjectTemplates::BuildConveyorTemplate(belts);
   manager.ticketTemplate = &BoardObjectTemplates::BuildTicketTemplate(tickets);
   manager.dishTemplate = &BoardObjectTemplates::BuildDishTemplate(dishes);
-  BoardObjectTemplates::BuildItemButtons(canvas);
+
+  const PuzzleResultPopups::Popups popups = PuzzleResultPopups::Build(canvas, manager, *top.missionBar);
+  manager.prefMissionPopupItem = popups.missionItemTemplate;
+  manager.victoryPopup = popups.victory;
+  manager.predefeatPopup = popups.predefeat;
+  manager.confirmDefeatPopup = popups.defeat;
+  manager.gotItemAdsResultPop = popups.gotItemAdsResult;
 
   PuzzlePanelGenerator& generator = world.CreateObject("PuzzlePanelGenerator", &canvas).AddComponent<PuzzlePanelGenerator>();
   generator.puzzlePanel = &board;
-  generator.tileParent = &tiles;
   generator.tileBackgroundParent = &backgrounds;
-  generator.padding = {36, 36, 36, 36};  // room for the painted frame, plus slack
+  generator.padding = {kPadding, kPadding, kPadding, kPadding};  // room for the painted frame, plus slack
   generator.tileSize = {kCell, kCell};
   generator.spacing = {0, 0};  // a seamless checkerboard
-  for (const char* shade : {"Light", "Dark"}) {
-    GameObject& cell = world.CreateObject(std::string("Cell") + shade, &backgrounds);
+  // Plain translucent squares: the checker look of the cell pictures without a picture to draw.
+  const engine::Color shades[] = {{1, 1, 1, 0.14f}, {1, 1, 1, 0.07f}};
+  for (int i = 0; i < 2; ++i) {
+    GameObject& cell = UiBuild::Rect(backgrounds, i == 0 ? "CellLight" : "CellDark", {0, 0}, {0, 0}, {kCell, kCell});
     cell.SetActive(false);
-    cell.AddComponent<engine::Image>().picture = std::string("PuzzleStage/Cell/") + shade;
+    UiBuild::AddImage(cell, shades[i]).raycastTarget = false;
     generator.tileTemplate.push_back(&cell);
   }
-  generator.missionPop = &missionPopup;
+  generator.backgroundGenerator = &painter;
+  generator.missionPop = &popups.mission->gameObject();
+
+  // Runs after the generator has read the stage.
+  world.CreateObject("StageLoadFailureExit", &canvas).AddComponent<StageLoadFailureExit>().generator = &generator;
+  auto& sound = world.CreateObject("SoundHelper", &canvas).AddComponent<SoundHelper>();
+  sound.bgmList = {"Puzzle Bouncy Picnic", "Puzzle Sugar Rush"};
+  // The scene's touch blocker, switched on while the next scene loads.
+  UiBuild::AddImage(UiBuild::Stretch(canvas, SceneManager::kBlockerName), {0, 0, 0, 0}).raycastTarget = false;
   return &canvas;
 }
 

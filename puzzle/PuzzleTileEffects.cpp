@@ -8,11 +8,11 @@
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleObserver.h"
 #include "puzzle/PuzzleTile.h"
+#include "puzzle/objects/SpecialSpawnEffect.h"
 
 using puzzle::SpecialTileType;
 
 void PuzzleTile::ConvertToSpecialTile(SpecialTileType specialType, bool isUserInput) {
-  (void)isUserInput;  // only delays the spawn effect, which belongs to the effects' presentation
   PuzzleManager::PlaySfx("CreateSpecialTile", "35. Create Special Tile");
   convertSpecTileTime = world().time();
   if (isSpecial()) bDuplicateConversion = true;
@@ -28,6 +28,8 @@ void PuzzleTile::ConvertToSpecialTile(SpecialTileType specialType, bool isUserIn
   isTransformTile = false;
   specialTileType = specialType;
   SetImage();
+  // After a swap the burst waits for the slide, so it shows where the special ends up.
+  SpecialSpawnEffect::Show(*this, isUserInput);
   manager().ReportSpecial(*this);
 }
 

@@ -11,6 +11,9 @@ struct PuzzleLaunch {
   static inline Global::Grade eggGrade = Global::Grade::Common;
   static inline bool useMilk = false;
   static inline int stageID = 0;
+  // The stage is being played again without spending an egg; the stage reads and clears it, so a
+  // stage that fails to load gives back only an egg that was spent on it.
+  static inline bool isRetry = false;
 };
 
 // `RoomManager.isContinueSet`: the main scene reopens the hatch screen at once when it starts.

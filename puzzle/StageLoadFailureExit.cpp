@@ -1,0 +1,39 @@
+#include "puzzle/StageLoadFailureExit.h"
+
+#include "data/Utility.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "player/Inventory.h"
+#include "puzzle/PuzzlePanelGenerator.h"
+#include "shell/AppManager.h"
+#include "shell/SceneManager.h"
+#include "shell/SceneStatics.h"
+
+void StageLoadFailureExit::OnCloned(const engine::CloneMap& map) { generator = map.Map(generator); }
+
+void StageLoadFailureExit::Awake() {
+  RegisterMethod("FadeToMainScene", [this] { FadeToMainScene(); });
+  RegisterMethod("LoadMainScene",
+                 [] { SceneManager::SceneMove_LoadingScene_Static(SceneManager::BuildIndex::mainScene()); });
+}
+
+// Runs after the generator's start, which reads the stage.
+void StageLoadFailureExit::Start() {
+  const bool retry = PuzzleLaunch::isRetry;
+  PuzzleLaunch::isRetry = false;
+  if (!generator || !generator->loadError()) return;
+  if (!retry) GiveBackLaunch();
+  engine::GameObject* canvas = world().FindByName("Canvas");
+  AppManager::Instance().CreateNoticePop(Utility::GetLocalizedText(kNoticePhrase, "", ""), canvas, &gameObject(),
+                                         "FadeToMainScene");
+}
+
+void StageLoadFailureExit::GiveBackLaunch() {
+  Inventory::AddEgg(PuzzleLaunch::eggGrade, 1);
+  if (PuzzleLaunch::useMilk) Inventory::AddItem(Global::ItemType::Milk, 1);
+  // Given back at once: the save must not lose what the launch spent and saved.
+  Inventory::SaveEgg();
+  Inventory::SaveItem();
+}
+
+void StageLoadFailureExit::FadeToMainScene() { AppManager::Instance().CreateFadePop(&gameObject(), "LoadMainScene"); }

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/Component.h"
+
+class PuzzlePanelGenerator;
+
+// A stage that cannot be read must not strand the player on an empty board: the egg (and milk)
+// spent on it is given back, a notice says so, and its button fades back to the main scene.
+class StageLoadFailureExit : public engine::ClonableComponent<StageLoadFailureExit> {
+ public:
+  PuzzlePanelGenerator* generator = nullptr;  // whose stage load is watched
+  static constexpr const char* kNoticePhrase = "Notice Stage Error";
+
+  void OnCloned(const engine::CloneMap& map) override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void GiveBackLaunch();
+  void FadeToMainScene();
+};

@@ -1,0 +1,51 @@
+#include "puzzle/UI_DefeatPopup.h"
+
+#include "engine/Log.h"
+#include "puzzle/PuzzleManager.h"
+#include "shell/AppManager.h"
+#include "shell/SceneManager.h"
+
+UI_DefeatPopup::UI_DefeatPopup(const UI_DefeatPopup& other)
+    : engine::ClonableComponent<UI_DefeatPopup, UI_PopupBehaviour>(other),
+      wordsFalldownDistance(other.wordsFalldownDistance),
+      words(other.words),
+      delays(other.delays),
+      wordFalldownAnimation(other.wordFalldownAnimation) {}
+
+void UI_DefeatPopup::OnCloned(const engine::CloneMap& map) {
+  UI_PopupBehaviour::OnCloned(map);
+  for (engine::Image*& word : words) word = map.Map(word);
+}
+
+void UI_DefeatPopup::Awake() {
+  RegisterMethod("LoadMainScene", [this] { LoadMainScene(); });
+  for (size_t i = 0; i < words.size(); ++i) {
+    engine::Image* word = words[i];
+    if (!word) continue;
+    auto drop = std::make_unique<WordFalldownAnimation>(wordFalldownAnimation);
+    drop->targetObject = word;
+    drop->delay = (i < delays.size() ? delays[i] : 0) + wordFalldownAnimation.delay;
+    drop->to = word->transform().localPosition();
+    drop->from = drop->to + engine::Vec3{0, wordsFalldownDistance, 0};
+    drops_.push_back(std::move(drop));
+  }
+  PuzzleManager::PlaySfx("Defeat", "61. Mission Fail2");
+  StartRoutine(FadeToMainScene());
+}
+
+void UI_DefeatPopup::OnEnable() {
+  for (const auto& drop : drops_) {
+    if (engine::Image* word = drop->targetObject.get()) word->SetAlpha(0);
+    drop->Play(0);
+  }
+}
+
+engine::Routine UI_DefeatPopup::FadeToMainScene() {
+  co_await engine::WaitEndOfFrame{};
+  AppManager::Instance().CreateFadePop(&gameObject(), "LoadMainScene");
+}
+
+void UI_DefeatPopup::LoadMainScene() {
+  engine::Log::Debug("----LoadMainScene");
+  SceneManager::SceneMove_LoadingScene_Static(SceneManager::BuildIndex::mainScene());
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "data/Global.h"
+#include "engine/Animator.h"
+#include "engine/Visuals.h"
+#include "ui/UI_PopupBehaviour.h"
+
+namespace DB {
+class Nubling;
+}
+
+// The victory popup: three steps each time it shows — the clear, the egg cracking in its grade, the
+// hatched Nubling with its grade stars — with a slowly turning light behind.
+class UI_VictoryPopup : public engine::ClonableComponent<UI_VictoryPopup, UI_PopupBehaviour> {
+ public:
+  static constexpr const char* kStepState = "StepAnim";
+
+  engine::Group* step1Group = nullptr;
+  engine::Group* step2Group = nullptr;
+  engine::Group* step3Group = nullptr;
+  engine::Animator* step1Animator = nullptr;
+  engine::Animator* step2Animator = nullptr;
+  engine::Animator* step3Animator = nullptr;
+  float step1Duration = 0, step2Duration = 0, step3Duration = 0;  // seconds
+  engine::Animator* step2EggAnimator = nullptr;  // a state per egg grade
+  engine::GameObject* lightEffect = nullptr;
+  float lightRotationSpeed = 0;  // degrees per second
+
+  // What the result shows.
+  engine::Image* nublingImage = nullptr;
+  std::array<engine::Image*, 3> gradeStars{};
+  engine::Label* hatchedText = nullptr;  // the phrase that greets the Nubling by its name token
+  std::string hatchedPhrase;              // that phrase's name
+  std::string victoryPopup_GradeStar_Empty, victoryPopup_GradeStar_Fill, victoryPopup_GradeStar_Rainbow;
+
+  void OnCloned(const engine::CloneMap& map) override;
+
+  // Fills the result: the hatched Nubling's picture, name and grade stars, or, when the draw found
+  // none, the egg it came from without a creature.
+  void SetResult(const DB::Nubling* nubling, Global::Grade eggGrade);
+
+ protected:
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  engine::Routine PlaySteps();
+  void ShowOnly(engine::Group* shown);
+};

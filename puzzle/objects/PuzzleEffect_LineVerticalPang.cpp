@@ -1,0 +1,35 @@
+#include "puzzle/objects/PuzzleEffect_LineVerticalPang.h"
+
+#include <cmath>
+
+#include "engine/HitTest.h"
+#include "puzzle/PuzzleManager.h"
+
+void PuzzleEffect_LineVerticalPang::OnCloned(const engine::CloneMap& map) {
+  line = map.Map(line);
+  shine = map.Map(shine);
+}
+
+void PuzzleEffect_LineVerticalPang::SetHeight(float height) {
+  if (line) line->transform().SetSizeDelta({line->transform().sizeDelta().x, height});
+  if (shine) shine->transform().SetSizeDelta({height, shine->transform().sizeDelta().y});
+}
+
+void PuzzleEffect_LineVerticalPang::Start() {
+  const PuzzleManager* board = PuzzleManager::instance;
+  engine::GameObject* panel = board ? board->boardContainer() : nullptr;
+  if (!panel || !panel->transform().isRect()) return;
+  engine::Vec2 corners[4];
+  engine::WorldCorners(*panel, corners);
+  const engine::Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+  const bool across = std::fabs(std::sin(transform().localEulerAngles().z * 3.14159265f / 180.0f)) > 0.5f;
+  engine::Vec3 at = transform().position();
+  if (across) {
+    SetHeight(corners[2].x - corners[0].x);
+    at.x = centre.x;
+  } else {
+    SetHeight(corners[2].y - corners[0].y);
+    at.y = centre.y;
+  }
+  transform().SetPosition(at);
+}

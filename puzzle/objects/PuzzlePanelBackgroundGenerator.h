@@ -1,0 +1,70 @@
+#pragma once
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/PixelImage.h"
+#include "engine/Visuals.h"
+#include "puzzle/PuzzlePanelGenerator.h"
+
+// Paints the board's backdrop once per stage: a plain fill under every existing cell, and the same
+// fill inside a rounded frame that follows the board's outline, holes included. The two pictures
+// are published as "Generated Puzzle Background" and "Generated Puzzle Border".
+class PuzzlePanelBackgroundGenerator : public engine::ClonableComponent<PuzzlePanelBackgroundGenerator> {
+ public:
+  // Which sides of a cell are outer edges of the board; the named combinations are the sums.
+  enum EdgeDirection : int {
+    None = 0,
+    Top = 1,
+    Left = 2,
+    TopLeft = 3,
+    Right = 4,
+    TopRight = 5,
+    LeftRight = 6,
+    TopLeftRight = 7,
+    Bottom = 8,
+    TopBottom = 9,
+    BottomLeft = 10,
+    TopRightBottom = 11,
+    BottomRight = 12,
+    TopBottomRight = 13,
+    BottomLeftRight = 14,
+    TopLeftRightBottom = 15,
+  };
+
+  static constexpr const char* kBackgroundPicture = "Generated Puzzle Background";
+  static constexpr const char* kBorderPicture = "Generated Puzzle Border";
+
+  engine::Image* targetImage = nullptr;  // gets the fill
+  engine::Image* maskImage = nullptr;    // gets the fill inside its frame
+  engine::Color color;                   // the fill of the cells
+  engine::Color borderColor;             // the frame
+  int borderRadius_inner = 0;  // how far the fill reaches past a cell's outer edge; its corner radius
+  int borderRadius_outer = 0;  // the frame's width beyond that
+  int _borderRadius_outer() const { return borderRadius_inner + borderRadius_outer; }
+
+  // Paints both pictures for the board as it stands. `imageSize` is the panel in pixels, `tileSize`
+  // a cell, `spacing` the gaps between cells.
+  void Generate(engine::Vec2 imageSize, PuzzlePanelGenerator::Padding padding, engine::Vec2 tileSize,
+                PuzzlePanelGenerator::Spacing spacing);
+  // A cell exists unless its slot holds the hole placeholder or it is invisible; a cell under a
+  // dish, or momentarily without a tile, exists.
+  bool IsTileExist(int x, int y) const;
+  void InitPuzzleTable();
+  int edge(int x, int y) const;
+
+  const engine::PixelImage& fill() const { return fill_; }
+  const engine::PixelImage& frame() const { return frame_; }
+
+ private:
+  void GenerateBorder(int x, int y, int w, int h, int edges);
+  void PaintCorner(int px, int py);
+  // One pixel of a frame piece: the fill where it counts as inner and is not fill yet, else the
+  // frame colour where nothing was painted.
+  void PaintFramePixel(int x, int y, bool inner);
+
+  int columns_ = 0, rows_ = 0;
+  std::vector<int> edges_;  // per cell, column by column
+  engine::PixelImage fill_, frame_;
+  engine::Rgba8 fillColour_, frameColour_;
+};

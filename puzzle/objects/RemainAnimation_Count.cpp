@@ -1,0 +1,15 @@
+#include "puzzle/objects/RemainAnimation_Count.h"
+
+#include "ui/UIAnimation_Countdown.h"
+
+engine::Routine RemainAnimation_Count::PlayRoutine() {
+  co_await engine::RunProgress(duration, [this](float progress) {
+    if (engine::Label* label = countdownText.get())
+      label->transform().SetLocalScale(PulseScale(scaleFrom, scaleTo, scaleXCurve, scaleYCurve, progress));
+  });
+}
+
+void RemainAnimation_Count::OnCloned(const engine::CloneMap& map) {
+  AnimationBase::OnCloned(map);
+  countdownText = map.Map(countdownText.get());
+}

@@ -1,0 +1,46 @@
+#include "shell/PuzzleLaunchRules.h"
+
+#include <charconv>
+
+#include "data/DB.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "player/Inventory.h"
+#include "shell/SceneStatics.h"
+
+namespace PuzzleLaunchRules {
+
+bool MilkApplies(Global::Grade grade) { return grade == Global::Grade::Common || grade == Global::Grade::Rare; }
+
+int StageNumber(const std::string& id) {
+  int number = 0;
+  auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+  if (error != std::errc() || end != id.data() + id.size()) {
+    engine::Log::Error("the stage id \"" + id + "\" is not a number");
+    return 0;
+  }
+  return number;
+}
+
+int ChooseStage() {
+  std::string id = Inventory::Stage::GetClosedStage();
+  if (id.empty() && !DB::stage.empty()) {
+    auto it = DB::stage.begin() + engine::Random::Shared().Range(0, static_cast<int>(DB::stage.size()));
+    id = it->first;
+  }
+  engine::Log::Debug("----closed_stage = " + id);
+  return id.empty() ? 0 : StageNumber(id);
+}
+
+bool StartNewGame(Global::Grade grade, bool wantMilk) {
+  if (!Inventory::UsingEgg(grade)) return false;
+  PuzzleLaunch::eggGrade = grade;
+  PuzzleLaunch::useMilk = wantMilk && MilkApplies(grade) && Inventory::UsingItem(Global::ItemType::Milk);
+  if (PuzzleLaunch::useMilk) engine::Log::Debug("----Used Milk");
+  PuzzleLaunch::stageID = ChooseStage();
+  // Playing is worth experience whatever the outcome.
+  Inventory::AddBreederExp(DB::obtainExp.Get(Global::ObtainExp::PlayPuzzle));
+  return true;
+}
+
+}  // namespace PuzzleLaunchRules

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "data/Global.h"
+
+// What starting a stage with an egg decides, shared by every way into a stage that spends an egg
+// (the hatch screen's launch and the result popup's new game), so both spend and grant alike.
+namespace PuzzleLaunchRules {
+
+// Milk raises the egg one grade, so it applies to Common and Rare eggs only.
+bool MilkApplies(Global::Grade grade);
+// A stage id read as its number; 0 (logged) when it is not one.
+int StageNumber(const std::string& id);
+// The first listed stage not yet cleared; once every stage is cleared, any listed stage, each as
+// likely as the others; 0 when the list is empty.
+int ChooseStage();
+// A new game with an egg of `grade`: spends the egg (false, and nothing changes, when there is
+// none), then sets the launch values — the grade, milk only when it is wanted, applies and one is
+// spent, the stage of ChooseStage — and grants the play experience.
+bool StartNewGame(Global::Grade grade, bool wantMilk);
+
+}  // namespace PuzzleLaunchRules

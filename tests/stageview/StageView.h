@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/HeadlessBackend.h"
+#include "engine/PointerInput.h"
+#include "engine/SceneRenderer.h"
+#include "engine/Surface.h"
+#include "engine/World.h"
+#include "puzzle/InMemoryPlayerState.h"
+#include "tests/support/TempDir.h"
+
+class PuzzleManager;
+class PuzzleTile;
+
+// A player state held in memory that hatches a chosen Nubling and counts its draws.
+class HatchingPlayerState : public InMemoryPlayerState {
+ public:
+  std::optional<std::string> DrawNubling(Global::Grade) override {
+    ++draws;
+    return hatches;
+  }
+  std::optional<std::string> hatches;
+  int draws = 0;
+};
+
+// The puzzle stage scene built from the text of a stage file, drawn headless at 720 × 1280 and
+// played through the real pointer input, against a player state held in memory.
+class StageView {
+ public:
+  explicit StageView(const std::string& stageText, uint64_t seed = 1);
+  ~StageView();
+  StageView(const StageView&) = delete;
+  StageView& operator=(const StageView&) = delete;
+
+  PuzzleManager& board() const;
+  PuzzleTile* tile(int x, int y) const;
+  // Where a tile's picture is on the canvas.
+  engine::Vec2 TileCentre(int x, int y) const;
+  // The centre of an object found by its name anywhere in the scene.
+  engine::Vec2 CentreOf(const std::string& name) const;
+
+  void Step(int frames = 1) { world.StepFrames(frames); }
+  void StepSeconds(double seconds);
+  // Steps until the board takes input and the mission popup has gone; false after `seconds`.
+  bool SettleForInput(double seconds = 30);
+  // Presses at `from`, moves to `to` over `frames` frames, releases.
+  void Drag(engine::Vec2 from, engine::Vec2 to, int frames = 6);
+  void Tap(engine::Vec2 at);
+  void TapObject(const std::string& name) { Tap(CentreOf(name)); }
+
+  // Draws the frame and returns its pixels.
+  engine::SurfacePtr Draw();
+
+  testsupport::TempDir dir;
+  engine::World world;
+  engine::PointerInput input{world};
+  engine::HeadlessBackend backend{720, 1280};
+  engine::SceneRenderer renderer{backend};
+  HatchingPlayerState player;
+};
+
+// How many distinct colours a frame holds, sampled on a grid: a blank frame has one or two.
+int DistinctColours(SDL_Surface& frame);
