@@ -141,11 +141,14 @@ void SceneRenderer::DrawImage(GameObject& o, float alpha, const std::string& ani
       size = fitted;
     }
   }
-  auto texture = pictures_.Get(picture, {size.x * scale, size.y * scale});
+  // A nine-sliced picture is cut from one raster at its own proportions, so its corners keep their
+  // shape however far the middle stretches.
+  Vec2 natural = image->slice ? PictureCache::NaturalSize(picture) : Vec2{};
+  const Vec2 raster = natural.x > 0 && natural.y > 0 ? natural : size;
+  auto texture = pictures_.Get(picture, {raster.x * scale, raster.y * scale});
   if (!texture) return;
   if (image->slice) {
     // Nine-slice: the borders keep their size in canvas units, the middle stretches.
-    Vec2 natural = PictureCache::NaturalSize(picture);
     if (natural.x <= 0) natural = {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     const SliceBorders& b = *image->slice;
     float xs[4] = {lo.x, lo.x + b.left, hi.x - b.right, hi.x};

@@ -28,7 +28,7 @@ namespace {
 // A band of the gallery with its caption; its content sits 25 units below the band's centre.
 GameObject& Section(GameObject& canvas, const std::string& name, float top, float height) {
   GameObject& s = UiBuild::Rect(canvas, name, {0.5f, 1}, {0, -top - height / 2}, {1320, height});
-  // A lighter cream than the page: opaque, as the game's panels are, so nothing is blended twice.
+  // A lighter cream than the page, flat: a band of the page, not a window.
   UiBuild::AddImage(s, {1, 0xFB / 255.0f, 0xF3 / 255.0f, 1}).raycastTarget = false;
   GameObject& caption = UiBuild::Rect(s, "Caption", {0, 1}, {200, -40}, {380, 60});
   UiBuild::AddLabel(caption, name, 44, UiBuild::kCocoa, true);
@@ -172,9 +172,7 @@ UI_Confirm& MakeConfirm(GameObject& host, const std::string& name) {
   GameObject& root = UiBuild::Stretch(host, name);
   UiBuild::AddImage(root, {0, 0, 0, 0.55f});
   GameObject& panel = UiBuild::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 600});
-  UiBuild::AddImage(panel, UiBuild::kCocoa);
-  GameObject& inner = UiBuild::Rect(panel, "Inner", {0.5f, 0.5f}, {0, 0}, {988, 588});
-  UiBuild::AddImage(inner, UiBuild::kCream).raycastTarget = false;
+  UiBuild::AddPanel(panel);
   GameObject& question = UiBuild::Rect(panel, "Question", {0.5f, 1}, {0, -180}, {900, 240});
   UiBuild::AddLabel(question, "30젬으로 방을 열까요?", 60, UiBuild::kCocoa);
   auto& group = root.AddComponent<engine::Group>();

@@ -21,7 +21,7 @@ RewardedAdvert& RewardedAdvert::Show(engine::World& world, std::function<void(en
   UiBuild::AddImage(root, UiBuild::kPlum);  // opaque: it catches every touch meant for the game
 
   engine::GameObject& card = UiBuild::Rect(root, "Card", {0.5f, 0.55f}, {0, 0}, {1160, 1400});
-  UiBuild::AddImage(card, UiBuild::kCream);
+  UiBuild::AddPanel(card);
   engine::GameObject& picture = UiBuild::Rect(card, "Picture", {0.5f, 0.6f}, {0, 0}, {640, 640});
   UiBuild::AddImage(picture, {1, 1, 1, 1}, "Egg/Legend").preserveAspect = true;
   engine::GameObject& line = UiBuild::Rect(card, "Line", {0.5f, 0}, {0, 260}, {1000, 200});

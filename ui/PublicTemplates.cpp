@@ -55,9 +55,7 @@ GameObject* BuildNoticePop(World& world, GameObject* parent) {
   root.transform().MakeRect();
   UiBuild::AddImage(root, {0, 0, 0, 0.55f});  // the dim backdrop catches stray taps
   GameObject& panel = UiBuild::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {1100, 700});
-  UiBuild::AddImage(panel, UiBuild::kCocoa);
-  GameObject& inner = UiBuild::Rect(panel, "Inner", {0.5f, 0.5f}, {0, 0}, {1088, 688});
-  UiBuild::AddImage(inner, UiBuild::kCream).raycastTarget = false;
+  UiBuild::AddPanel(panel);
   GameObject& title = UiBuild::Rect(panel, "Title", {0.5f, 1}, {0, -220}, {960, 320});
   UiBuild::AddLabel(title, "", 56, UiBuild::kCocoa);
   auto& notice = MakePopup<NoticePop>(root, panel);

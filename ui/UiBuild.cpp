@@ -44,13 +44,40 @@ engine::Label& AddLabel(engine::GameObject& o, const std::string& text, float si
   return label;
 }
 
+namespace {
+// The rounded button pictures drawn for each accent colour of the palette.
+const char* ButtonPictureFor(engine::Color color) {
+  struct Entry {
+    engine::Color color;
+    const char* picture;
+  };
+  static const Entry kPictures[] = {{kMint, "UI/Button/Mint"},   {kPeach, "UI/Button/Peach"},
+                                    {kSky, "UI/Button/Sky"},     {kLemon, "UI/Button/Lemon"},
+                                    {kStrawberry, "UI/Button/Strawberry"}};
+  for (const Entry& e : kPictures)
+    if (e.color == color) return e.picture;
+  return nullptr;
+}
+}  // namespace
+
+engine::Image& AddPanel(engine::GameObject& o) {
+  engine::Image& panel = AddImage(o, {1, 1, 1, 1}, "UI/Panel");
+  panel.slice = engine::SliceBorders{56, 56, 56, 56};  // the rounded corners of the 600 × 400 picture
+  return panel;
+}
+
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, const std::string& text,
                            engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size, engine::Color color,
                            std::function<void()> onClick) {
   engine::GameObject& o = Rect(parent, name, anchor, offset, size);
-  AddImage(o, kCocoa);
-  engine::GameObject& face = Rect(o, "Face", {0.5f, 0.5f}, {0, 3}, {size.x - 10, size.y - 10});
-  AddImage(face, color).raycastTarget = false;
+  if (const char* picture = ButtonPictureFor(color)) {
+    // The round ends keep their width; the picture stretches between them and in height.
+    AddImage(o, {1, 1, 1, 1}, picture).slice = engine::SliceBorders{64, 0, 64, 0};
+  } else {
+    AddImage(o, kCocoa);
+    engine::GameObject& face = Rect(o, "Face", {0.5f, 0.5f}, {0, 3}, {size.x - 10, size.y - 10});
+    AddImage(face, color).raycastTarget = false;
+  }
   engine::GameObject& caption = Stretch(o, "Text");
   AddLabel(caption, text, 56, kCocoa, true);
   auto& button = o.AddComponent<engine::Button>();

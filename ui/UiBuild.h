@@ -34,7 +34,10 @@ engine::GameObject& Stretch(engine::GameObject& parent, const std::string& name)
 engine::Image& AddImage(engine::GameObject& o, engine::Color color, const std::string& picture = "");
 engine::Label& AddLabel(engine::GameObject& o, const std::string& text, float size, engine::Color color,
                         bool bold = false);
-// A rounded-looking button: a panel with a label, raising `onClick`.
+// A cream panel with rounded corners and a cocoa outline, nine-sliced to any size.
+engine::Image& AddPanel(engine::GameObject& o);
+// A rounded button in one of the palette's accent colours (a flat one in any other), with a label,
+// raising `onClick`.
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, const std::string& text,
                            engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size, engine::Color color,
                            std::function<void()> onClick = {});
