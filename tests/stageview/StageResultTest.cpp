@@ -1,0 +1,328 @@
+// The stage's outcome popups and every way out of them, driven by taps on their buttons.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/DB.h"
+#include "engine/AdService.h"
+#include "engine/Builders.h"
+#include "engine/DataFolder.h"
+#include "engine/SceneList.h"
+#include "engine/ScriptedAdService.h"
+#include "engine/Services.h"
+#include "engine/Visuals.h"
+#include "player/Inventory.h"
+#include "puzzle/GreedyBot.h"
+#include "puzzle/PuzzleManager.h"
+#include "puzzle/UI_PredefeatPopup.h"
+#include "puzzle/UI_VictoryPopup.h"
+#include "shell/AdServiceHelper.h"
+#include "shell/SceneManager.h"
+#include "shell/SceneStatics.h"
+#include "tests/data/FixtureTables.h"
+#include "tests/stageview/StageView.h"
+#include "ui/PublicTemplates.h"
+#include "ui/UI_PopupBehaviour.h"
+
+using Global::Grade;
+using Global::ItemType;
+
+namespace {
+
+// Adverts that stay on screen until the test ends them, so a countdown can be seen waiting.
+class HeldAds : public engine::AdService {
+ public:
+  void Initialize(const std::string&) override {}
+  bool IsReady(const std::string&) const override { return true; }
+  void Show(const std::string&, std::function<void(engine::AdResult)> onResult) override { pending = std::move(onResult); }
+  void End(engine::AdResult result) {
+    auto callback = std::move(pending);
+    pending = nullptr;
+    if (callback) callback(result);
+  }
+  std::function<void(engine::AdResult)> pending;
+};
+
+// A 6 × 6 board the greedy bot plays; `mission` and `moves` decide how it ends.
+std::string Stage(int mission, int moves) {
+  return "Puzzle Size,6,6\n"
+         "Tile List,Muffin,Cake,Candy,Icecream\n"
+         "Mission,Fruit," + std::to_string(mission) + "\n"
+         "Move," + std::to_string(moves) + "\n";
+}
+
+const char* kScenes[] = {"Scenes/Loading", "Scenes/MainScene", "Scenes/PuzzleStage"};
+
+class StageResultTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::DataFolder::SetOverride(saveDir.path());
+    DB::Clear();
+    ASSERT_TRUE(fixtures::LoadTables());
+    Inventory::Reset();
+    PublicTemplates::Register();
+    // Empty scenes stand for the loading and main scenes: a test sees where the stage sends the
+    // player, not what is there.
+    for (const char* path : kScenes)
+      engine::Builders::Register(path, [](engine::World& w, engine::GameObject*) { return &w.CreateObject("Empty"); });
+    engine::SceneList::Set({kScenes[0], kScenes[1], kScenes[2]});
+    SceneManager::BuildIndex::Forget();
+    SceneManager::loadingTargetScene = -1;
+    RoomFlags::isContinueSet = false;
+    PuzzleLaunch::isRetry = false;
+    PuzzleLaunch::eggGrade = Grade::Common;
+    PuzzleLaunch::useMilk = false;
+    PuzzleLaunch::stageID = 1;
+  }
+  void TearDown() override {
+    engine::Services::ResetToHeadless();
+    Inventory::Reset();
+    DB::Clear();
+    engine::DataFolder::ClearOverride();
+  }
+
+  void Open(const std::string& stageText) {
+    stage.emplace(stageText);
+    stage->world.CreateObject("AdServiceHelper").AddComponent<AdServiceHelper>();
+    stage->player.hatches = "Dustbun";
+    ASSERT_TRUE(stage->SettleForInput());
+  }
+  // The bot plays until the stage ends; false if it does not within the moves given.
+  bool PlayToTheEnd() {
+    PuzzleManager& board = stage->board();
+    for (int turn = 0; turn < 60; ++turn) {
+      if (board.isGameCleared || board.isDefeated()) return true;
+      std::optional<PuzzleAction> action = GreedyBot::Choose(board);
+      if (!action || !Perform(board, *action)) return false;
+      while (!board.IsReadyForInput() && !board.isGameCleared && !board.isDefeated()) stage->Step();
+    }
+    return false;
+  }
+  engine::GameObject* Find(const std::string& name) const { return stage->world.FindByName(name); }
+  bool IsOpen(const std::string& popup) const {
+    engine::GameObject* o = Find(popup);
+    return o && o->activeSelf() && o->GetComponent<UI_PopupBehaviour>()->isOpend();
+  }
+  template <class T>
+  T& Popup(const std::string& name) const {
+    return *Find(name)->GetComponent<T>();
+  }
+  // Steps until the scene has changed to the loading scene; where it moves on to is the answer.
+  int LoadingTargetAfterFade() {
+    for (int frame = 0; frame < 120 && engine::SceneList::activeIndex() != 0; ++frame) stage->Step();
+    return engine::SceneList::activeIndex() == 0 ? SceneManager::loadingTargetScene : -1;
+  }
+
+  testsupport::TempDir saveDir;
+  std::optional<StageView> stage;
+};
+
+}  // namespace
+
+TEST_F(StageResultTest, TheVictoryHatchesOnceAndShowsTheNublingInThreeSteps) {
+  Open(Stage(3, 20));
+  ASSERT_TRUE(PlayToTheEnd());
+  ASSERT_TRUE(stage->board().isGameCleared);
+  for (int frame = 0; frame < 600 && !IsOpen("VictoryPopup"); ++frame) stage->Step();
+  ASSERT_TRUE(IsOpen("VictoryPopup"));
+  auto& victory = Popup<UI_VictoryPopup>("VictoryPopup");
+  EXPECT_EQ(victory.nublingImage->picture, "Nubling/Dustbun");
+  // Dustbun is a Common Nubling: one filled star of three.
+  EXPECT_EQ(victory.gradeStars[0]->picture, "UI/Star/Fill");
+  EXPECT_EQ(victory.gradeStars[1]->picture, "UI/Star/Empty");
+  EXPECT_EQ(victory.gradeStars[2]->picture, "UI/Star/Empty");
+
+  EXPECT_EQ(victory.step1Group->alpha, 1);
+  EXPECT_FALSE(victory.step3Group->blocksRaycasts) << "the last step's buttons wait for it";
+  stage->StepSeconds(victory.step1Duration + 0.05);
+  EXPECT_EQ(victory.step2Group->alpha, 1);
+  EXPECT_EQ(victory.step1Group->alpha, 0);
+  stage->StepSeconds(victory.step2Duration);
+  EXPECT_EQ(victory.step3Group->alpha, 1);
+  EXPECT_TRUE(victory.step3Group->blocksRaycasts);
+
+  // Closing and asking again shows the same result: one egg, one Nubling.
+  victory.ClosePopup();
+  stage->StepSeconds(0.5);
+  stage->board().OpenClearPopup();
+  stage->Step();
+  EXPECT_TRUE(IsOpen("VictoryPopup"));
+  EXPECT_EQ(stage->player.draws, 1);
+}
+
+TEST_F(StageResultTest, AVictoryWhoseDrawFoundNoNublingShowsTheEggWithoutACreature) {
+  Open(Stage(3, 20));
+  stage->player.hatches.reset();
+  ASSERT_TRUE(PlayToTheEnd());
+  for (int frame = 0; frame < 600 && !IsOpen("VictoryPopup"); ++frame) stage->Step();
+  ASSERT_TRUE(IsOpen("VictoryPopup"));
+  auto& victory = Popup<UI_VictoryPopup>("VictoryPopup");
+  EXPECT_EQ(victory.nublingImage->picture, "Egg/Common");
+  for (engine::Image* star : victory.gradeStars) EXPECT_FALSE(star->enabled());
+  EXPECT_FALSE(victory.hatchedText->enabled());
+}
+
+TEST_F(StageResultTest, TheVictoryOffersNoRetryAndItsExitsLeadToTheMainScene) {
+  Open(Stage(3, 20));
+  ASSERT_TRUE(PlayToTheEnd());
+  for (int frame = 0; frame < 600 && !IsOpen("VictoryPopup"); ++frame) stage->Step();
+  engine::GameObject* victory = Find("VictoryPopup");
+  ASSERT_NE(victory, nullptr);
+  EXPECT_EQ(victory->FindInDescendants("Retry"), nullptr) << "a retry after a win would hatch the egg again";
+  stage->StepSeconds(4);
+  stage->TapObject("HatchAgain");
+  EXPECT_TRUE(RoomFlags::isContinueSet) << "the main scene reopens the hatch screen";
+  EXPECT_EQ(LoadingTargetAfterFade(), SceneManager::BuildIndex::mainScene());
+}
+
+TEST_F(StageResultTest, TheCountdownHoldsForAnAdvertAndAWatchedOneGivesFiveMoves) {
+  HeldAds& ads = engine::Services::Install<HeldAds>();
+  Open(Stage(99, 1));
+  ASSERT_TRUE(PlayToTheEnd());
+  ASSERT_TRUE(stage->board().isDefeated());
+  stage->Step();
+  ASSERT_TRUE(IsOpen("PredefeatPopup"));
+  auto& predefeat = Popup<UI_PredefeatPopup>("PredefeatPopup");
+
+  // 7 to 1, one a second, on the backgrounds 4, 4, 4, 3, 2, 1, 0.
+  std::vector<std::string> shown, backgrounds;
+  for (int frame = 0; frame < 60 * 5 && shown.size() < 4; ++frame) {
+    stage->Step();
+    if (!predefeat.countdownText->text.empty() && (shown.empty() || shown.back() != predefeat.countdownText->text)) {
+      shown.push_back(predefeat.countdownText->text);
+      backgrounds.push_back(predefeat.countdownBgImage->picture);
+    }
+  }
+  ASSERT_EQ(shown, (std::vector<std::string>{"7", "6", "5", "4"}));
+  EXPECT_EQ(backgrounds.back(), "UI/Countdown/Background 4");
+  EXPECT_EQ(backgrounds.front(), "UI/Countdown/Background 5");
+
+  stage->TapObject("WatchAd");
+  stage->StepSeconds(3);
+  EXPECT_EQ(predefeat.countdownText->text, "4") << "held while the advert plays";
+  ads.End(engine::AdResult::Finished);
+  stage->Step();
+  EXPECT_EQ(stage->board().moveRemain(), 5);
+  EXPECT_FALSE(stage->board().isDefeated());
+  stage->StepSeconds(0.5);
+  EXPECT_FALSE(IsOpen("PredefeatPopup"));
+  EXPECT_TRUE(IsOpen("ContinuedAdsResultPop"));
+}
+
+TEST_F(StageResultTest, ASkippedAdvertLetsTheCountdownRunOnToTheBrokenEgg) {
+  HeldAds& ads = engine::Services::Install<HeldAds>();
+  Open(Stage(99, 1));
+  ASSERT_TRUE(PlayToTheEnd());
+  stage->StepSeconds(1);
+  stage->TapObject("WatchAd");
+  stage->StepSeconds(2);
+  ads.End(engine::AdResult::Skipped);
+  auto& predefeat = Popup<UI_PredefeatPopup>("PredefeatPopup");
+  stage->StepSeconds(8);
+  EXPECT_EQ(stage->board().moveRemain(), 0);
+  EXPECT_EQ(predefeat.defeatGroup->alpha, 1) << "the egg broke and the defeat choices show";
+  EXPECT_TRUE(predefeat.defeatGroup->blocksRaycasts);
+  EXPECT_FALSE(predefeat.predefeatGroup->blocksRaycasts);
+}
+
+TEST_F(StageResultTest, RetryPlaysTheSameStageAgainWithoutAnEgg) {
+  Inventory::AddEgg(Grade::Common, 2);
+  engine::Services::Install<HeldAds>();
+  Open(Stage(99, 1));
+  ASSERT_TRUE(PlayToTheEnd());
+  stage->StepSeconds(9);  // the countdown ends; the defeat choices are up
+  stage->TapObject("Retry");
+  EXPECT_EQ(LoadingTargetAfterFade(), SceneManager::BuildIndex::puzzleStage());
+  EXPECT_EQ(Inventory::GetEggCount(Grade::Common), 2);
+  EXPECT_TRUE(PuzzleLaunch::isRetry);
+  EXPECT_EQ(PuzzleLaunch::stageID, 1);
+}
+
+TEST_F(StageResultTest, ANewEggIsANewLaunchThatSpendsItsEggAndMilkAndTakesTheNextStage) {
+  Inventory::AddEgg(Grade::Rare, 1);
+  Inventory::AddItem(ItemType::Milk, 1);
+  ASSERT_TRUE(Inventory::Stage::Clear("1"));
+  PuzzleLaunch::eggGrade = Grade::Rare;
+  PuzzleLaunch::useMilk = true;
+  const int exp = Inventory::breederExp();
+  engine::Services::Install<HeldAds>();
+  Open(Stage(99, 1));
+  ASSERT_TRUE(PlayToTheEnd());
+  stage->StepSeconds(9);
+  stage->TapObject("NewEgg");
+  EXPECT_EQ(LoadingTargetAfterFade(), SceneManager::BuildIndex::puzzleStage());
+  EXPECT_EQ(Inventory::GetEggCount(Grade::Rare), 0);
+  EXPECT_EQ(Inventory::itemRemain().at(ItemType::Milk), 0) << "the milk is spent again";
+  EXPECT_TRUE(PuzzleLaunch::useMilk);
+  EXPECT_EQ(PuzzleLaunch::stageID, 2) << "stage 1 is cleared";
+  EXPECT_EQ(Inventory::breederExp(), exp + DB::obtainExp.Get(Global::ObtainExp::PlayPuzzle));
+  EXPECT_FALSE(PuzzleLaunch::isRetry);
+}
+
+TEST_F(StageResultTest, ANewEggWithoutMilkInStockPlaysWithoutMilk) {
+  Inventory::AddEgg(Grade::Common, 1);
+  PuzzleLaunch::useMilk = true;
+  engine::Services::Install<HeldAds>();
+  Open(Stage(99, 1));
+  ASSERT_TRUE(PlayToTheEnd());
+  stage->StepSeconds(9);
+  stage->TapObject("NewEgg");
+  EXPECT_EQ(LoadingTargetAfterFade(), SceneManager::BuildIndex::puzzleStage());
+  EXPECT_FALSE(PuzzleLaunch::useMilk) << "no milk was spent, so none is applied";
+}
+
+TEST_F(StageResultTest, ANewEggWithNoEggLeftOpensTheNoEggPopupAndStays) {
+  engine::Services::Install<HeldAds>();
+  Open(Stage(99, 1));
+  ASSERT_TRUE(PlayToTheEnd());
+  stage->StepSeconds(9);
+  stage->TapObject("NewEgg");
+  stage->StepSeconds(1);
+  EXPECT_TRUE(IsOpen("NoEggPopup"));
+  EXPECT_EQ(Find("FadePop"), nullptr);
+  EXPECT_EQ(engine::SceneList::activeIndex(), -1) << "still on the stage";
+}
+
+TEST_F(StageResultTest, AfterTheContinueTheNextDefeatIsFinalAndReturnsHomeByItself) {
+  engine::ScriptedAdService& ads = engine::Services::Install<engine::ScriptedAdService>();
+  ads.SetFixed(engine::ScriptedAdService::Outcome::Finished);
+  Open(Stage(99, 1));
+  ASSERT_TRUE(PlayToTheEnd());
+  stage->StepSeconds(1);
+  stage->TapObject("WatchAd");
+  stage->StepSeconds(1.5);
+  ASSERT_EQ(stage->board().moveRemain(), 5);
+  stage->TapObject("OK");  // the "five more moves" confirmation
+  ASSERT_TRUE(stage->SettleForInput());
+  ASSERT_TRUE(PlayToTheEnd());
+  ASSERT_TRUE(stage->board().isDefeated());
+  stage->Step();
+  EXPECT_TRUE(IsOpen("ConfirmDefeatPopup"));
+  EXPECT_FALSE(IsOpen("PredefeatPopup")) << "one continue per stage";
+  EXPECT_EQ(LoadingTargetAfterFade(), SceneManager::BuildIndex::mainScene());
+}
+
+TEST_F(StageResultTest, AStageThatCannotBeReadGivesItsEggBackAndLeadsHome) {
+  Inventory::AddEgg(Grade::Epic, 1);
+  ASSERT_TRUE(Inventory::UsingEgg(Grade::Epic));  // spent by the launch
+  PuzzleLaunch::eggGrade = Grade::Epic;
+  stage.emplace("Puzzle Size,0\n");
+  stage->Step(2);
+  EXPECT_EQ(Inventory::GetEggCount(Grade::Epic), 1);
+  engine::GameObject* notice = Find("NoticePop");
+  ASSERT_NE(notice, nullptr);
+  stage->StepSeconds(0.5);
+  stage->TapObject("OK");
+  EXPECT_EQ(LoadingTargetAfterFade(), SceneManager::BuildIndex::mainScene());
+}
+
+TEST_F(StageResultTest, ARetriedStageThatCannotBeReadGivesNothingBack) {
+  PuzzleLaunch::isRetry = true;
+  stage.emplace("Puzzle Size,0\n");
+  stage->Step(2);
+  EXPECT_EQ(Inventory::GetEggCount(Grade::Common), 0);
+  EXPECT_FALSE(PuzzleLaunch::isRetry) << "read once";
+}
