@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/ContentNames.h"
 #include "engine/Log.h"
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleTile.h"
@@ -109,15 +110,17 @@ void PuzzleMission::UpdateMissionText() {
 }
 
 void PuzzleMission::UpdateMissionIcon() {
-  std::string picture = "PuzzleStage/Tile/";
+  std::string picture;
   switch (missionType) {
-    case MissionType::RandomBox: picture += "RandomBox"; break;
-    case MissionType::Ice: picture += "Ice_Cracked"; break;
-    case MissionType::Stone: picture += "Stone_Cracked"; break;
-    case MissionType::SpecialFood: picture += "SpecialFood"; break;
-    case MissionType::Dish: picture += "Dish"; break;
-    case MissionType::Ticket: picture += "TicketSmall"; break;
-    case MissionType::Normal: picture += std::string(puzzle::Name(tileType)); break;
+    case MissionType::RandomBox: picture = ContentNames::randomBoxPicture; break;
+    case MissionType::Ice: picture = ContentNames::iceCrackedPicture; break;
+    case MissionType::Stone: picture = ContentNames::stoneCrackedPicture; break;
+    case MissionType::SpecialFood: picture = ContentNames::specialFoodPicture; break;
+    case MissionType::Dish: picture = ContentNames::dishMissionPicture; break;
+    case MissionType::Ticket: picture = ContentNames::ticketMissionPicture; break;
+    case MissionType::Normal:
+      picture = std::string(ContentNames::tilePicturePrefix) + std::string(puzzle::Name(tileType));
+      break;
   }
   if (missionIcon) missionIcon->picture = picture;
   if (targrtIcon) targrtIcon->picture = picture;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "data/ContentNames.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "puzzle/PuzzleLine.h"
@@ -115,21 +116,22 @@ namespace {
 struct TilePictures {
   static constexpr size_t kColours = static_cast<size_t>(puzzle::TileType::Macaron) + 1;
   std::array<std::string, kColours> plain, horizontal, vertical;
-  std::string food = Path("SpecialFood"), box = Path("RandomBox");
-  std::string bomb = Path("Item_Bomb"), bigBomb = Path("Item_BigBomb"), drink = Path("Item_Drink");
-  std::string iceCracked = Path("Ice_Cracked"), iceHard = Path("Ice_Hard");
-  std::string stoneCracked = Path("Stone_Cracked"), stoneHard = Path("Stone_Hard"), steel = Path("Steel");
+  std::string food{ContentNames::specialFoodPicture}, box{ContentNames::randomBoxPicture};
+  std::string bomb{ContentNames::bombPicture}, bigBomb{ContentNames::bigBombPicture}, drink{ContentNames::drinkPicture};
+  std::string iceCracked{ContentNames::iceCrackedPicture}, iceHard{ContentNames::iceHardPicture};
+  std::string stoneCracked{ContentNames::stoneCrackedPicture}, stoneHard{ContentNames::stoneHardPicture};
+  std::string steel{ContentNames::steelPicture};
 
   TilePictures() {
     for (size_t i = 0; i < kColours; ++i) {
       std::string name(puzzle::Name(static_cast<puzzle::TileType>(i)));
       plain[i] = Path(name);
-      horizontal[i] = Path(name + "_Horizontal");
-      vertical[i] = Path(name + "_Vertical");
+      horizontal[i] = Path(name + std::string(ContentNames::horizontalSuffix));
+      vertical[i] = Path(name + std::string(ContentNames::verticalSuffix));
     }
   }
   static std::string Path(std::string_view name) {
-    std::string path = "PuzzleStage/Tile/";
+    std::string path(ContentNames::tilePicturePrefix);
     path += name;
     return path;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/ContentNames.h"
 #include "puzzle/PuzzleLine.h"
 #include "puzzle/PuzzleManager.h"
 
@@ -20,7 +21,7 @@ void PuzzleHindrance::Init(int xIndex, int yIndex, Direction direction) {
   const float half = PuzzleManager::tileSize / 2;
   const bool upright = direction == Direction::Right || direction == Direction::Left;
   if (hindranceImage)
-    hindranceImage->picture = upright ? "PuzzleStage/Tile/Hindrance_Vertical" : "PuzzleStage/Tile/Hindrance_Horizontal";
+    hindranceImage->picture = upright ? ContentNames::verticalWallPicture : ContentNames::horizontalWallPicture;
   switch (direction) {
     case Direction::Right: at.x += half; break;
     case Direction::Left: at.x -= half; break;
