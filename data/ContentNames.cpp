@@ -41,6 +41,7 @@ std::string ShopDetailPhrase(std::string_view itemID) { return Joined("Shop Deta
 std::string BreederLevelPhrase(std::string_view levelName) { return Joined("BreederLevel ", levelName, ""); }
 
 std::string CharacterAnimationSet(std::string_view roomID) { return Joined("Character/", roomID, " Character"); }
+std::string BeltFrame(std::string_view frames, int number) { return Joined(frames, " ", std::to_string(number)); }
 std::string BoostBadgePicture(int factor) { return Joined("Shop/Boostx", std::to_string(factor), ""); }
 
 const std::vector<std::string_view> layoutPhrases{

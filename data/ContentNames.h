@@ -133,6 +133,22 @@ inline constexpr std::array<std::string_view, 14> puzzlePictures{
     bombPicture,         bigBombPicture,    drinkPicture,       specialFoodPicture,   randomBoxPicture,
     iceHardPicture,      iceCrackedPicture, stoneHardPicture,   stoneCrackedPicture,  steelPicture,
     dishMissionPicture,  ticketMissionPicture, verticalWallPicture, horizontalWallPicture};
+// Board objects drawn by their templates: the dish's four looks, the ticket's pictures and screen,
+// the belt's looping frames ("PuzzleStage/Conveyor/Line 1" ... " 4"), and the cell backgrounds.
+inline constexpr std::string_view dishStayPicture = "PuzzleStage/Dish/Stay";
+inline constexpr std::string_view dishDamagedPicture = "PuzzleStage/Dish/Damaged";
+inline constexpr std::string_view dishMovePicture = "PuzzleStage/Dish/Move";
+inline constexpr std::string_view dishPangPicture = "PuzzleStage/Dish/Pang";
+inline constexpr std::string_view ticketSmallPicture = "PuzzleStage/Ticket/Small";
+inline constexpr std::string_view ticketBigPicture = "PuzzleStage/Ticket/Big";
+inline constexpr std::string_view ticketScreenPicture = "PuzzleStage/Ticket/Screen";
+inline constexpr std::string_view beltLineFrames = "PuzzleStage/Conveyor/Line";
+inline constexpr std::string_view beltCornerFrames = "PuzzleStage/Conveyor/Corner";
+inline constexpr int beltFrameCount = 4;
+std::string BeltFrame(std::string_view frames, int number);  // frames + " " + number (1-based)
+inline constexpr std::array<std::string_view, 7> boardObjectPictures{
+    dishStayPicture,    dishDamagedPicture, dishMovePicture,    dishPangPicture,
+    ticketSmallPicture, ticketBigPicture,   ticketScreenPicture};
 // Creation bursts of specials: "{colour}_{special}_Spawn" for clearers, "{special}_Spawn" otherwise.
 inline constexpr std::string_view spawnEffectPrefix = "PuzzleStage/Effects/";
 inline constexpr std::string_view spawnEffectSuffix = "_Spawn";

@@ -1,7 +1,9 @@
 #include "puzzle/objects/BoardObjectTemplates.h"
 
 #include <string>
+#include <string_view>
 
+#include "data/ContentNames.h"
 #include "engine/AnimationSet.h"
 #include "engine/Animator.h"
 #include "engine/Curve.h"
@@ -38,10 +40,10 @@ engine::GameObject& HiddenTemplate(engine::GameObject& parent, const std::string
   return object;
 }
 
-engine::GameObject& Picture(engine::GameObject& parent, const std::string& name, const std::string& picture,
+engine::GameObject& Picture(engine::GameObject& parent, const std::string& name, std::string_view picture,
                             engine::Vec2 size) {
   engine::GameObject& object = UiBuild::Rect(parent, name, kCentre, {0, 0}, size);
-  engine::Image& image = UiBuild::AddImage(object, {1, 1, 1, 1}, picture);
+  engine::Image& image = UiBuild::AddImage(object, {1, 1, 1, 1}, std::string(picture));
   image.preserveAspect = true;
   image.raycastTarget = false;  // taps go to the tiles
   return object;
@@ -84,11 +86,12 @@ AnimationState DishPang() {
 
 // The belt's texture scrolls one segment per 0.8 s in four frames: alive between turns without
 // competing with the step.
-AnimationSet BeltLoop(const std::string& stateName, const std::string& pictureStem) {
+AnimationSet BeltLoop(const std::string& stateName, std::string_view pictureStem) {
   constexpr float kLoopSeconds = 0.8f;
   AnimationState state{.name = stateName, .duration = kLoopSeconds, .loop = true};
-  for (int frame = 0; frame < 4; ++frame)
-    state.tracks.frames.push_back({kLoopSeconds * frame / 4, pictureStem + " " + std::to_string(frame + 1)});
+  constexpr int frames = ContentNames::beltFrameCount;
+  for (int frame = 0; frame < frames; ++frame)
+    state.tracks.frames.push_back({kLoopSeconds * frame / frames, ContentNames::BeltFrame(pictureStem, frame + 1)});
   AnimationSet set;
   set.states.push_back(std::move(state));
   return set;
@@ -101,10 +104,10 @@ PuzzleDish& BuildDishTemplate(engine::GameObject& parent) {
   engine::Animator& animator = object.AddComponent<engine::Animator>();
   PuzzleDish& dish = object.AddComponent<PuzzleDish>();
   dish.dishAnimator = &animator;
-  dish.stay = &Picture(object, "Stay", "PuzzleStage/Dish/Stay", Cells(2, 2));
-  dish.damaged = &Picture(object, "Damaged", "PuzzleStage/Dish/Damaged", Cells(2, 2));
-  dish.move = &Picture(object, "Move", "PuzzleStage/Dish/Move", Cells(2, 2));
-  dish.pang = &Picture(object, "Pang", "PuzzleStage/Dish/Pang", Cells(2, 2));
+  dish.stay = &Picture(object, "Stay", ContentNames::dishStayPicture, Cells(2, 2));
+  dish.damaged = &Picture(object, "Damaged", ContentNames::dishDamagedPicture, Cells(2, 2));
+  dish.move = &Picture(object, "Move", ContentNames::dishMovePicture, Cells(2, 2));
+  dish.pang = &Picture(object, "Pang", ContentNames::dishPangPicture, Cells(2, 2));
 
   // Readable but subordinate to the tiles: a slim bar under the block.
   engine::GameObject& gauge = UiBuild::Rect(object, "HpGauge", {0.5f, 0}, {0, 14}, {120, 16});
@@ -130,12 +133,12 @@ PuzzleDish& BuildDishTemplate(engine::GameObject& parent) {
 
 PuzzleConveyor& BuildConveyorTemplate(engine::GameObject& parent) {
   engine::GameObject& object = HiddenTemplate(parent, "ConveyorTemplate", Cells(1, 1));
-  UiBuild::AddImage(object, {1, 1, 1, 1}, "PuzzleStage/Conveyor/Line 1").raycastTarget = false;
+  UiBuild::AddImage(object, {1, 1, 1, 1}, ContentNames::BeltFrame(ContentNames::beltLineFrames, 1)).raycastTarget = false;
   engine::Animator& animator = object.AddComponent<engine::Animator>();
   PuzzleConveyor& conveyor = object.AddComponent<PuzzleConveyor>();
   conveyor.conveyorAnimator = &animator;
-  conveyor.lineController = BeltLoop("Line", "PuzzleStage/Conveyor/Line");
-  conveyor.cornerController = BeltLoop("Corner", "PuzzleStage/Conveyor/Corner");
+  conveyor.lineController = BeltLoop("Line", ContentNames::beltLineFrames);
+  conveyor.cornerController = BeltLoop("Corner", ContentNames::beltCornerFrames);
   return conveyor;
 }
 
@@ -144,9 +147,9 @@ PuzzleTicket& BuildTicketTemplate(engine::GameObject& parent) {
   PuzzleTicket& ticket = object.AddComponent<PuzzleTicket>();
   // Drawn in this order: the pictures, then the screens over them (the tiles come above both).
   ticket.ticketImage_Small =
-      Picture(object, "Small", "PuzzleStage/Ticket/Small", Cells(2, 2)).GetComponent<engine::Image>();
-  ticket.ticketImage_Big = Picture(object, "Big", "PuzzleStage/Ticket/Big", Cells(3, 2)).GetComponent<engine::Image>();
-  engine::GameObject& screen = Picture(object, "Screen", "PuzzleStage/Ticket/Screen", Cells(1, 1));
+      Picture(object, "Small", ContentNames::ticketSmallPicture, Cells(2, 2)).GetComponent<engine::Image>();
+  ticket.ticketImage_Big = Picture(object, "Big", ContentNames::ticketBigPicture, Cells(3, 2)).GetComponent<engine::Image>();
+  engine::GameObject& screen = Picture(object, "Screen", ContentNames::ticketScreenPicture, Cells(1, 1));
   screen.SetActive(false);
   ticket.prefTicketScreen = screen.GetComponent<engine::Image>();
   return ticket;

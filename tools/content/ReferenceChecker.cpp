@@ -88,6 +88,12 @@ void ReferenceChecker::CheckFixedNames() {
     AnimationSet(Code(Kind::AnimationSet, effect), effect, {});
   }
   for (std::string_view picture : names::puzzlePictures) Picture(Code(Kind::Picture, picture), picture);
+  for (std::string_view picture : names::boardObjectPictures) Picture(Code(Kind::Picture, picture), picture);
+  for (std::string_view frames : {names::beltLineFrames, names::beltCornerFrames})
+    for (int frame = 1; frame <= names::beltFrameCount; ++frame) {
+      const std::string picture = names::BeltFrame(frames, frame);
+      Picture(Code(Kind::Picture, picture), picture);
+    }
 
   for (const auto& [grade, name] : Global::EnumMembers<Global::Grade>()) {
     Picture(Code(Kind::Picture, DB::GetEggSprite(grade)), DB::GetEggSprite(grade));
