@@ -450,6 +450,9 @@ bool PuzzleManager::IsExistPriorityTile(PuzzleTile* tile, PuzzleTile*& priorityT
   for (const FallEntry& entry : index.bound[static_cast<size_t>(cell)]) {
     PuzzleTile* t = entry.tile;
     if (entry.row <= tile->index || t == tile) continue;
+    // A tile above this one in its own column can never pass it: waiting for it would hold both
+    // for good.
+    if (std::fabs(t->position.x - tile->position.x) <= tileSize * 0.5f && t->position.y > tile->position.y) continue;
     // Bound for the same point by another path: it goes first.
     if (passes(t, bound) && !passes(t, tile->lastWaypoint)) {
       priorityTile = t;
@@ -457,6 +460,22 @@ bool PuzzleManager::IsExistPriorityTile(PuzzleTile* tile, PuzzleTile*& priorityT
     }
   }
   return false;
+}
+
+bool PuzzleManager::TakeOvertakenCell(PuzzleTile* tile, PuzzleTile* below) {
+  if (below->isAnimating() || !below->isOnBoard() || !tile->isOnBoard() || below->parentLine != tile->parentLine ||
+      below->index >= tile->index)
+    return false;
+  const engine::Vec3 passed = below->cellPosition();
+  auto at = std::find(tile->waypoints.begin(), tile->waypoints.end(), passed);
+  if (at == tile->waypoints.end()) return false;
+  PuzzleLine* line = tile->parentLine;
+  const int nearer = below->index, farther = tile->index;
+  below->waypoints.assign(at + 1, tile->waypoints.end());
+  tile->waypoints.erase(at + 1, tile->waypoints.end());
+  line->SetLine(tile, nearer);
+  line->SetLine(below, farther);
+  return true;
 }
 
 // ---- the hint -----------------------------------------------------------------------------

@@ -221,6 +221,7 @@ void PuzzleTile::TileFallDown(engine::Vec3 current, engine::Vec3 target) {
       x = engine::MoveTowards(current.x, target.x, d - y);
     }
   } else if (PuzzleTile* below = manager().GetBottomTileOrNull(current.x, current.y, this)) {
+    if (manager().TakeOvertakenCell(this, below)) return;
     y = std::max(y, below->position.y + size);
   }
   PuzzleTile* priority = nullptr;

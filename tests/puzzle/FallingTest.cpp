@@ -105,7 +105,32 @@ TEST(Falling, ATileNeverMovesUp) {
   // Only the landing bounce, an animation, takes it back up a little.
   for (int frame = 0; frame < 60 && falling->animationCount == 0; ++frame) {
     stage.Step();
-    if (falling->animationCount == 0) EXPECT_LE(falling->position.y, lastY);
+    if (falling->animationCount == 0) {
+      EXPECT_LE(falling->position.y, lastY);
+    }
     lastY = falling->position.y;
   }
+}
+
+TEST(Falling, ATileOvertakenWhileHeldTradesCellsInsteadOfWaitingForEver) {
+  PuzzleTestStage stage(Stage(1, 4, "", "B\nC\nD\nE\n"));
+  ASSERT_TRUE(stage.Settle());
+  PuzzleManager& board = stage.board();
+  PuzzleLine* line = board.GetLine(0);
+  // The tile at row 0 was sent to row 2 past row 1, but the tile at row 1 slipped in under it first.
+  PuzzleTile* high = stage.tile(0, 0);
+  PuzzleTile* low = stage.tile(0, 1);
+  PuzzleTile* gone = stage.tile(0, 2);
+  line->SetLine(nullptr, 2);
+  gone->isAlive = false;
+  line->SetLine(high, 2);
+  line->SetLine(low, 1);
+  line->SetLine(nullptr, 0);
+  high->waypoints = {line->linePositionList[1], line->linePositionList[2]};
+  ASSERT_TRUE(board.TakeOvertakenCell(high, low));
+  EXPECT_EQ(stage.tile(0, 1), high);
+  EXPECT_EQ(stage.tile(0, 2), low);
+  EXPECT_EQ(high->waypoints, (std::vector<engine::Vec3>{line->linePositionList[1]}));
+  EXPECT_EQ(low->waypoints, (std::vector<engine::Vec3>{line->linePositionList[2]}));
+  EXPECT_FALSE(board.TakeOvertakenCell(low, high));  // the one below is not held up
 }

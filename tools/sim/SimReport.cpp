@@ -155,6 +155,12 @@ void SimReport::Stall(const PuzzleManager& board) {
     entry["moving"] = tile->isMoving;
     entry["landed"] = tile->isLand;
     entry["animations"] = tile->animationCount;
+    // Where it is and where it is bound, in world units: a tile that cannot get there shows why.
+    entry["position"] = {tile->position.x, tile->position.y};
+    entry["cellPosition"] = {tile->cellPosition().x, tile->cellPosition().y};
+    ordered_json path = ordered_json::array();
+    for (const engine::Vec3& point : tile->waypoints) path.push_back({point.x, point.y});
+    entry["waypoints"] = path;
     tiles.push_back(entry);
   }
   line["animating"] = tiles;
