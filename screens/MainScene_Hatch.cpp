@@ -1,11 +1,8 @@
 #include "screens/MainScene_Hatch.h"
 
-#include <charconv>
-
 #include "data/DB.h"
 #include "data/EnumNames.h"
 #include "engine/Button.h"
-#include "engine/Random.h"
 #include "engine/TextInput.h"
 #include "engine/Toggle.h"
 #include "engine/Visuals.h"
@@ -22,17 +19,6 @@ int MilkStock() {
   const auto& items = Inventory::itemRemain();
   auto milk = items.find(Global::ItemType::Milk);
   return milk == items.end() ? 0 : milk->second;
-}
-
-// A stage id of the list as its number; 0 (no stage) when it is not one.
-int StageNumber(const std::string& id) {
-  int number = 0;
-  auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
-  if (error != std::errc() || end != id.data() + id.size()) {
-    engine::Log::Error("the stage id \"" + id + "\" is not a number");
-    return 0;
-  }
-  return number;
 }
 
 }  // namespace
@@ -122,17 +108,6 @@ void MainScene_Hatch::OnMilkToggled() {
   }
 }
 
-int MainScene_Hatch::ChooseStage() {
-  std::string id = Inventory::Stage::GetClosedStage();
-  if (id.empty() && !DB::stage.empty()) {
-    // Every stage is cleared: replay one of the listed stages, each as likely as the others.
-    auto it = DB::stage.begin() + engine::Random::Shared().Range(0, static_cast<int>(DB::stage.size()));
-    id = it->first;
-  }
-  engine::Log::Debug("----closed_stage = " + id);
-  return id.empty() ? 0 : StageNumber(id);
-}
-
 void MainScene_Hatch::LockForLaunch() {
   isLaunching_ = true;
   for (const engine::Ref<engine::Button>& button : {hatchButton, closeButton})
@@ -156,7 +131,7 @@ void MainScene_Hatch::GameStart() {
   int stage = 0;
   const engine::TextInput* typed = stageIdInput.get();
   if (Global::isTest && Global::isSelectableStage && typed)
-    stage = StageNumber(typed->text());
+    stage = PuzzleLaunchRules::StageNumber(typed->text());
   else
     stage = ChooseStage();
   PuzzleManager::stageID = stage;

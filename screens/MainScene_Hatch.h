@@ -2,6 +2,7 @@
 #include <string>
 
 #include "data/Global.h"
+#include "shell/PuzzleLaunchRules.h"
 #include "ui/UIAnimation_DecreaseEffect.h"
 #include "ui/UI_PopupBehaviour.h"
 
@@ -50,9 +51,10 @@ class MainScene_Hatch : public engine::ClonableComponent<MainScene_Hatch, UI_Pop
   bool isLaunching() const { return isLaunching_; }
 
   // Milk makes a Nubling one grade better; Epic and Legend eggs take none.
-  static bool MilkApplies(Global::Grade grade) { return grade == Global::Grade::Common || grade == Global::Grade::Rare; }
-  // The stage a launch plays: the first one not yet cleared, else any listed stage, uniformly.
-  static int ChooseStage();
+  static bool MilkApplies(Global::Grade grade) { return PuzzleLaunchRules::MilkApplies(grade); }
+  // The stage a launch plays: the first one not yet cleared, else any listed stage, uniformly. The
+  // result popup's new game chooses by the same rule.
+  static int ChooseStage() { return PuzzleLaunchRules::ChooseStage(); }
 
   void OnCloned(const engine::CloneMap& map) override;
 
