@@ -125,14 +125,16 @@ inline constexpr std::string_view iceCrackedPicture = "PuzzleStage/Tile/Ice_Crac
 inline constexpr std::string_view stoneHardPicture = "PuzzleStage/Tile/Stone_Hard";
 inline constexpr std::string_view stoneCrackedPicture = "PuzzleStage/Tile/Stone_Cracked";
 inline constexpr std::string_view steelPicture = "PuzzleStage/Tile/Steel";
+inline constexpr std::string_view transformBackgroundPicture = "PuzzleStage/Tile/TransformBackground";
 inline constexpr std::string_view dishMissionPicture = "PuzzleStage/Tile/Dish";
 inline constexpr std::string_view ticketMissionPicture = "PuzzleStage/Tile/TicketSmall";
 inline constexpr std::string_view verticalWallPicture = "PuzzleStage/Tile/Hindrance_Vertical";
 inline constexpr std::string_view horizontalWallPicture = "PuzzleStage/Tile/Hindrance_Horizontal";
-inline constexpr std::array<std::string_view, 14> puzzlePictures{
+inline constexpr std::array<std::string_view, 15> puzzlePictures{
     bombPicture,         bigBombPicture,    drinkPicture,       specialFoodPicture,   randomBoxPicture,
     iceHardPicture,      iceCrackedPicture, stoneHardPicture,   stoneCrackedPicture,  steelPicture,
-    dishMissionPicture,  ticketMissionPicture, verticalWallPicture, horizontalWallPicture};
+    dishMissionPicture,  ticketMissionPicture, verticalWallPicture, horizontalWallPicture,
+    transformBackgroundPicture};
 // Board objects drawn by their templates: the dish's four looks, the ticket's pictures and screen,
 // the belt's looping frames ("PuzzleStage/Conveyor/Line 1" ... " 4"), and the cell backgrounds.
 inline constexpr std::string_view dishStayPicture = "PuzzleStage/Dish/Stay";

@@ -1,5 +1,6 @@
 #include "puzzle/PuzzleStageScene.h"
 
+#include "data/ContentNames.h"
 #include "engine/Builders.h"
 #include "engine/Curve.h"
 #include "engine/RectMask.h"
@@ -46,9 +47,9 @@ GameObject& Rect(engine::World& world, const char* name, GameObject* parent, Vec
 
 // One layer of a tile: a cell-sized picture centred on the tile. Only the food catches the pointer,
 // for the tile it belongs to.
-engine::Image& Layer(const char* name, GameObject& tile, const char* picture, bool catchesPointer = false) {
+engine::Image& Layer(const char* name, GameObject& tile, std::string_view picture, bool catchesPointer = false) {
   GameObject& object = UiBuild::Rect(tile, name, {0.5f, 0.5f}, {0, 0}, {kCell, kCell});
-  engine::Image& image = UiBuild::AddImage(object, {1, 1, 1, 1}, picture);
+  engine::Image& image = UiBuild::AddImage(object, {1, 1, 1, 1}, std::string(picture));
   image.raycastTarget = catchesPointer;
   return image;
 }
@@ -70,11 +71,11 @@ PuzzleTile& BuildTileTemplate(engine::World& world, GameObject& tiles, GameObjec
   object.SetActive(false);
   PuzzleTile& tile = object.AddComponent<PuzzleTile>();
   // Drawn bottom to top: the transform glow, the ice, the food, the next colour, the stone or steel.
-  tile.transformBackground = &Layer("TransformBackground", object, "PuzzleStage/Tile/TransformBackground");
-  tile.tileBackground = &Layer("Ice", object, "PuzzleStage/Tile/Ice_Hard");
+  tile.transformBackground = &Layer("TransformBackground", object, ContentNames::transformBackgroundPicture);
+  tile.tileBackground = &Layer("Ice", object, ContentNames::iceHardPicture);
   tile.tileImage = &Layer("Food", object, "PuzzleStage/Tile/Muffin", true);
   tile.transformImage = &Layer("NextColour", object, "PuzzleStage/Tile/Muffin");
-  tile.tileForeground = &Layer("Stone", object, "PuzzleStage/Tile/Stone_Hard");
+  tile.tileForeground = &Layer("Stone", object, ContentNames::stoneHardPicture);
   // A small badge of the next colour in the top-right corner.
   engine::Transform& badge = tile.transformImage->gameObject().transform();
   badge.SetLocalScale({0.4f, 0.4f, 1});
@@ -204,7 +205,10 @@ GameObject* BuildPuzzleStage(engine::World& world, GameObject* parent) {
   // stacked would darken the board.
   painter.targetImage->SetEnabled(false);
   for (engine::Image* image : {painter.targetImage, painter.maskImage}) image->raycastTarget = false;
-  painter.color = {0.20f, 0.13f, 0.33f, 0.82f};       // a deep translucent plum: the food colours pop
+  // Deep plum: the food colours pop. It is the plum (0.20, 0.13, 0.33) at 82 % over the flat
+  // backdrop, given as the opaque colour it makes: an opaque board is copied, not blended, every
+  // frame.
+  painter.color = {0.31f, 0.24f, 0.43f, 1.00f};
   painter.borderColor = {1.00f, 0.94f, 0.82f, 1.00f};  // a warm cream outline
   painter.borderRadius_inner = 14;                     // soft corners at 148 px cells
   painter.borderRadius_outer = 10;                     // R = 24 stays inside the 36 px padding
@@ -239,8 +243,9 @@ GameObject* BuildPuzzleStage(engine::World& world, GameObject* parent) {
   generator.padding = {kPadding, kPadding, kPadding, kPadding};  // room for the painted frame, plus slack
   generator.tileSize = {kCell, kCell};
   generator.spacing = {0, 0};  // a seamless checkerboard
-  // Plain translucent squares: the checker look of the cell pictures without a picture to draw.
-  const engine::Color shades[] = {{1, 1, 1, 0.14f}, {1, 1, 1, 0.07f}};
+  // Plain squares: the checker of the cell pictures (white at 14 % and 7 % over the board's plum),
+  // given as the opaque colours they make, so each is a plain fill.
+  const engine::Color shades[] = {{0.41f, 0.35f, 0.51f, 1}, {0.36f, 0.29f, 0.47f, 1}};
   for (int i = 0; i < 2; ++i) {
     GameObject& cell = UiBuild::Rect(backgrounds, i == 0 ? "CellLight" : "CellDark", {0, 0}, {0, 0}, {kCell, kCell});
     cell.SetActive(false);
@@ -253,7 +258,7 @@ GameObject* BuildPuzzleStage(engine::World& world, GameObject* parent) {
   // Runs after the generator has read the stage.
   world.CreateObject("StageLoadFailureExit", &canvas).AddComponent<StageLoadFailureExit>().generator = &generator;
   auto& sound = world.CreateObject("SoundHelper", &canvas).AddComponent<SoundHelper>();
-  sound.bgmList = {"Puzzle Bouncy Picnic", "Puzzle Sugar Rush"};
+  sound.bgmList = {ContentNames::puzzleMusic.begin(), ContentNames::puzzleMusic.end()};
   // The scene's touch blocker, switched on while the next scene loads.
   UiBuild::AddImage(UiBuild::Stretch(canvas, SceneManager::kBlockerName), {0, 0, 0, 0}).raycastTarget = false;
   return &canvas;
