@@ -184,12 +184,10 @@ bool Autoplay::PlayStage(engine::World& world, PuzzleManager& board, int64_t fra
     if (std::optional<PuzzleAction> action = GreedyBot::Choose(board)) return PerformMove(board, *action, frame);
     return false;
   }
-  if (const engine::Button* ok = OpenConfirmOk(world)) {
-    Tap(ok->gameObject(), frame);
-    return true;
-  }
   // The stage is over: the result popup's way home, once it can be pressed.
-  if (const GameObject* exit = world.FindByName(kStageExitButton); exit && Usable(exit->GetComponent<engine::Button>())) {
+  if (!board.isGameCleared && !board.isDefeated()) return false;
+  for (const GameObject* exit : world.FindAllByName(kStageExitButton)) {
+    if (!Usable(exit->GetComponent<engine::Button>()) || engine::Group::EffectiveAlpha(*exit) < 0.99f) continue;
     Tell("result-popup");
     Tap(*exit, frame);
     return true;

@@ -28,8 +28,8 @@ class Autoplay {
   static constexpr int kGapFrames = 12;
   static constexpr int kDragFrames = 8;
   static constexpr int kDoubleTapFrames = 6;
-  // The result popups' button back to the main scene.
-  static constexpr const char* kStageExitButton = "HomeButton";
+  // The result popups' buttons back to the main scene.
+  static constexpr const char* kStageExitButton = "Home";
 
   // Call once per frame from the frame's input step.
   void RunFrame(engine::World& world);

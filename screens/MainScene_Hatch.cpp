@@ -1,6 +1,5 @@
 #include "screens/MainScene_Hatch.h"
 
-#include "data/DB.h"
 #include "data/EnumNames.h"
 #include "engine/Button.h"
 #include "engine/TextInput.h"
@@ -10,6 +9,7 @@
 #include "puzzle/PuzzleManager.h"
 #include "screens/SelectEgg.h"
 #include "shell/AppManager.h"
+#include "shell/PuzzleLaunchRules.h"
 #include "shell/SceneManager.h"
 #include "ui/UI_Confirm.h"
 
@@ -84,7 +84,7 @@ void MainScene_Hatch::Update() {
 void MainScene_Hatch::OnEggSelected(Global::Grade egg) {
   selectedEgg = egg;
   // Milk chosen for a Common egg does not carry over to an egg that cannot take it.
-  if (!MilkApplies(egg)) SwitchMilkOff();
+  if (!PuzzleLaunchRules::MilkApplies(egg)) SwitchMilkOff();
 }
 
 void MainScene_Hatch::SwitchMilkOff() {
@@ -95,7 +95,7 @@ void MainScene_Hatch::SwitchMilkOff() {
 void MainScene_Hatch::OnMilkToggled() {
   engine::Toggle* toggle = usingMilk.get();
   if (!toggle) return;
-  if (!MilkApplies(selectedEgg)) {
+  if (!PuzzleLaunchRules::MilkApplies(selectedEgg)) {
     // Refused milk is not left switched on, or it would be spent on the next egg that takes it.
     SwitchMilkOff();
     if (UI_Confirm* pop = milkBreakPop.get()) pop->OpenPopup();
@@ -119,25 +119,14 @@ void MainScene_Hatch::LockForLaunch() {
 void MainScene_Hatch::GameStart() {
   // One launch per visit: a second press while the egg leaves spends nothing.
   if (isLaunching_) return;
-  if (!Inventory::UsingEgg(selectedEgg)) return;
-  LockForLaunch();
-
-  PuzzleManager::eggGrade = selectedEgg;
-  // Milk goes in only where it raises the grade, and only while there is some to spend after the
-  // egg has left (the toggle is locked until then).
+  // The milk is spent with the egg, so what the stage applies is always what was paid for; the
+  // toggle is locked from here until the scene changes.
   const engine::Toggle* toggle = usingMilk.get();
-  PuzzleManager::useMilk = toggle && toggle->isOn() && MilkApplies(selectedEgg) && MilkStock() > 0;
-
-  int stage = 0;
+  if (!PuzzleLaunchRules::StartNewGame(selectedEgg, toggle && toggle->isOn())) return;
+  LockForLaunch();
   const engine::TextInput* typed = stageIdInput.get();
   if (Global::isTest && Global::isSelectableStage && typed)
-    stage = PuzzleLaunchRules::StageNumber(typed->text());
-  else
-    stage = ChooseStage();
-  PuzzleManager::stageID = stage;
-
-  // Playing is worth experience whatever the puzzle's outcome.
-  Inventory::AddBreederExp(DB::obtainExp.Get(Global::ObtainExp::PlayPuzzle));
+    PuzzleManager::stageID = PuzzleLaunchRules::StageNumber(typed->text());
 
   if (engine::Image* egg = eggDecreaseImage.get())
     egg->picture = "Egg/" + std::string(Global::EnumName(selectedEgg));
@@ -147,12 +136,6 @@ void MainScene_Hatch::GameStart() {
 
 engine::Routine MainScene_Hatch::SceneMoveAfterAnim() {
   while (eggDecrease.isPlay()) co_await engine::WaitFrame{};
-  if (PuzzleManager::useMilk) {
-    if (Inventory::UsingItem(Global::ItemType::Milk))
-      engine::Log::Debug("----Used Milk");
-    else
-      PuzzleManager::useMilk = false;  // nothing spent, nothing applied
-  }
   AppManager::Instance().CreateFadePop(&gameObject(), "LoadPuzzleStage");
 }
 

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "data/Global.h"
-#include "shell/PuzzleLaunchRules.h"
 #include "ui/UIAnimation_DecreaseEffect.h"
 #include "ui/UI_PopupBehaviour.h"
 
@@ -17,8 +16,9 @@ class SelectEgg;
 class UI_Confirm;
 
 // The hatch screen: the player picks an egg grade on the carousel, may add milk (the hatched
-// Nubling comes out one grade better) and hatches. The launch spends the egg, chooses the stage,
-// grants the play experience, plays the egg leaving and fades to the puzzle stage.
+// Nubling comes out one grade better) and hatches. The launch spends the egg (and the milk, where it
+// applies), chooses the stage and grants the play experience as every new game does, then plays the
+// egg leaving and fades to the puzzle stage.
 class MainScene_Hatch : public engine::ClonableComponent<MainScene_Hatch, UI_PopupBehaviour> {
  public:
   engine::Ref<engine::Toggle> usingMilk;
@@ -49,12 +49,6 @@ class MainScene_Hatch : public engine::ClonableComponent<MainScene_Hatch, UI_Pop
   void OnMilkToggled();
   void LoadPuzzleStage();
   bool isLaunching() const { return isLaunching_; }
-
-  // Milk makes a Nubling one grade better; Epic and Legend eggs take none.
-  static bool MilkApplies(Global::Grade grade) { return PuzzleLaunchRules::MilkApplies(grade); }
-  // The stage a launch plays: the first one not yet cleared, else any listed stage, uniformly. The
-  // result popup's new game chooses by the same rule.
-  static int ChooseStage() { return PuzzleLaunchRules::ChooseStage(); }
 
   void OnCloned(const engine::CloneMap& map) override;
 

@@ -5,6 +5,7 @@
 #include "engine/Button.h"
 #include "engine/Toggle.h"
 #include "engine/Visuals.h"
+#include "shell/PuzzleLaunchRules.h"
 #include "tests/screens/ScreensFixture.h"
 #include "ui/UI_Confirm.h"
 
@@ -115,10 +116,8 @@ TEST_F(HatchScreenTest, MilkIsUsedAndSpentOnlyWhereItRaisesTheGrade) {
 
     Tap(HatchButton());
     EXPECT_EQ(PuzzleManager::useMilk, c.useMilk);
+    EXPECT_EQ(Milk(), c.milkAfter) << "spent with the egg";
     EXPECT_FALSE(MilkToggle().IsInteractable()) << "the choice is locked until the scene changes";
-    StepSeconds(0.8);
-    EXPECT_EQ(Milk(), c.milkAfter);
-    EXPECT_EQ(PuzzleManager::useMilk, c.useMilk);
   }
 }
 
@@ -134,7 +133,6 @@ TEST_F(HatchScreenTest, MilkChosenForACommonEggIsDroppedWhenAnEpicEggIsCentred) 
   EXPECT_FALSE(MilkToggle().isOn());
   EXPECT_FALSE(hatch->useMilk->enabled());
   Tap(HatchButton());
-  StepSeconds(0.8);
   EXPECT_FALSE(PuzzleManager::useMilk);
   EXPECT_EQ(Milk(), 1);
 }
@@ -187,7 +185,7 @@ TEST_F(HatchScreenTest, WithEveryStageClearedTheReplayIsDrawnAmongTheListedStage
   OpenMainScene();
   for (const char* id : {"1", "2", "3"}) Inventory::Stage::Clear(id);
   std::set<int> drawn;
-  for (int i = 0; i < 300; ++i) drawn.insert(MainScene_Hatch::ChooseStage());
+  for (int i = 0; i < 300; ++i) drawn.insert(PuzzleLaunchRules::ChooseStage());
   EXPECT_EQ(drawn, (std::set<int>{1, 2, 3})) << "never a stage 0, and the last stage too";
 }
 

@@ -1,0 +1,58 @@
+// The game playing itself on the main scene: it hatches what it has, and waits when it has nothing.
+#include "screens/Autoplay.h"
+
+#include <string>
+#include <vector>
+
+#include "tests/screens/ScreensFixture.h"
+
+using Global::Grade;
+
+namespace {
+
+class AutoplayTest : public ScreensTest {
+ protected:
+  void SetUp() override {
+    ScreensTest::SetUp();
+    world.onInput = [this] { autoplay.RunFrame(world); };
+    autoplay.onMoment = [this](const std::string& moment) { moments.push_back(moment); };
+  }
+  void SpendAllEggs() {
+    for (Grade grade : {Grade::Common, Grade::Rare, Grade::Epic, Grade::Legend})
+      while (Inventory::UsingEgg(grade)) {}
+  }
+
+  Autoplay autoplay{input};
+  std::vector<std::string> moments;
+};
+
+}  // namespace
+
+TEST_F(AutoplayTest, ItOpensTheHatchScreenCentresTheFirstGradeWithEggsAndHatchesIt) {
+  OpenMainScene();
+  SpendAllEggs();
+  Inventory::AddEgg(Grade::Epic, 1);
+  Inventory::AddEgg(Grade::Legend, 2);
+  StepSeconds(4);
+  EXPECT_EQ(Active(), IndexOf(ScenePaths::kLoading));
+  EXPECT_EQ(SceneManager::loadingTargetScene, IndexOf(ScenePaths::kPuzzleStage));
+  EXPECT_EQ(PuzzleManager::eggGrade, Grade::Epic);
+  EXPECT_EQ(Inventory::GetEggCount(Grade::Epic), 0);
+  EXPECT_EQ(Inventory::GetEggCount(Grade::Legend), 2);
+  EXPECT_EQ(autoplay.gestures(), 3) << "open, bring the Epic egg round, hatch";
+  EXPECT_EQ(moments, std::vector<std::string>{"hatch-screen"});
+}
+
+TEST_F(AutoplayTest, WithoutEggsItWaitsInTheRoomUntilOneIsRefilled) {
+  OpenMainScene();
+  SpendAllEggs();
+  StepSeconds(3);
+  EXPECT_EQ(autoplay.gestures(), 0);
+  EXPECT_FALSE(hatch->isOpend());
+
+  // Twenty minutes later the refill brings an egg.
+  engine::WallClock::Advance(std::chrono::seconds(Inventory::EGG_CHARGETIME));
+  StepSeconds(4);
+  EXPECT_EQ(Active(), IndexOf(ScenePaths::kLoading));
+  EXPECT_EQ(Inventory::eggRemain(), 0);
+}
