@@ -1,0 +1,104 @@
+// What a frame of the puzzle stage costs while it is played: the shipped stage 1, played by the
+// autoplay's greedy bot through drags at the tiles' screen positions, updated and drawn headless in
+// software at 720 × 1280 (targets: 95th percentile under 4 ms, 99th under 8 ms). The frame that
+// builds the stage is timed apart ("load_ms"); the percentiles count every frame after it, to the
+// end of the stage and a few seconds of its result popup. When a play ends the next one starts
+// with the next seed, so every frame kind is sampled.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "data/DB.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Log.h"
+#include "engine/PointerInput.h"
+#include "engine/Random.h"
+#include "engine/SceneList.h"
+#include "engine/SceneRenderer.h"
+#include "engine/Screen.h"
+#include "engine/World.h"
+#include "puzzle/PuzzleManager.h"
+#include "puzzle/PuzzleStageScene.h"
+#include "screens/Autoplay.h"
+#include "shell/ScenePaths.h"
+#include "shell/ShellScenes.h"
+#include "shell/SoundTemplates.h"
+
+namespace {
+
+constexpr int kWidth = 720, kHeight = 1280;
+constexpr int64_t kResultFrames = 3 * 60;    // the result popup's steps, after the stage ends
+constexpr int64_t kMaxPlayFrames = 180 * 60;  // a play that takes longer is cut off
+
+double Percentile(std::vector<double> values, double fraction) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t at = std::min(values.size() - 1, static_cast<size_t>(fraction * static_cast<double>(values.size())));
+  return values[at];
+}
+
+double MillisecondsOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_Stage1Autoplay(benchmark::State& state) {
+  engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
+  DB::LoadDB();  // the stage's texts and the hatch draw's tables
+  engine::HeadlessBackend backend(kWidth, kHeight);
+  engine::Screen::SetSize(kWidth, kHeight);
+  engine::World world;
+  engine::PointerInput input(world);
+  engine::SceneRenderer renderer(backend);
+  RegisterSoundTemplates();
+  RegisterShellScenes();
+  RegisterPuzzleStageScene();
+  Autoplay autoplay(input);
+  world.onInput = [&] { autoplay.RunFrame(world); };
+  world.onDraw = [&] { renderer.Draw(world); };
+
+  std::vector<double> frameMs, loadMs;
+  uint64_t seed = 1;
+  int plays = 0;
+  int64_t playStart = 0, endedAt = -1;
+  auto startPlay = [&] {
+    engine::Random::Shared().Seed(seed++);
+    PuzzleManager::stageID = 1;
+    engine::SceneList::Load(world, engine::SceneList::IndexOf(ScenePaths::kPuzzleStage));
+    loadMs.push_back(MillisecondsOf([&] { world.Step(); }));
+    playStart = world.frame();
+    endedAt = -1;
+    ++plays;
+  };
+  auto playOver = [&] {
+    const PuzzleManager* board = PuzzleManager::instance;
+    if (!board) return true;
+    if (endedAt < 0 && (board->isGameCleared || board->isDefeated())) endedAt = world.frame();
+    return (endedAt >= 0 && world.frame() - endedAt >= kResultFrames) || world.frame() - playStart >= kMaxPlayFrames;
+  };
+
+  startPlay();
+  for (auto _ : state) {
+    if (playOver()) {
+      state.PauseTiming();
+      startPlay();
+      state.ResumeTiming();
+    }
+    frameMs.push_back(MillisecondsOf([&] { world.Step(); }));
+  }
+  state.counters["p50_ms"] = Percentile(frameMs, 0.50);
+  state.counters["p95_ms"] = Percentile(frameMs, 0.95);
+  state.counters["p99_ms"] = Percentile(frameMs, 0.99);
+  state.counters["max_ms"] = Percentile(frameMs, 1.0);
+  state.counters["load_ms"] = Percentile(loadMs, 0.5);
+  state.counters["plays"] = plays;
+  engine::Log::SetSink({});
+}
+
+}  // namespace
+
+BENCHMARK(BM_Stage1Autoplay)->Unit(benchmark::kMillisecond)->Iterations(20000);
+BENCHMARK_MAIN();
