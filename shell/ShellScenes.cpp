@@ -38,8 +38,9 @@ void AddLoadBlocker(GameObject& canvas) {
   UiBuild::AddImage(blocker, {0, 0, 0, 0}).raycastTarget = false;
 }
 
-// The main scene's own run-time is built by the hatch-run screens; until then it shows its name and
-// loads once, as its room manager will.
+// The shell's stand-in for the main scene, for programs and tests of the shell alone: it shows the
+// game's name and loads once, as the room manager does. The game registers the screens' main scene
+// (RegisterMainScene) over it.
 class MainScenePlaceholder : public engine::Component {
  protected:
   void Start() override { DataLoader::Instance().Init(); }
