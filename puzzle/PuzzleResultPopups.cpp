@@ -15,6 +15,7 @@
 #include "puzzle/UI_PredefeatPopup.h"
 #include "puzzle/UI_VictoryPopup.h"
 #include "shell/AppManager.h"
+#include "shell/ButtonSound.h"
 #include "ui/PublicTemplates.h"
 #include "ui/UI_Confirm.h"
 #include "ui/UiBuild.h"
@@ -271,6 +272,12 @@ UI_DefeatPopup& BuildDefeatPopup(GameObject& canvas) {
   return popup;
 }
 
+// Every button of a popup clicks as it is pressed.
+void AddClickSounds(UI_PopupBehaviour& popup) {
+  for (engine::Button* button : popup.gameObject().GetComponentsInChildren<engine::Button>(true))
+    button->gameObject().AddComponent<ButtonSound>().soundName = {"1. Button Click"};
+}
+
 }  // namespace
 
 Popups Build(GameObject& canvas, PuzzleManager& manager, GameObject& missionBar) {
@@ -287,6 +294,9 @@ Popups Build(GameObject& canvas, PuzzleManager& manager, GameObject& missionBar)
       &UiBuild::MakeConfirm(canvas, "GotItemAdsResultPop", Phrase("Popup GotItemAdsResult"), Phrase("Button OK"));
   // The no-egg notice answers a button of the defeat screen, so it draws over it.
   p.noEgg->gameObject().SetAsLastSibling();
+  for (UI_PopupBehaviour* popup : std::initializer_list<UI_PopupBehaviour*>{
+           p.victory, p.predefeat, p.noEgg, p.continuedAdsResult, p.gotItemAdsResult})
+    AddClickSounds(*popup);
   return p;
 }
 

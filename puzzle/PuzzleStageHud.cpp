@@ -11,6 +11,7 @@
 #include "puzzle/PuzzleMission.h"
 #include "puzzle/PuzzleRemain.h"
 #include "puzzle/objects/PuzzleEgg.h"
+#include "shell/ButtonSound.h"
 #include "ui/UiBuild.h"
 
 using engine::AnimationState;
@@ -150,6 +151,7 @@ void BuildItemsBar(GameObject& canvas, PuzzleManager& manager) {
                                                {560, 175}, {240, 150}, UiBuild::kLemon,
                                                [&manager] { manager.WatchAdsAndGetItem(); });
   if (auto* caption = advert.gameObject().Find("Text")) caption->GetComponent<engine::Label>()->fontSize = 40;
+  advert.gameObject().AddComponent<ButtonSound>().soundName = {"1. Button Click"};
 }
 
 }  // namespace PuzzleStageHud
