@@ -183,8 +183,16 @@ std::vector<PuzzleItem*> BuildItemButtons(engine::GameObject& parent) {
   for (const Button& b : buttons) {
     engine::GameObject& object = UiBuild::Rect(parent, b.name, {0.5f, 0.07f}, {b.x, 0}, {220, 220});
     object.SetActive(false);  // wakes once its references are set
-    UiBuild::AddImage(object, UiBuild::kCream, b.picture);
+    // A lemon ring behind the item while it is chosen and waits for a tile.
+    engine::GameObject& ring = UiBuild::Rect(object, "Selected", {0.5f, 0.5f}, {0, 0}, {260, 260});
+    UiBuild::AddImage(ring, UiBuild::kLemon, "PuzzleStage/Effects/Picture/PopBurst").raycastTarget = false;
+    engine::GameObject& icon = UiBuild::Stretch(object, "Icon");
+    engine::Image& picture = UiBuild::AddImage(icon, {1, 1, 1, 1}, b.picture);
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
+    UiBuild::AddImage(object, {1, 1, 1, 0});  // the whole button catches the tap
     engine::Toggle& toggle = object.AddComponent<engine::Toggle>();
+    toggle.checkmark = &ring;
     engine::GameObject& count = UiBuild::Rect(object, "RemainCount", {0.8f, 0.15f}, {0, 0}, {120, 60});
     engine::Label& label = UiBuild::AddLabel(count, "x0", 44, UiBuild::kCocoa, true);
     PuzzleItem& item = object.AddComponent<PuzzleItem>();

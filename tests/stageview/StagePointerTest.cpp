@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/Visuals.h"
+#include "puzzle/PuzzleItem.h"
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleTile.h"
 #include "tests/stageview/StageView.h"
@@ -103,4 +105,23 @@ TEST(StagePointer, TheHintPulsesAfterTenQuietSeconds) {
     pulsed = anyPulsing();
   }
   EXPECT_TRUE(pulsed);
+}
+
+TEST(StagePointer, AnItemChosenOnItsButtonIsUsedOnTheTileTappedNext) {
+  StageView stage(Board());
+  stage.player.items[Global::ItemType::Bomb] = 1;
+  stage.world.FindByName("ItemBomb")->GetComponent<PuzzleItem>()->UpdateRemainCount();
+  ASSERT_TRUE(stage.SettleForInput());
+  engine::GameObject& ring = *stage.world.FindByName("ItemBomb")->Find("Selected");
+  EXPECT_FALSE(ring.activeSelf());
+  stage.TapObject("ItemBomb");
+  EXPECT_TRUE(ring.activeSelf()) << "chosen, waiting for a tile";
+  PuzzleTile* aimed = stage.tile(2, 2);
+  stage.Tap(stage.TileCentre(2, 2));
+  ASSERT_TRUE(stage.SettleForInput());
+  EXPECT_EQ(stage.player.items[Global::ItemType::Bomb], 0);
+  EXPECT_EQ(stage.board().moveRemain(), 9);
+  EXPECT_NE(stage.tile(2, 2), aimed);
+  EXPECT_FALSE(ring.activeSelf());
+  EXPECT_EQ(stage.world.FindByName("RemainCount")->GetComponent<engine::Label>()->text, "x0");
 }
