@@ -26,7 +26,6 @@ engine::Routine SelectEgg::StartUp() {
   const Global::Grade first = GradeOf(*eggs[kCenterSlot]);
   onEggSelect.Invoke(first);
   UpdateEggGrade(first);
-  eggParent = eggs[0] ? eggs[0]->gameObject().parent() : nullptr;
   positions.clear();
   scales.clear();
   for (const engine::Ref<engine::Image>& egg : eggs) {
@@ -160,5 +159,4 @@ void SelectEgg::OnCloned(const engine::CloneMap& map) {
   for (engine::Ref<engine::Image>& egg : eggs) egg = map.Map(egg.get());
   eggName = map.Map(eggName.get());
   hatchButton = map.Map(hatchButton.get());
-  eggParent = map.Map(eggParent.get());
 }

@@ -16,7 +16,8 @@ class Label;
 
 // The egg carousel of the hatch screen: one egg per grade standing in slots, slot 1 in the centre.
 // A swipe steps the eggs one slot, a tap on a side egg brings it to the centre; the centred egg is
-// the selected grade. The slots are the eggs' own places when the carousel starts.
+// the selected grade. The slots are the eggs' own places when the carousel starts. The eggs share
+// one parent, whose child order is their drawing order: the centred egg is drawn last, in front.
 class SelectEgg : public engine::ClonableComponent<SelectEgg>, public engine::PointerDownHandler,
                   public engine::PointerUpHandler, public engine::DragHandler {
  public:
@@ -34,7 +35,6 @@ class SelectEgg : public engine::ClonableComponent<SelectEgg>, public engine::Po
 
   static constexpr double kStartDelay = 0.3;  // the hatch screen's opening animation ends first
 
-  engine::Ref<engine::GameObject> eggParent;
   std::vector<engine::Vec3> positions;  // the slots: local position and scale of egg k at start
   std::vector<engine::Vec3> scales;
   int currentEggIndex = 0;  // egg i stands in slot (i + currentEggIndex) mod count

@@ -2,8 +2,9 @@
 // autoplay's greedy bot through drags at the tiles' screen positions, updated and drawn headless in
 // software at 720 × 1280 (targets: 95th percentile under 4 ms, 99th under 8 ms). The frame that
 // builds the stage is timed apart ("load_ms"); the percentiles count every frame after it, to the
-// end of the stage and a few seconds of its result popup. When a play ends the next one starts
-// with the next seed, so every frame kind is sampled.
+// end of the stage and a few seconds of its result popup, and again split at the stage's end
+// ("play_…" and "result_…"). When a play ends the next one starts with the next seed, so every
+// frame kind is sampled.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -60,7 +61,7 @@ void BM_Stage1Autoplay(benchmark::State& state) {
   world.onInput = [&] { autoplay.RunFrame(world); };
   world.onDraw = [&] { renderer.Draw(world); };
 
-  std::vector<double> frameMs, loadMs;
+  std::vector<double> frameMs, playMs, resultMs, loadMs;
   uint64_t seed = 1;
   int plays = 0;
   int64_t playStart = 0, endedAt = -1;
@@ -87,13 +88,20 @@ void BM_Stage1Autoplay(benchmark::State& state) {
       startPlay();
       state.ResumeTiming();
     }
-    frameMs.push_back(MillisecondsOf([&] { world.Step(); }));
+    const bool ended = endedAt >= 0;
+    const double ms = MillisecondsOf([&] { world.Step(); });
+    frameMs.push_back(ms);
+    (ended ? resultMs : playMs).push_back(ms);
   }
   state.counters["p50_ms"] = Percentile(frameMs, 0.50);
   state.counters["p95_ms"] = Percentile(frameMs, 0.95);
   state.counters["p99_ms"] = Percentile(frameMs, 0.99);
   state.counters["max_ms"] = Percentile(frameMs, 1.0);
   state.counters["load_ms"] = Percentile(loadMs, 0.5);
+  // The same split at the stage's end: the board in play, then its result popup.
+  state.counters["play_p95_ms"] = Percentile(playMs, 0.95);
+  state.counters["play_p99_ms"] = Percentile(playMs, 0.99);
+  state.counters["result_p95_ms"] = Percentile(resultMs, 0.95);
   state.counters["plays"] = plays;
   engine::Log::SetSink({});
 }
