@@ -37,6 +37,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
                  "' is inactive or destroyed");
     return {};
   }
+  ranRoutines_ = true;
   return world().routines().Start(*this, std::move(routine));
 }
 
@@ -46,7 +47,7 @@ void Component::StopRoutine(RoutineHandle& handle) {
 }
 
 void Component::StopAllRoutines() {
-  if (object_) world().routines().StopAllOf(*this);
+  if (object_ && ranRoutines_) world().routines().StopAllOf(*this);
 }
 
 bool Component::IsRoutineRunning(RoutineHandle handle) const {

@@ -85,6 +85,7 @@ class Component {
   bool usesLateUpdate_ = true;
   bool awaitingStart_ = false;  // in the world's list of components to start
   bool asleep_ = false;
+  bool ranRoutines_ = false;  // only components that ever ran a routine need stopping
   bool inUpdaters_ = false;      // in the world's Update list
   bool inLateUpdaters_ = false;  // in the world's LateUpdate list
   uint64_t order_ = 0;  // creation order: updates run in it

@@ -101,7 +101,7 @@ void GameObject::PropagateActive(bool nowActive) {
         c.OnEnable();
       }
     } else {
-      world_.routines_.StopAllOf(c);
+      if (c.ranRoutines_) world_.routines_.StopAllOf(c);
       if (c.enabledNotified_) {
         c.enabledNotified_ = false;
         c.OnDisable();

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -119,21 +120,24 @@ class GameObject {
 // own copied neighbours instead of the template's.
 class CloneMap {
  public:
-  void Add(const GameObject* original, GameObject* copy) { objects_[original] = copy; }
-  void Add(const Component* original, Component* copy) { components_[original] = copy; }
+  void Add(const GameObject* original, GameObject* copy) { objects_.push_back({original, copy}); }
+  void Add(const Component* original, Component* copy) { components_.push_back({original, copy}); }
   GameObject* Map(GameObject* original) const {
-    auto it = objects_.find(original);
-    return it == objects_.end() ? original : it->second;
+    for (const auto& [from, to] : objects_)
+      if (from == original) return to;
+    return original;
   }
   template <class T>
   T* Map(T* original) const {
-    auto it = components_.find(original);
-    return it == components_.end() ? original : static_cast<T*>(it->second);
+    for (const auto& [from, to] : components_)
+      if (from == original) return static_cast<T*>(to);
+    return original;
   }
 
  private:
-  std::unordered_map<const GameObject*, GameObject*> objects_;
-  std::unordered_map<const Component*, Component*> components_;
+  // A template is a handful of objects, copied many times a second: a list beats a hash table.
+  std::vector<std::pair<const GameObject*, GameObject*>> objects_;
+  std::vector<std::pair<const Component*, Component*>> components_;
 };
 
 }  // namespace engine

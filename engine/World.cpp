@@ -85,7 +85,8 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
 void World::MarkDestroyed(GameObject& object) {
   object.destroyRequested_ = true;
   // A destroyed object's routines never resume, not even later in the frame it was destroyed in.
-  for (auto& c : object.components_) routines_.StopAllOf(*c);
+  for (auto& c : object.components_)
+    if (c->ranRoutines_) routines_.StopAllOf(*c);
   for (auto& child : object.children_) MarkDestroyed(*child);
 }
 
@@ -302,7 +303,7 @@ void World::DestroyTree(GameObject& object) {
   for (size_t i = 0; i < object.children_.size(); ++i) DestroyTree(*object.children_[i]);
   object.destroyRequested_ = true;
   for (auto& c : object.components_) {
-    routines_.StopAllOf(*c);
+    if (c->ranRoutines_) routines_.StopAllOf(*c);
     if (c->destroyed_) continue;
     c->destroyed_ = true;
     if (c->awoken_) c->OnDestroy();
