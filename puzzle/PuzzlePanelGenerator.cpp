@@ -97,7 +97,7 @@ void PuzzlePanelGenerator::Generate(const std::vector<TileType>& ableTileTypes, 
 
   PuzzleManager& board = *PuzzleManager::instance;
   board.OnGeneratedPuzzlePanel({columns, rows}, entrances, positions, ableTileTypes, tileData);
-  if (backgroundGenerator) backgroundGenerator->Generate({width, height}, padding, tileSize, spacing);
+  if (backgroundGenerator && paintBoardPictures) backgroundGenerator->Generate({width, height}, padding, tileSize, spacing);
 
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {

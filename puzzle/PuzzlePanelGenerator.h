@@ -34,6 +34,8 @@ class PuzzlePanelGenerator : public engine::Component {
   std::vector<engine::GameObject*> tileTemplate;  // cell backgrounds, used in a checkerboard cycle
   PuzzlePanelBackgroundGenerator* backgroundGenerator = nullptr;  // paints the board's fill and frame
   engine::GameObject* missionPop = nullptr;  // carries the mission popup, opened once the missions exist
+  // Whether the board's fill and frame are painted: pixel work a tool that never draws skips.
+  bool paintBoardPictures = true;
 
   // Reads the stage, then builds it; on a load error nothing is built and loadError says why.
   void ParseStageData();

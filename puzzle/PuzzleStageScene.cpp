@@ -154,7 +154,7 @@ PuzzleTile& BuildTileTemplate(engine::World& world, GameObject& tiles, GameObjec
   crack.scaleShake = {0.06f, 0.06f, 0};
 
   BoardObjectTemplates::TuneConveyoringAnimation(tile.conveyoringAnimation);
-  PuzzleEffectTemplates::AttachTo(tile, effects);
+  if (puzzleStageWithPresentation) PuzzleEffectTemplates::AttachTo(tile, effects);
   return tile;
 }
 
@@ -254,6 +254,7 @@ GameObject* BuildPuzzleStage(engine::World& world, GameObject* parent) {
   }
   generator.backgroundGenerator = &painter;
   generator.missionPop = &popups.mission->gameObject();
+  generator.paintBoardPictures = puzzleStageWithPresentation;
 
   // Runs after the generator has read the stage.
   world.CreateObject("StageLoadFailureExit", &canvas).AddComponent<StageLoadFailureExit>().generator = &generator;

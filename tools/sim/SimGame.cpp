@@ -31,6 +31,7 @@ SimGame::SimGame(const SimStage& stage, uint64_t seed, const SimItems& items, st
   player_.AddItem(Global::ItemType::HealthDrink, items.healthDrink);
   player_.AddItem(Global::ItemType::AddMoveCount, items.addMoveCount);
   PuzzleManager::SetPlayerState(&player_);
+  puzzleStageWithPresentation = false;  // nothing is drawn or heard
   engine::Random::Shared().Seed(seed);
   if (stage.number) {
     PuzzleManager::stageID = *stage.number;
