@@ -1,6 +1,7 @@
 #include "puzzle/objects/PuzzlePanelBackgroundGenerator.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/GeneratedPictures.h"
 #include "puzzle/PuzzleLine.h"
@@ -58,10 +59,26 @@ void PuzzlePanelBackgroundGenerator::Generate(engine::Vec2 imageSize, PuzzlePane
         }
       GenerateBorder(x, y, w, h, edge(c, r));
     }
-  engine::GeneratedPictures::Publish(kBackgroundPicture, fill_);
-  engine::GeneratedPictures::Publish(kBorderPicture, frame_);
+  engine::GeneratedPictures::Publish(kBackgroundPicture, std::exchange(fill_, {}));
+  engine::GeneratedPictures::Publish(kBorderPicture, std::exchange(frame_, {}));
   if (targetImage) targetImage->picture = kBackgroundPicture;
   if (maskImage) maskImage->picture = kBorderPicture;
+}
+
+namespace {
+const engine::PixelImage& Published(const char* path) {
+  static const engine::PixelImage none;
+  const engine::GeneratedPictures::Entry* entry = engine::GeneratedPictures::Find(path);
+  return entry ? *entry->image : none;
+}
+}  // namespace
+
+const engine::PixelImage& PuzzlePanelBackgroundGenerator::fill() { return Published(kBackgroundPicture); }
+const engine::PixelImage& PuzzlePanelBackgroundGenerator::frame() { return Published(kBorderPicture); }
+
+void PuzzlePanelBackgroundGenerator::OnDestroy() {
+  engine::GeneratedPictures::Remove(kBackgroundPicture);
+  engine::GeneratedPictures::Remove(kBorderPicture);
 }
 
 void PuzzlePanelBackgroundGenerator::PaintFramePixel(int x, int y, bool inner) {

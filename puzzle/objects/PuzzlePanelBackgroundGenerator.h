@@ -53,8 +53,13 @@ class PuzzlePanelBackgroundGenerator : public engine::ClonableComponent<PuzzlePa
   void InitPuzzleTable();
   int edge(int x, int y) const;
 
-  const engine::PixelImage& fill() const { return fill_; }
-  const engine::PixelImage& frame() const { return frame_; }
+  // The pictures as last published; the board's own while its stage runs.
+  static const engine::PixelImage& fill();
+  static const engine::PixelImage& frame();
+
+ protected:
+  // The pictures go with the stage: two board-sized pictures are not kept for the rest of the game.
+  void OnDestroy() override;
 
  private:
   void GenerateBorder(int x, int y, int w, int h, int edges);
@@ -65,6 +70,6 @@ class PuzzlePanelBackgroundGenerator : public engine::ClonableComponent<PuzzlePa
 
   int columns_ = 0, rows_ = 0;
   std::vector<int> edges_;  // per cell, column by column
-  engine::PixelImage fill_, frame_;
+  engine::PixelImage fill_, frame_;  // painted here, then handed over as they are published
   engine::Rgba8 fillColour_, frameColour_;
 };
