@@ -12,13 +12,4 @@ float ProgressAfterFrames(int64_t frames, float duration) {
   return static_cast<float>(static_cast<double>(frames) / total);
 }
 
-Routine RunProgress(float duration, std::function<void(float progress)> apply) {
-  for (int64_t frames = 1;; ++frames) {
-    float progress = ProgressAfterFrames(frames, duration);
-    apply(progress);
-    co_await WaitFrame{};
-    if (progress >= 1) co_return;
-  }
-}
-
 }  // namespace engine

@@ -16,7 +16,16 @@ float ProgressAfterFrames(int64_t frames, float duration);
 // toward 1 by frame time / `duration`; `apply` is called with it, then the routine waits one frame;
 // it ends on the frame after progress reached 1. Await it from a kind's frame routine, with the
 // kind's start before and its finish after: `co_await RunProgress(duration, [this](float p) {...});`
-Routine RunProgress(float duration, std::function<void(float progress)> apply);
+// A template, so the apply step is called directly, not through a function object on the heap.
+template <class Apply>
+Routine RunProgress(float duration, Apply apply) {
+  for (int64_t frames = 1;; ++frames) {
+    float progress = ProgressAfterFrames(frames, duration);
+    apply(progress);
+    co_await WaitFrame{};
+    if (progress >= 1) co_return;
+  }
+}
 
 // A timed animation of a target component. It is a plain record embedded in the component that owns
 // it; its routines run on the target (and so stop with the target's object). Play(addDelay) sets

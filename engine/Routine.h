@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -15,6 +16,10 @@ struct RoutineSlot;
 class [[nodiscard]] Routine {
  public:
   struct promise_type {
+    // Routines start and end many times a frame; their frames come from recycled blocks.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
+
     RoutineSlot* slot = nullptr;              // the scheduled routine this frame belongs to
     std::coroutine_handle<> continuation;     // the routine awaiting this one inline, if any
     std::exception_ptr exception;
