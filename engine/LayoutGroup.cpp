@@ -28,7 +28,10 @@ void LayoutGroup::PlaceTopLeft(GameObject& child, Vec2 topLeftDown, Vec2 size) {
   // depend on the parent's size.
   Transform& t = child.transform();
   t.MakeRect();
-  t.SetAnchors({0, 1}, {0, 1});
+  // Groups place their children every frame; moving the anchors costs a walk up the tree, so it
+  // is done only when they are not pinned yet.
+  const Vec2 topLeft{0, 1};
+  if (t.anchorMin() != topLeft || t.anchorMax() != topLeft) t.SetAnchors(topLeft, topLeft);
   t.SetSizeDelta(size);
   t.SetAnchoredPosition({topLeftDown.x + t.pivot().x * size.x, -topLeftDown.y - (1 - t.pivot().y) * size.y});
 }

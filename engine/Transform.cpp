@@ -57,6 +57,8 @@ void Transform::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 Vec2 Transform::rectSize() const {
+  // Anchors at one point do not stretch: the parent's size, a walk up the tree, plays no part.
+  if (anchorMin_ == anchorMax_) return sizeDelta_;
   Vec2 parentSize{};
   const GameObject* parent = owner_.parent();
   if (parent && parent->transform().isRect()) parentSize = parent->transform().rectSize();
