@@ -57,11 +57,29 @@ bool CanSetOff(const PuzzleManager& board, const PuzzleTile& t) {
 std::vector<ScoredAction> AcceptedActions(const PuzzleManager& board) {
   std::vector<ScoredAction> actions;
   if (!board.IsReadyForInput()) return actions;
-  for (int y = 0; y < board.Rows(); ++y) {
-    for (int x = 0; x < board.Length(); ++x) {
+  const int columns = board.Length(), rows = board.Rows();
+  // A swap is the same pair of tiles whichever of them is dragged, so each pair is weighed once:
+  // the swap to the right and the one downward of every cell.
+  std::vector<int> right(static_cast<size_t>(columns * rows)), down(right.size());
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < columns; ++x) {
+      right[static_cast<size_t>(y * columns + x)] = ScoreSwap(board, {x, y}, Direction::Right);
+      down[static_cast<size_t>(y * columns + x)] = ScoreSwap(board, {x, y}, Direction::Down);
+    }
+  auto score = [&](int x, int y, Direction direction) {
+    switch (direction) {
+      case Direction::Right: return right[static_cast<size_t>(y * columns + x)];
+      case Direction::Down: return down[static_cast<size_t>(y * columns + x)];
+      case Direction::Left: return x > 0 ? right[static_cast<size_t>(y * columns + x - 1)] : 0;
+      case Direction::Up: return y > 0 ? down[static_cast<size_t>((y - 1) * columns + x)] : 0;
+      case Direction::None: break;
+    }
+    return 0;
+  };
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns; ++x) {
       for (Direction direction : {Direction::Down, Direction::Right, Direction::Left, Direction::Up})
-        if (int score = ScoreSwap(board, {x, y}, direction); score > 0)
-          actions.push_back({{PuzzleAction::Kind::Swap, {x, y}, direction}, score});
+        if (int s = score(x, y, direction); s > 0) actions.push_back({{PuzzleAction::Kind::Swap, {x, y}, direction}, s});
       if (PuzzleTile* t = board.GetTileOrNull(x, y); t && !PuzzleTile::IsPlaceholder(t) && CanSetOff(board, *t))
         actions.push_back({{PuzzleAction::Kind::DoubleTap, {x, y}, Direction::None}, kSpecialActionScore});
     }

@@ -93,7 +93,7 @@ void PuzzleLine::SetLine(PuzzleTile* tile, int index) {
   tile->parentLine = this;
   tile->index = index;
   if (!moved) return;
-  tile->WakeFrames();  // it has somewhere new to go
+  tile->WakeUp();  // it has somewhere new to go
   tile->SetImage();
 }
 

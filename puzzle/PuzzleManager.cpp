@@ -98,10 +98,25 @@ int PuzzleManager::GetMatchedTileCount(TileState state) const {
   return static_cast<int>(std::count_if(tiles.begin(), tiles.end(), [state](PuzzleTile* t) { return t->tileState == state; }));
 }
 
+void PuzzleManager::ListAwake(PuzzleTile& tile) {
+  if (tile.inAwakeList_) return;
+  tile.inAwakeList_ = true;
+  awakeTiles_.push_back(&tile);
+}
+
 bool PuzzleManager::AnyAnimating() const {
-  for (PuzzleTile* tile : BoardTiles())
-    if (tile->isAnimating()) return true;
-  return PuzzleDish::AnyAnimating();
+  // A sleeping tile rests on its cell: only awake board tiles can be animating. Tiles that fell
+  // asleep leave the list as it is looked through.
+  bool animating = false;
+  std::erase_if(awakeTiles_, [&animating](PuzzleTile* tile) {
+    if (tile->isAsleep()) {
+      tile->inAwakeList_ = false;
+      return true;
+    }
+    if (!animating && tile->isOnBoard() && tile->isAnimating()) animating = true;
+    return false;
+  });
+  return animating || PuzzleDish::AnyAnimating();
 }
 
 PuzzleTile* PuzzleManager::GetRandomNormalTile() const {

@@ -281,6 +281,8 @@ class PuzzleManager : public engine::Component {
   // The cell index of a cell's world position, or −1 off the board.
   int CellIndexAt(engine::Vec3 point) const;
   void OnTileFlightStarted() { ++tilesInFlight_; }
+  // Tiles whose frames run; a sleeping tile rests on its cell, so only these can be animating.
+  void ListAwake(PuzzleTile& tile);
   void OnTileFlightEnded() { --tilesInFlight_; }
   void JudgeStageEnd();
   // The fade targets, callable by name.
@@ -301,5 +303,6 @@ class PuzzleManager : public engine::Component {
   mutable std::vector<PuzzleTile*> boardTiles_;
   mutable bool boardTilesDirty_ = true;
   mutable FallIndex fallIndex_;
+  mutable std::vector<PuzzleTile*> awakeTiles_;
   std::vector<engine::Ref<PuzzleTile>> pulsingTiles_;
 };

@@ -404,7 +404,10 @@ const PuzzleManager::FallIndex& PuzzleManager::FallLookup() const {
     PuzzleTile* t = tiles[i];
     const FallEntry entry{t, static_cast<int>(i), t->index};
     const float lineX = t->parentLine->linePositionList[0].x;
-    bool upright = t->animationCount == 0 && t->position.x == lineX;
+    // Filed by its line: a tile in its line's column bound only down it. Animations nudge tiles
+    // sideways by less than half a cell, and whatever slides further also changes cell, which
+    // files the board again.
+    bool upright = t->position.x == lineX;
     for (const engine::Vec3& point : t->waypoints) {
       upright = upright && point.x == lineX;
       if (int cell = CellIndexAt(point); cell >= 0) index.bound[static_cast<size_t>(cell)].push_back(entry);
@@ -428,10 +431,13 @@ PuzzleTile* PuzzleManager::GetBottomTileOrNull(float posX, float posY, PuzzleTil
         (t->position.y == highest->tile->position.y && entry.order < highest->order))
       highest = &entry;
   };
-  // A tile filed by its line stays within half a column of it (only small nudges move it sideways),
-  // so one within half a cell of x stands in the nearest line or one beside it.
+  // A tile filed by its line is nudged at most 0.42 of a cell off it (a refused swap's bump), so one
+  // within half a cell of x stands in the nearest line or one beside it; when x is a line's own,
+  // in that line alone.
   const int around = NearestColumn(posX);
-  for (int x = std::max(around - 1, 0); x <= std::min(around + 1, Length() - 1); ++x)
+  const bool onLine = around >= 0 && around < Length() && lines[static_cast<size_t>(around)]->linePositionList[0].x == posX;
+  const int spread = onLine ? 0 : 1;
+  for (int x = std::max(around - spread, 0); x <= std::min(around + spread, Length() - 1); ++x)
     for (const FallEntry& entry : index.lines[static_cast<size_t>(x)]) consider(entry);
   for (const FallEntry& entry : index.strays) consider(entry);
   return highest ? highest->tile : nullptr;

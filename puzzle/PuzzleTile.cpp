@@ -105,6 +105,16 @@ engine::Vec3 PuzzleTile::cellPosition() const {
 
 // ---- lifecycle ----------------------------------------------------------------------------
 
+void PuzzleTile::Awake() {
+  if (PuzzleManager* board = PuzzleManager::instance) board->ListAwake(*this);
+}
+
+void PuzzleTile::WakeUp() {
+  if (!isAsleep()) return;
+  WakeFrames();
+  if (PuzzleManager* board = PuzzleManager::instance) board->ListAwake(*this);
+}
+
 void PuzzleTile::Start() {
   if (IsPlaceholder(this)) return;
   if (!waypoints.empty()) lastWaypoint = waypoints.front();
@@ -148,7 +158,10 @@ bool PuzzleTile::IsAtRest() const {
 }
 
 void PuzzleTile::OnDestroy() {
-  if (PuzzleManager* board = PuzzleManager::instance; board && isFlying_) board->OnTileFlightEnded();
+  PuzzleManager* board = PuzzleManager::instance;
+  if (!board) return;
+  if (isFlying_) board->OnTileFlightEnded();
+  if (inAwakeList_) std::erase(board->awakeTiles_, this);
 }
 
 void PuzzleTile::StartFlight(float addDelay) {
@@ -260,7 +273,7 @@ void PuzzleTile::Conveyoring(PuzzleConveyor& conveyor) {
 // ---- pointer ------------------------------------------------------------------------------
 
 void PuzzleTile::OnPointerDown(const engine::PointerEventData& data) {
-  WakeFrames();
+  WakeUp();
   isDrag = true;
   dragStartPosition = data.position;
   pointerPosition_ = data.position;

@@ -188,7 +188,11 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   // A tap: an aimed item, or the second tap of a double tap on a bomb. True when it set something off.
   bool OnTap();
 
+  // A resting tile's frames sleep; this wakes them: it has somewhere to go or something to show.
+  void WakeUp();
+
  protected:
+  void Awake() override;
   void Start() override;
   void Update() override;
   void LateUpdate() override;
@@ -215,6 +219,7 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   static inline engine::Ref<PuzzleTile> placeholder_;
   engine::Vec2 pointerPosition_{};
   bool isFlying_ = false;
+  bool inAwakeList_ = false;  // listed with the board's awake tiles
   engine::Vec3 drawnPosition_{1e30f, 1e30f, 0};  // what the picture was last moved to
   engine::GameObject* drawnParent_ = nullptr;     // the layer the picture was placed in
   engine::Affine2 worldToParent_;

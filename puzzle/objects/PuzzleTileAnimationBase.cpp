@@ -14,7 +14,7 @@ void PuzzleTileAnimationBase::Uncount() {
   counted_ = false;
   if (PuzzleTile* target = targetObject.get()) {
     --target->animationCount;
-    target->WakeFrames();  // falling resumes from wherever the animation left the tile
+    target->WakeUp();  // falling resumes from wherever the animation left the tile
   }
 }
 
@@ -27,7 +27,7 @@ engine::Routine PuzzleTileAnimationBase::TimingRoutine(float addDelay) {
   PuzzleTile& target = tile();
   ++target.animationCount;
   counted_ = true;
-  target.WakeFrames();  // the picture follows what the animation does
+  target.WakeUp();  // the picture follows what the animation does
   if (prefEffect) target.StartRoutine(EffectRoutine(targetObject, prefEffect, effectDelay + addDelay));
   co_await engine::AnimationBase<PuzzleTile>::TimingRoutine(addDelay);
   Uncount();

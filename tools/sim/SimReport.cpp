@@ -122,6 +122,7 @@ void SimReport::Move(const std::string& move, bool accepted, const PuzzleManager
 }
 
 void SimReport::Missions() {
+  if (!out_ || quiet_) return;  // nothing would be reported
   const std::vector<PuzzleMission*>& missions = PuzzleMission::missions;
   remain_.resize(missions.size(), 0);
   for (size_t i = 0; i < missions.size(); ++i) {
