@@ -103,11 +103,9 @@ class BorderSpacing : public ::testing::TestWithParam<int> {};
 
 TEST_P(BorderSpacing, ThePaintLiesUnderEveryCellAndNotInTheGaps) {
   const int gap = GetParam();
-  StageView stage(Board(kFull), 1);
-  // Rebuilt with gaps: the generator lays out and paints again.
-  PuzzlePanelGenerator& generator = *stage.world.FindByName("PuzzlePanelGenerator")->GetComponent<PuzzlePanelGenerator>();
-  generator.spacing = {gap, gap};
-  generator.ParseStageData();
+  StageView stage(Board(kFull), 1, [gap](engine::World& world) {
+    world.FindByName("PuzzlePanelGenerator")->GetComponent<PuzzlePanelGenerator>()->spacing = {gap, gap};
+  });
   const Edge& painter = Painter(stage);
   const engine::Rgba8 fill = engine::Rgba8::From(painter.color);
   const float half = 148 / 2.0f;

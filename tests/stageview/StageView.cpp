@@ -11,13 +11,15 @@
 #include "puzzle/PuzzleStageScene.h"
 #include "puzzle/PuzzleTile.h"
 
-StageView::StageView(const std::string& stageText, uint64_t seed) {
+StageView::StageView(const std::string& stageText, uint64_t seed,
+                     const std::function<void(engine::World&)>& beforeStart) {
   std::filesystem::path file = dir / "Stage.csv";
   std::ofstream(file, std::ios::binary) << stageText;
   engine::Random::Shared().Seed(seed);
   PuzzleManager::SetPlayerState(&player);
   PuzzlePanelGenerator::stageFileOverride = file;
   BuildPuzzleStage(world, nullptr);
+  if (beforeStart) beforeStart(world);
   Step();
 }
 

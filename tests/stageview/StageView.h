@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,7 +30,9 @@ class HatchingPlayerState : public InMemoryPlayerState {
 // played through the real pointer input, against a player state held in memory.
 class StageView {
  public:
-  explicit StageView(const std::string& stageText, uint64_t seed = 1);
+  // `beforeStart` may change the scene's layout before the stage is read and laid out.
+  explicit StageView(const std::string& stageText, uint64_t seed = 1,
+                     const std::function<void(engine::World&)>& beforeStart = {});
   ~StageView();
   StageView(const StageView&) = delete;
   StageView& operator=(const StageView&) = delete;
