@@ -71,13 +71,17 @@ PuzzleTile& BuildTileTemplate(engine::World& world, GameObject& tiles, GameObjec
   object.SetActive(false);
   PuzzleTile& tile = object.AddComponent<PuzzleTile>();
   // Drawn bottom to top: the transform glow, the ice, the food, the next colour, the stone or steel.
-  tile.transformBackground = &Layer("TransformBackground", object, ContentNames::transformBackgroundPicture);
-  tile.tileBackground = &Layer("Ice", object, ContentNames::iceHardPicture);
   tile.tileImage = &Layer("Food", object, "PuzzleStage/Tile/Muffin", true);
-  tile.transformImage = &Layer("NextColour", object, "PuzzleStage/Tile/Muffin");
-  tile.tileForeground = &Layer("Stone", object, ContentNames::stoneHardPicture);
+  // The other layers wait, hidden beside the template, until a tile first shows one.
+  GameObject& layers = world.CreateObject("TileLayerTemplates", &tiles);
+  layers.SetActive(false);
+  tile.layerTemplates.transformBackground =
+      &Layer("TransformBackground", layers, ContentNames::transformBackgroundPicture).gameObject();
+  tile.layerTemplates.tileBackground = &Layer("Ice", layers, ContentNames::iceHardPicture).gameObject();
+  tile.layerTemplates.transformImage = &Layer("NextColour", layers, "PuzzleStage/Tile/Muffin").gameObject();
+  tile.layerTemplates.tileForeground = &Layer("Stone", layers, ContentNames::stoneHardPicture).gameObject();
   // A small badge of the next colour in the top-right corner.
-  engine::Transform& badge = tile.transformImage->gameObject().transform();
+  engine::Transform& badge = tile.layerTemplates.transformImage->transform();
   badge.SetLocalScale({0.4f, 0.4f, 1});
   badge.SetAnchoredPosition({kCell * 0.3f, kCell * 0.3f});
 

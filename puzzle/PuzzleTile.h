@@ -97,12 +97,22 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   engine::Curve pangableScaleCurve;
   float pangableMaxScale = 1.12f;
 
-  // ---- the pictures (children of the tile's object) ----
-  engine::Image* tileImage = nullptr;            // the food itself
+  // ---- the pictures (children of the tile's object, drawn in this order) ----
+  engine::Image* transformBackground = nullptr;  // behind a transform tile
   engine::Image* tileBackground = nullptr;       // the ice layer
-  engine::Image* tileForeground = nullptr;       // the stone and steel layer
-  engine::Image* transformBackground = nullptr;  // behind the next colour of a transform tile
+  engine::Image* tileImage = nullptr;            // the food itself
   engine::Image* transformImage = nullptr;       // the next colour of a transform tile
+  engine::Image* tileForeground = nullptr;       // the stone and steel layer
+  // Every tile shows its food; the other layers are made the first time a tile shows them, copied
+  // from these hidden templates. Most tiles never need them, and a tile is copied whenever one
+  // enters the board.
+  struct LayerTemplates {
+    engine::GameObject* transformBackground = nullptr;
+    engine::GameObject* tileBackground = nullptr;
+    engine::GameObject* transformImage = nullptr;
+    engine::GameObject* tileForeground = nullptr;
+  };
+  LayerTemplates layerTemplates;
 
   // ---- animations ----
   PuzzleTileAnimation_Move swapMoveAnimation, swapFailAnimation, puzzleShakeAnimation;
@@ -213,6 +223,9 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   // The flight into the egg; the board counts tiles in flight until they arrive and are gone.
   void StartFlight(float addDelay);
   bool IsBreakEffectPending() const;
+  // Shows or hides a layer, making it from its template the first time it is shown.
+  void ShowLayer(engine::Image*& layer, engine::GameObject* layerTemplate, bool shown,
+                 const std::string* picture = nullptr);
   // Landed on its cell with nothing to do: its frames may sleep.
   bool IsAtRest() const;
 

@@ -151,6 +151,23 @@ size_t ColourIndex(puzzle::TileType type) { return static_cast<size_t>(type); }
 
 }  // namespace
 
+void PuzzleTile::ShowLayer(engine::Image*& layer, engine::GameObject* layerTemplate, bool shown,
+                           const std::string* picture) {
+  if (!layer && shown && layerTemplate) {
+    engine::GameObject& made = world().Instantiate(*layerTemplate, &gameObject());
+    layer = made.GetComponent<engine::Image>();
+    // Its place among the layers already made keeps the drawing order.
+    engine::Image* const order[] = {transformBackground, tileBackground, tileImage, transformImage, tileForeground};
+    const engine::Image* const* mine = std::find(std::begin(order), std::end(order), layer);
+    for (const engine::Image* const* after = mine + 1; after != std::end(order); ++after) {
+      if (!*after) continue;
+      made.SetSiblingIndex((*after)->gameObject().siblingIndex());
+      break;
+    }
+  }
+  Show(layer, shown, picture);
+}
+
 bool PuzzleTile::IsBreakEffectPending() const {
   return (pangEffectAnimation_Ice.isPlay() && !pangEffectAnimation_Ice.isSpawnedEffect) ||
          (pangEffectAnimation_Stone.isPlay() && !pangEffectAnimation_Stone.isSpawnedEffect);
@@ -193,8 +210,8 @@ void PuzzleTile::SetTileImage() {
 
 void PuzzleTile::SetTransformImage() {
   bool shown = isTransformTile && LayersShown(*this);
-  Show(transformBackground, shown);
-  Show(transformImage, shown, &TilePictures::Get().plain[ColourIndex(nextTileType)]);
+  ShowLayer(transformBackground, layerTemplates.transformBackground, shown);
+  ShowLayer(transformImage, layerTemplates.transformImage, shown, &TilePictures::Get().plain[ColourIndex(nextTileType)]);
 }
 
 void PuzzleTile::SetBackgroundImage() {
@@ -202,7 +219,8 @@ void PuzzleTile::SetBackgroundImage() {
   const engine::Color untinted{1, 1, 1, 1};
   if (tileState == TileState::Ice && brokenHP <= 0) tileState = TileState::Normal;  // the melt
   bool iced = tileState == TileState::Ice;
-  Show(tileBackground, iced && LayersShown(*this), brokenHP == 1 ? &pictures.iceCracked : &pictures.iceHard);
+  ShowLayer(tileBackground, layerTemplates.tileBackground, iced && LayersShown(*this),
+            brokenHP == 1 ? &pictures.iceCracked : &pictures.iceHard);
   if (tileImage) tileImage->tint = iced ? icedTileColor : untinted;
 }
 
@@ -210,10 +228,11 @@ void PuzzleTile::SetForegroundImage() {
   const TilePictures& pictures = TilePictures::Get();
   if (tileState == TileState::Stone) {
     if (brokenHP <= 0) return;
-    Show(tileForeground, LayersShown(*this), brokenHP == 1 ? &pictures.stoneCracked : &pictures.stoneHard);
+    ShowLayer(tileForeground, layerTemplates.tileForeground, LayersShown(*this),
+              brokenHP == 1 ? &pictures.stoneCracked : &pictures.stoneHard);
   } else if (tileState == TileState::Steel) {
-    Show(tileForeground, LayersShown(*this), &pictures.steel);
+    ShowLayer(tileForeground, layerTemplates.tileForeground, LayersShown(*this), &pictures.steel);
   } else {
-    Show(tileForeground, false);
+    ShowLayer(tileForeground, layerTemplates.tileForeground, false);
   }
 }
