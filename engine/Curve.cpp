@@ -45,7 +45,9 @@ float Curve::Evaluate(float time) const {
   const std::vector<Keyframe>& keys = *keys_;
   if (!(time > keys.front().time)) return keys.front().value;  // also catches NaN
   if (time >= keys.back().time) return keys.back().value;
-  auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+  // Curves have a handful of keys: a walk from the start beats a binary search.
+  auto next = keys.begin() + 1;
+  while (next->time <= time) ++next;
   const Keyframe& k1 = *next;
   const Keyframe& k0 = *(next - 1);
   float span = k1.time - k0.time;

@@ -78,7 +78,10 @@ void WaitSeconds::await_suspend(Routine::Handle h) const {
   slot.dueFrame = slot.waitSetFrame + frames;
 }
 
-void WaitEndOfFrame::await_suspend(Routine::Handle h) const { BeginWait(h, RoutineSlot::Wait::EndOfFrame); }
+void WaitEndOfFrame::await_suspend(Routine::Handle h) const {
+  BeginWait(h, RoutineSlot::Wait::EndOfFrame);
+  SlotOf(h).scheduler->NoteEndOfFrameWait();
+}
 
 void WaitUntil::await_suspend(Routine::Handle h) {
   BeginWait(h, RoutineSlot::Wait::Until);

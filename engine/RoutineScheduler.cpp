@@ -97,6 +97,8 @@ void RoutineScheduler::ResumeDue() {
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
+  if (endOfFrameWaits_ == 0) return;
+  endOfFrameWaits_ = 0;
   std::vector<uint64_t> due;
   for (auto& slot : slots_)
     if (!slot->ended && slot->wait == RoutineSlot::Wait::EndOfFrame && slot->waitSetFrame <= frame_)

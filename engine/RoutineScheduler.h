@@ -49,6 +49,8 @@ class RoutineScheduler {
   void Collect();           // frees the frames of ended routines
 
   int64_t frame() const { return frame_; }
+  // A routine began to wait for the end of the frame: only then is the list looked through.
+  void NoteEndOfFrameWait() { ++endOfFrameWaits_; }
 
  private:
   void Resume(RoutineSlot& slot);
@@ -58,6 +60,7 @@ class RoutineScheduler {
 
   const int64_t& frame_;
   uint64_t nextId_ = 1;
+  int endOfFrameWaits_ = 0;
   std::vector<std::unique_ptr<RoutineSlot>> slots_;
 };
 
