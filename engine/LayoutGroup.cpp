@@ -7,7 +7,8 @@
 namespace engine {
 
 void LayoutGroup::Rebuild() {
-  std::vector<GameObject*> children;
+  std::vector<GameObject*>& children = children_;  // kept from frame to frame with its room
+  children.clear();
   for (size_t i = 0; i < gameObject().childCount(); ++i) {
     GameObject* c = gameObject().child(i);
     if (c->activeSelf() && !c->isDestroyed()) children.push_back(c);

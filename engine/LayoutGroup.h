@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -28,6 +30,9 @@ class LayoutGroup : public Component {
   // the extent used.
   virtual Vec2 Arrange(const std::vector<GameObject*>& children) = 0;
   static void PlaceTopLeft(GameObject& child, Vec2 topLeftDown, Vec2 size);
+
+ private:
+  std::vector<GameObject*> children_;
 };
 
 class HorizontalLayoutGroup : public ClonableComponent<HorizontalLayoutGroup, LayoutGroup> {
