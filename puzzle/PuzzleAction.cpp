@@ -22,9 +22,14 @@ bool Swappable(const PuzzleTile* t) {
   return t && (t->tileState == TileState::Normal || t->tileState == TileState::SpecialFood);
 }
 
+// Lists reused from swap to swap: the bot weighs every swap of the board before each move.
+struct SwapScratch {
+  std::vector<PuzzleTile*> popped, h, v;
+};
+
 // What a swap of the tile at `from` toward `direction` would do, as PuzzleManager::TileMove judges
 // it, without making it: 0 when refused.
-int ScoreSwap(const PuzzleManager& board, Cell from, Direction direction) {
+int ScoreSwap(const PuzzleManager& board, Cell from, Direction direction, SwapScratch& scratch) {
   if (PuzzleHindrance::IsExistHindrance(from.x, from.y, direction)) return 0;
   const Cell to = puzzle::Neighbor(from, direction);
   if (to.x < 0 || to.y < 0 || to.x >= board.Length() || to.y >= board.Rows()) return 0;
@@ -34,12 +39,13 @@ int ScoreSwap(const PuzzleManager& board, Cell from, Direction direction) {
   const bool food = a->tileState == TileState::SpecialFood || b->tileState == TileState::SpecialFood;
   const bool drink = a->specialTileType == SpecialTileType::Drink || b->specialTileType == SpecialTileType::Drink;
   if (drink || (a->isSpecial() && b->isSpecial())) return food ? 0 : kSpecialActionScore;
-  std::vector<PuzzleTile*> popped, h, v;
+  std::vector<PuzzleTile*>& popped = scratch.popped;
+  popped.clear();
   auto addRuns = [&](PuzzleTile* mover, Cell at) {
-    if (!board.PangCheckSwapped(mover, at, h, v)) return;
+    if (!board.PangCheckSwapped(mover, at, scratch.h, scratch.v)) return;
     popped.push_back(mover);
-    popped.insert(popped.end(), h.begin(), h.end());
-    popped.insert(popped.end(), v.begin(), v.end());
+    popped.insert(popped.end(), scratch.h.begin(), scratch.h.end());
+    popped.insert(popped.end(), scratch.v.begin(), scratch.v.end());
   };
   addRuns(a, to);
   addRuns(b, from);
@@ -61,10 +67,11 @@ std::vector<ScoredAction> AcceptedActions(const PuzzleManager& board) {
   // A swap is the same pair of tiles whichever of them is dragged, so each pair is weighed once:
   // the swap to the right and the one downward of every cell.
   std::vector<int> right(static_cast<size_t>(columns * rows)), down(right.size());
+  SwapScratch scratch;
   for (int y = 0; y < rows; ++y)
     for (int x = 0; x < columns; ++x) {
-      right[static_cast<size_t>(y * columns + x)] = ScoreSwap(board, {x, y}, Direction::Right);
-      down[static_cast<size_t>(y * columns + x)] = ScoreSwap(board, {x, y}, Direction::Down);
+      right[static_cast<size_t>(y * columns + x)] = ScoreSwap(board, {x, y}, Direction::Right, scratch);
+      down[static_cast<size_t>(y * columns + x)] = ScoreSwap(board, {x, y}, Direction::Down, scratch);
     }
   auto score = [&](int x, int y, Direction direction) {
     switch (direction) {
