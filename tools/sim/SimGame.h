@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/World.h"
-#include "puzzle/InMemoryPlayerState.h"
+#include "tools/sim/SimPlayerState.h"
 #include "tools/sim/SimMove.h"
 #include "tools/sim/SimReport.h"
 
@@ -48,7 +48,7 @@ class SimGame {
   bool PlayBot();
 
   engine::World world_;
-  InMemoryPlayerState player_;
+  SimPlayerState player_;
   SimReport report_;
   const SimStage& stage_;
   uint64_t seed_;

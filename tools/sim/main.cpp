@@ -4,13 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/DB.h"
 #include "engine/CommandLine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "puzzle/PuzzleStageScene.h"
 #include "shell/SoundTemplates.h"
 #include "tools/sim/SimGame.h"
+#include "tools/sim/SimPlayerState.h"
 
 namespace {
 
@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
   }
   RegisterSoundTemplates();
   RegisterPuzzleStageScene();
+  SimPlayerState::PrepareHatching();
   if (auto runs = options.Integer("bench")) return Bench(stage, items, static_cast<int>(*runs));
 
   SimGame game(stage, static_cast<uint64_t>(options.Integer("seed").value_or(1)), items, &std::cout,

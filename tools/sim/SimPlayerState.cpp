@@ -1,0 +1,29 @@
+#include "tools/sim/SimPlayerState.h"
+
+#include <filesystem>
+
+#include "data/DB.h"
+#include "data/Nubling.h"
+#include "engine/DataFolder.h"
+#include "engine/Resources.h"
+#include "player/Inventory.h"
+#include "player/SaveScope.h"
+
+bool SimPlayerState::PrepareHatching() {
+  if (!engine::Resources::LoadText("DB/Town") || !DB::LoadDB()) return false;
+  // A save folder that does not exist: a fresh player, nothing read from the real one.
+  engine::DataFolder::SetOverride(std::filesystem::temp_directory_path() / "nubling-sim-plays-without-a-save");
+  // Changes are written when the outermost save scope closes; this one stays open for the run.
+  static Inventory::SaveScope* const neverWritten = new Inventory::SaveScope();
+  (void)neverWritten;
+  Inventory::Reset();
+  Inventory::Load();
+  return true;
+}
+
+std::optional<std::string> SimPlayerState::DrawNubling(Global::Grade grade) {
+  if (!DB::isDBLoaded) return std::nullopt;
+  DB::Nubling* hatched = Inventory::Nubling::DrawNubling(grade);
+  if (!hatched) return std::nullopt;
+  return hatched->id;
+}
