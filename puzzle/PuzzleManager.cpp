@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/World.h"
-#include "puzzle/InMemoryPlayerState.h"
+#include "puzzle/InventoryPlayerState.h"
 #include "puzzle/PuzzleItem.h"
 #include "puzzle/PuzzleLine.h"
 #include "puzzle/PuzzleMission.h"
@@ -26,8 +26,8 @@ PuzzlePlayerState* playerStateOverride = nullptr;
 void PuzzleManager::SetPlayerState(PuzzlePlayerState* state) { playerStateOverride = state; }
 
 PuzzlePlayerState& PuzzleManager::playerState() {
-  static InMemoryPlayerState fallback;
-  return playerStateOverride ? *playerStateOverride : fallback;
+  static InventoryPlayerState saved;
+  return playerStateOverride ? *playerStateOverride : saved;
 }
 
 void PuzzleManager::PlaySfx(const std::string& soundCode, const std::string& soundName) {

@@ -1,0 +1,24 @@
+#include "puzzle/InventoryPlayerState.h"
+
+#include "data/Nubling.h"
+#include "player/Inventory.h"
+
+bool InventoryPlayerState::IsStageClear(const std::string& stageID) { return Inventory::Stage::IsClear(stageID); }
+
+void InventoryPlayerState::ClearStage(const std::string& stageID) { Inventory::Stage::Clear(stageID); }
+
+std::optional<std::string> InventoryPlayerState::DrawNubling(Global::Grade grade) {
+  DB::Nubling* hatched = Inventory::Nubling::DrawNubling(grade);
+  if (!hatched) return std::nullopt;
+  return hatched->id;
+}
+
+int InventoryPlayerState::ItemRemain(Global::ItemType itemType) {
+  const auto& stock = Inventory::itemRemain();
+  auto it = stock.find(itemType);
+  return it == stock.end() ? 0 : it->second;
+}
+
+bool InventoryPlayerState::UsingItem(Global::ItemType itemType) { return Inventory::UsingItem(itemType); }
+
+void InventoryPlayerState::AddItem(Global::ItemType itemType, int count) { Inventory::AddItem(itemType, count); }
