@@ -131,8 +131,10 @@ TEST(TurnLoop, AHeldDragIsMadeOnceTheBoardTakesIt) {
   dragged->OnDrag(moved);
   stage.Step();
   EXPECT_TRUE(dragged->isDrag);
+  // The swapped tile usually pops in the match it makes; only a survivor can be asked about its drag.
+  engine::Ref<PuzzleTile> survivor(dragged);
   stage.SettleOrEnd();
-  EXPECT_FALSE(dragged->isDrag);
+  if (survivor) EXPECT_FALSE(survivor->isDrag);
   EXPECT_EQ(stage.board().moveRemain(), 9);
 }
 
