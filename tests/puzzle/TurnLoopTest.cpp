@@ -134,7 +134,9 @@ TEST(TurnLoop, AHeldDragIsMadeOnceTheBoardTakesIt) {
   // The swapped tile usually pops in the match it makes; only a survivor can be asked about its drag.
   engine::Ref<PuzzleTile> survivor(dragged);
   stage.SettleOrEnd();
-  if (survivor) EXPECT_FALSE(survivor->isDrag);
+  if (survivor) {
+    EXPECT_FALSE(survivor->isDrag);
+  }
   EXPECT_EQ(stage.board().moveRemain(), 9);
 }
 
