@@ -28,10 +28,8 @@
 #include "engine/WallClock.h"
 #include "engine/WindowBackend.h"
 #include "engine/World.h"
-#include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleStageScene.h"
 #include "screens/Autoplay.h"
-#include "screens/InventoryPuzzleState.h"
 #include "screens/MainScene.h"
 #include "shell/OnScreenAdService.h"
 #include "shell/ScenePaths.h"
@@ -141,9 +139,6 @@ int main(int argc, char** argv) {
   RegisterShellScenes();
   RegisterPuzzleStageScene();
   RegisterMainScene();
-  // The stage records its clear and hatches its egg into the saved collection.
-  InventoryPuzzleState playerState;
-  PuzzleManager::SetPlayerState(&playerState);
 
   PlatformEvents events(*backend, input);
   std::optional<Autoplay> autoplay;
