@@ -1,6 +1,7 @@
 #include "tools/sim/SimPlayerState.h"
 
 #include <filesystem>
+#include <new>
 
 #include "data/DB.h"
 #include "data/Nubling.h"
@@ -13,9 +14,11 @@ bool SimPlayerState::PrepareHatching() {
   if (!engine::Resources::LoadText("DB/Town") || !DB::LoadDB()) return false;
   // A save folder that does not exist: a fresh player, nothing read from the real one.
   engine::DataFolder::SetOverride(std::filesystem::temp_directory_path() / "nubling-sim-plays-without-a-save");
-  // Changes are written when the outermost save scope closes; this one stays open for the run.
-  static Inventory::SaveScope* const neverWritten = new Inventory::SaveScope();
-  (void)neverWritten;
+  // Changes are written when the outermost save scope closes; this one is opened in static storage
+  // and never closed, not even at exit.
+  alignas(Inventory::SaveScope) static unsigned char neverClosed[sizeof(Inventory::SaveScope)];
+  static const bool opened = (new (neverClosed) Inventory::SaveScope(), true);
+  (void)opened;
   Inventory::Reset();
   Inventory::Load();
   return true;
