@@ -125,7 +125,8 @@ TEST_F(StateConsole, BadOperationsStopBeforeAnythingRuns) {
                         Case{{"UsingItem", "milk"}, "must be a ItemType name"},
                         Case{{"Collect", "Nobody"}, "must be a Nubling id of the tables"},
                         Case{{"AddEgg", "Common"}, "AddEgg takes 2 argument(s): AddEgg GRADE N"},
-                        Case{{"AddGem", "1", ",", ",", "show"}, "an empty operation"}}) {
+                        Case{{"AddGem", "1", ",", ",", "show"}, "an empty operation"},
+                        Case{{"advance", "99999999999999"}, "must be a number of seconds within a century"}}) {
     const ConsoleRun run = Console(c.words);
     EXPECT_EQ(run.exitCode, 2) << c.message;
     EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
