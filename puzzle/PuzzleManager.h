@@ -212,7 +212,9 @@ class PuzzleManager : public engine::Component {
   bool isDefeated() const { return isDefeated_; }
   // No arrangement of the board's movable tiles gives a move, and none could be planted.
   bool isStuck() const { return isStuck_; }
-  // The hatched Nubling's id once the victory draw has run (once per stage visit).
+  // The victory draw has run (once per stage visit, when the victory popup first opens), and the
+  // hatched Nubling's id when it gave one.
+  bool isRewardDrawn() const { return isRewardDrawn_; }
   const std::optional<std::string>& hatchedNubling() const { return hatchedNubling_; }
 
   // Effects of the puzzle go through the application's sound manager.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -34,10 +35,11 @@ struct SimRun {
 
 std::string Stage(const std::string& name) { return (testsupport::FixtureDir() / "stages" / name).string(); }
 
-SimRun Sim(const std::string& arguments) {
+// `environment` is put before the command, e.g. "TMPDIR=/some/dir ".
+SimRun Sim(const std::string& arguments, const std::string& environment = "") {
   testsupport::TempDir dir;
   const std::string errFile = (dir / "stderr.txt").string();
-  const std::string command = std::string(NUBLING_SIM_TOOL) + " " + arguments + " 2>" + errFile;
+  const std::string command = environment + std::string(NUBLING_SIM_TOOL) + " " + arguments + " 2>" + errFile;
   SimRun run;
   FILE* pipe = popen(command.c_str(), "r");
   char buffer[4096];
@@ -141,6 +143,20 @@ TEST(SimProgram, ABrokenStageOrMoveExitsWithTwo) {
   EXPECT_EQ(badMove.exitCode, 2);
   EXPECT_NE(badMove.err.find("1,2,Sideways"), std::string::npos);
   EXPECT_EQ(Sim("--items Bomb=lots " + Stage("OneMoveIce.csv")).exitCode, 2);
+}
+
+TEST(SimProgram, NothingIsSavedNeitherByAClearThatHatchesNorByAStageThatFailsToLoad) {
+  testsupport::TempDir temp;  // the program's temporary folder, where its stand-in save folder goes
+  const std::string environment = "TMPDIR=" + temp.path().string() + " ";
+  const std::string resources = "--resources " + (testsupport::SourceDir() / "resources").string() + " ";
+  SimRun cleared = Sim(resources + "--quiet 1 bot*", environment);
+  ASSERT_EQ(cleared.exitCode, 0) << cleared.err;
+  ASSERT_EQ(cleared.lines.back()["result"], "clear");
+  EXPECT_EQ(Sim(resources + Stage("Broken.csv"), environment).exitCode, 2);
+  std::vector<std::string> written;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.path()))
+    if (entry.is_regular_file()) written.push_back(entry.path().filename().string());
+  EXPECT_TRUE(written.empty()) << written.front();
 }
 
 TEST(SimProgram, TheBenchmarkPrintsOneLine) {

@@ -9,6 +9,7 @@
 #include "puzzle/PuzzlePanelGenerator.h"
 #include "puzzle/PuzzleStageScene.h"
 #include "puzzle/PuzzleTile.h"
+#include "shell/SceneStatics.h"
 
 namespace {
 constexpr int64_t kStallFrames = 30 * 60;  // 30 s of game time
@@ -32,6 +33,8 @@ SimGame::SimGame(const SimStage& stage, uint64_t seed, const SimItems& items, st
   player_.AddItem(Global::ItemType::AddMoveCount, items.addMoveCount);
   PuzzleManager::SetPlayerState(&player_);
   puzzleStageWithPresentation = false;  // nothing is drawn or heard
+  // Played without spending an egg, so a stage that fails to load has nothing to give back.
+  PuzzleLaunch::isRetry = true;
   engine::Random::Shared().Seed(seed);
   if (stage.number) {
     PuzzleManager::stageID = *stage.number;
@@ -86,6 +89,15 @@ bool SimGame::WaitForBoard(const SimMove* next) {
   return true;
 }
 
+bool SimGame::WaitForReward() {
+  const int64_t deadline = world_.frame() + kStallFrames;
+  while (!board().isRewardDrawn()) {
+    if (world_.frame() >= deadline) return false;
+    Step();
+  }
+  return true;
+}
+
 SimGame::Outcome SimGame::Play(const std::vector<SimMove>& moves) {
   if (!loadError_.empty()) return Outcome::LoadError;
   report_.Start(stage_.argument, seed_, board());
@@ -124,6 +136,11 @@ SimGame::Outcome SimGame::Play(const std::vector<SimMove>& moves) {
     return Outcome::Stall;
   }
   movesLeft_ = board().moveRemain();
+  // The egg hatches when the victory popup opens, once the board has come to rest.
+  if (board().isGameCleared && !WaitForReward()) {
+    report_.Stall(board());
+    return Outcome::Stall;
+  }
   const Outcome outcome = board().isGameCleared ? Outcome::Clear : board().isDefeated() ? Outcome::Defeat : Outcome::Open;
   report_.End(outcome == Outcome::Clear ? "clear" : outcome == Outcome::Defeat ? "defeat" : "open", board());
   return outcome;

@@ -30,7 +30,8 @@ class SimGame {
   SimGame(const SimStage& stage, uint64_t seed, const SimItems& items, std::ostream* out, bool quiet);
   ~SimGame();
 
-  // Plays the moves; then runs on until input reopens or the stage ends.
+  // Plays the moves; then runs on until input reopens or the stage ends, and a won stage has drawn
+  // its reward.
   Outcome Play(const std::vector<SimMove>& moves);
 
   const std::string& loadError() const { return loadError_; }
@@ -43,6 +44,8 @@ class SimGame {
   bool Ended(const SimMove* next) const;
   // Steps until the board takes a move or the stage ends; false when 30 s of game time pass first.
   bool WaitForBoard(const SimMove* next);
+  // Steps until the won stage has drawn its reward; false when 30 s of game time pass first.
+  bool WaitForReward();
   void Step();
   bool Make(const SimMove& move);
   bool PlayBot();
