@@ -11,7 +11,14 @@ RoutineScheduler::~RoutineScheduler() {
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   if (!routine.valid()) return {};
-  auto slot = std::make_unique<RoutineSlot>();
+  std::unique_ptr<RoutineSlot> slot;
+  if (spare_.empty()) {
+    slot = std::make_unique<RoutineSlot>();
+  } else {
+    slot = std::move(spare_.back());
+    spare_.pop_back();
+    *slot = RoutineSlot{};
+  }
   slot->id = nextId_++;
   slot->owner = &owner;
   slot->root = routine.Release();
@@ -110,7 +117,16 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::Collect() {
-  std::erase_if(slots_, [](const std::unique_ptr<RoutineSlot>& s) { return s->ended && !s->running && !s->root; });
+  auto dead = [](const std::unique_ptr<RoutineSlot>& s) { return s->ended && !s->running && !s->root; };
+  auto kept = std::find_if(slots_.begin(), slots_.end(), dead);
+  if (kept == slots_.end()) return;
+  for (auto it = kept; it != slots_.end(); ++it) {
+    if (dead(*it))
+      spare_.push_back(std::move(*it));
+    else
+      *kept++ = std::move(*it);
+  }
+  slots_.erase(kept, slots_.end());
 }
 
 }  // namespace engine

@@ -62,6 +62,7 @@ class RoutineScheduler {
   uint64_t nextId_ = 1;
   int endOfFrameWaits_ = 0;
   std::vector<std::unique_ptr<RoutineSlot>> slots_;
+  std::vector<std::unique_ptr<RoutineSlot>> spare_;  // collected slots, reused by later starts
 };
 
 }  // namespace engine

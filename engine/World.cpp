@@ -201,10 +201,11 @@ void World::FrameList::Run(Visit visit, Keep keep) {
   for (size_t i = 0; i < members.size(); ++i) visit(*members[i]);
   iterating = false;
   std::erase_if(members, [&keep](Component* c) { return !keep(*c); });
-  std::vector<Component*> joined;
+  if (pending.empty()) return;
   joined.swap(pending);
   for (Component* c : joined)
     if (keep(*c)) Add(c);
+  joined.clear();
 }
 
 void World::FrameList::Remove(bool (*gone)(const Component*)) {
@@ -256,10 +257,15 @@ void World::WakeFrames(Component& c) {
   if (c.started_ && !c.destroyed_) JoinFrameLists(c);
 }
 
+// isActiveAndEnabled, spelled out so the per-frame loops make no call for it.
+inline bool World::Runs(const Component& c) {
+  return c.enabled_ && !c.destroyed_ && c.object_ && c.object_->activeInHierarchy() && !c.object_->isDestroyed();
+}
+
 void World::RunUpdates() {
   updaters_.Run(
       [](Component& c) {
-        if (c.usesUpdate_ && !c.asleep_ && c.isActiveAndEnabled() && !c.object_->isDestroyed()) c.Update();
+        if (c.usesUpdate_ && !c.asleep_ && Runs(c)) c.Update();
       },
       [](Component& c) { return c.inUpdaters_ = c.usesUpdate_ && !c.asleep_; });
 }
@@ -267,7 +273,7 @@ void World::RunUpdates() {
 void World::RunLateUpdates() {
   lateUpdaters_.Run(
       [](Component& c) {
-        if (c.usesLateUpdate_ && !c.asleep_ && c.isActiveAndEnabled() && !c.object_->isDestroyed()) c.LateUpdate();
+        if (c.usesLateUpdate_ && !c.asleep_ && Runs(c)) c.LateUpdate();
       },
       [](Component& c) { return c.inLateUpdaters_ = c.usesLateUpdate_ && !c.asleep_; });
 }

@@ -93,6 +93,7 @@ class World {
   struct FrameList {
     std::vector<Component*> members;
     std::vector<Component*> pending;
+    std::vector<Component*> joined;  // the pending being joined, its room kept
     bool iterating = false;
     void Add(Component* c);
     template <class Visit, class Keep>
@@ -103,6 +104,7 @@ class World {
   FrameList lateUpdaters_;
   void JoinFrameLists(Component& c);
   static bool ByOrder(const Component* a, const Component* b);
+  static bool Runs(const Component& c);  // a listed component is called this frame
   std::vector<Component*> created_;  // added during this frame, joined at the flush
   uint64_t nextOrder_ = 1;
   struct PendingDestroy {
