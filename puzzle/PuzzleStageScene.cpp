@@ -110,6 +110,7 @@ PuzzleTile& BuildTileTemplate(engine::World& world, GameObject& tiles, GameObjec
   landing.verticalTranslateCurve = landing.horizontalTranslateCurve = Curve::Bump(0.35f);
   landing.scaling = {0.10f, 0.12f};  // a readable jelly squash
   landing.xScaleCurve = landing.yScaleCurve = Curve::Bump(0.3f);
+  landing.showsSquash = puzzleStageWithPresentation;
 
   PuzzleTileAnimation_Pang& flight = tile.pangAnimation;
   flight.duration = 0.50f;  // quick enough that the mission counters keep up with the board
@@ -118,6 +119,7 @@ PuzzleTile& BuildTileTemplate(engine::World& world, GameObject& tiles, GameObjec
   flight.verticalTranslateCurve = Curve::EaseInQuad();
   flight.scaling = {0.35f, 0.35f};  // the food shrinks into the egg
   flight.xScaleCurve = flight.yScaleCurve = Curve::EaseInQuad();
+  flight.showsFlight = puzzleStageWithPresentation;
 
   // The ordinary burst shows 0.3 s after the match; falls start 0.1 s into it.
   PopEffect(tile.pangEffectAnimation_Normal, 0.40f, 0.00f);

@@ -12,8 +12,8 @@ engine::Routine PuzzleTileAnimation_Landing::Bounce(puzzle::Direction direction,
   const engine::Vec3 startScale = picture.localScale();
   co_await engine::RunProgress(seconds, [&, this](float progress) {
     const float size = PuzzleManager::tileSize;
-    const float sx = scaling.x * xScaleCurve.Evaluate(progress);
-    const float sy = scaling.y * yScaleCurve.Evaluate(progress);
+    const float sx = showsSquash ? scaling.x * xScaleCurve.Evaluate(progress) : 0;
+    const float sy = showsSquash ? scaling.y * yScaleCurve.Evaluate(progress) : 0;
     engine::Vec3 offset{};
     engine::Vec3 scale = startScale;
     if (direction == Direction::Right || direction == Direction::Left) {
@@ -28,7 +28,7 @@ engine::Routine PuzzleTileAnimation_Landing::Bounce(puzzle::Direction direction,
       scale.y -= sy;
     }
     tile().position = start + offset;
-    picture.SetLocalScale(scale);
+    if (showsSquash) picture.SetLocalScale(scale);
   });
   tile().position = start;
   picture.SetLocalScale(startScale);

@@ -15,6 +15,9 @@ class PuzzleTileAnimation_Landing : public PuzzleTileAnimationBase {
   engine::Vec2 scaling{};  // squash amounts
   engine::Curve xScaleCurve;
   engine::Curve yScaleCurve;
+  // Whether the squash is seen; unseen, only the overshoot plays (it moves the tile, so tiles
+  // falling onto it wait for it the same).
+  bool showsSquash = true;
 
  protected:
   engine::Routine PlayRoutine() override;

@@ -8,6 +8,12 @@
 engine::Routine PuzzleTileAnimation_Pang::PlayRoutine() {
   PuzzleTile& flying = tile();
   engine::GameObject& picture = flying.gameObject();
+  if (!showsFlight) {
+    co_await engine::RunProgress(duration, [](float) {});
+    PuzzleMission::OnPang(flying);
+    flying.world().Destroy(picture);
+    co_return;
+  }
   // The flight leaves the tile layer, so it passes over the board and its frame.
   if (engine::GameObject* layer = picture.parent(); layer && layer->parent()) {
     engine::Vec3 world = picture.transform().position();

@@ -14,6 +14,8 @@ class PuzzleTileAnimation_Pang : public PuzzleTileAnimationBase {
   engine::Vec2 scaling{1, 1};  // the scale on arrival
   engine::Curve xScaleCurve;
   engine::Curve yScaleCurve;
+  // Whether the flight is seen; unseen, the tile takes the flight's time and arrives, unmoved.
+  bool showsFlight = true;
 
  protected:
   engine::Routine PlayRoutine() override;

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "engine/Random.h"
 #include "puzzle/BoardText.h"
 #include "puzzle/GreedyBot.h"
 #include "puzzle/PuzzleManager.h"
+#include "puzzle/PuzzleMission.h"
+#include "puzzle/PuzzleStageScene.h"
 #include "puzzle/RandomBot.h"
 #include "tests/puzzle/PuzzleTestStage.h"
 
@@ -22,7 +26,57 @@ std::string Stage(const std::string& rows) {
 // cakes in row 4 for a swap of (2,3) down.
 const std::string kChoices = "B C M D E\nC D M E F\nD M E M C\nE F B D F\nB B C B D\n";
 
+// The greedy bot's game of the benchmark stage, up to `moves` moves: every board report and
+// mission count change with its frame, each move, then the board at the end.
+std::vector<std::string> GreedyGame(bool seenAndHeard, int moves) {
+  puzzleStageWithPresentation = seenAndHeard;
+  std::ifstream file(testsupport::FixtureDir() / "stages" / "Bench9x9.csv");
+  std::stringstream text;
+  text << file.rdbuf();
+  std::vector<std::string> log;
+  {
+    PuzzleTestStage stage(text.str(), 5);
+    std::vector<int> remains;
+    auto drain = [&] {
+      const std::string frame = std::to_string(stage.world.frame());
+      for (const std::string& line : stage.events.Take()) log.push_back(frame + " " + line);
+      remains.resize(PuzzleMission::missions.size(), -1);
+      for (size_t i = 0; i < remains.size(); ++i)
+        if (stage.Remain(i) != remains[i]) {
+          remains[i] = stage.Remain(i);
+          log.push_back(frame + " mission " + std::to_string(i) + " " + std::to_string(remains[i]));
+        }
+    };
+    for (int move = 0; move < moves && !stage.board().isGameCleared && !stage.board().isDefeated(); ++move) {
+      for (int frame = 0; frame < 1800 && !stage.board().IsReadyForInput(); ++frame) {
+        stage.Step();
+        drain();
+      }
+      std::optional<PuzzleAction> action = GreedyBot::Choose(stage.board());
+      if (!action) break;
+      log.push_back(std::to_string(stage.world.frame()) + " move " + action->ToString());
+      Perform(stage.board(), *action);
+      drain();
+    }
+    stage.SettleOrEnd();
+    drain();
+    for (const std::vector<std::string>& row : DescribeBoard(stage.board())) {
+      std::string line;
+      for (const std::string& cell : row) line += cell + " ";
+      log.push_back(line);
+    }
+  }
+  puzzleStageWithPresentation = true;
+  return log;
+}
+
 }  // namespace
+
+TEST(Bots, AGreedyGameGoesTheSameWhetherOrNotItIsSeenAndHeard) {
+  const std::vector<std::string> seen = GreedyGame(true, 10);
+  ASSERT_GT(seen.size(), 100u);
+  EXPECT_EQ(GreedyGame(false, 10), seen);
+}
 
 TEST(Bots, TheActionsAreTheSwapsTheBoardTakesWithTheTilesTheyPop) {
   PuzzleTestStage stage(Stage(kChoices));
