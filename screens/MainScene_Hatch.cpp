@@ -68,13 +68,29 @@ void MainScene_Hatch::Start() {
     if (engine::GameObject* panel = input->gameObject().parent())
       if (engine::GameObject* caption = panel->Find(kStageInputLabel)) caption->SetActive(shown);
   }
+  StartRoutine(FollowEggStock());
 }
 
 void MainScene_Hatch::OpenPopup() {
   UI_PopupBehaviour::OpenPopup();
   // Eggs may have been refilled or spent since the screen was last open.
+  ShowEggCount();
+}
+
+void MainScene_Hatch::ShowEggCount() {
+  // Once launching, the hatch button stays locked whatever the stock says.
+  if (isLaunching_) return;
   if (SelectEgg* carousel = selectEgg.get(); carousel && carousel->isReady())
     carousel->UpdateEggGrade(carousel->centredGrade());
+}
+
+engine::Routine MainScene_Hatch::FollowEggStock() {
+  while (true) {
+    co_await engine::WaitSeconds(kEggCountRefreshSeconds);
+    if (!isOpend()) continue;
+    Inventory::eggRemain();  // brings the time refill up to date
+    ShowEggCount();
+  }
 }
 
 void MainScene_Hatch::Update() {

@@ -39,6 +39,8 @@ class MainScene_Hatch : public engine::ClonableComponent<MainScene_Hatch, UI_Pop
   // The test builds' stage field and its caption, children of "PopupPanel".
   static constexpr const char* kStageInput = "StageInput";
   static constexpr const char* kStageInputLabel = "StageInputLabel";
+  // Eggs refill over time while the screen is open; the centred egg's count follows them this often.
+  static constexpr double kEggCountRefreshSeconds = 1;
 
   MainScene_Hatch();
   MainScene_Hatch(const MainScene_Hatch& other);
@@ -59,6 +61,8 @@ class MainScene_Hatch : public engine::ClonableComponent<MainScene_Hatch, UI_Pop
 
  private:
   engine::Routine SceneMoveAfterAnim();
+  engine::Routine FollowEggStock();
+  void ShowEggCount();
   void SwitchMilkOff();
   void LockForLaunch();
 

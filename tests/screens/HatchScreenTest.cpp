@@ -1,6 +1,7 @@
 // The hatch screen driven by taps at its controls: the launch, milk, the carousel and the stage
 // a launch plays.
 #include <set>
+#include <string>
 
 #include "engine/Button.h"
 #include "engine/Toggle.h"
@@ -207,4 +208,27 @@ TEST_F(HatchScreenTest, ATestBuildPlaysTheTypedStage) {
   hatch->stageIdInput->SetText("3");
   Tap(HatchButton());
   EXPECT_EQ(PuzzleManager::stageID, 3);
+}
+
+// Eggs refill while the screen is open: the centred egg's count and the hatch button follow them
+// without the carousel being touched, and a launch stays locked whatever refills meanwhile.
+TEST_F(HatchScreenTest, TheOpenScreenFollowsEggsThatRefillMeanwhile) {
+  OpenMainScene();
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(Inventory::UsingEgg(Grade::Common));
+  OpenHatchScreen();
+  EXPECT_EQ(carousel().eggName->text, "Common x0");
+  EXPECT_FALSE(hatch->hatchButton->interactable);
+
+  // Five refill periods later (the grades are drawn; with this seed some are Common).
+  engine::WallClock::Set(*engine::WallClock::ParseIso8601("2026-12-23T10:40:00Z"));
+  StepSeconds(MainScene_Hatch::kEggCountRefreshSeconds + 0.1);
+  const int common = Inventory::GetEggCount(Grade::Common);
+  ASSERT_GT(common, 0);
+  EXPECT_EQ(carousel().eggName->text, "Common x" + std::to_string(common));
+  EXPECT_TRUE(hatch->hatchButton->interactable);
+
+  Tap(HatchButton());
+  StepSeconds(MainScene_Hatch::kEggCountRefreshSeconds + 0.05);
+  EXPECT_EQ(Active(), IndexOf(ScenePaths::kMainScene));
+  EXPECT_FALSE(hatch->hatchButton->interactable) << "a refresh does not unlock a launch under way";
 }
