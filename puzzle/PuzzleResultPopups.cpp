@@ -123,6 +123,8 @@ UI_VictoryPopup& BuildVictoryPopup(GameObject& canvas, PuzzleManager& manager) {
   popup.step1Duration = 1.3f;  // a celebratory beat that does not drag
   popup.step2Duration = 2.2f;  // tension before the reveal
   popup.step3Duration = 2.0f;  // longer than the 1.5 s before "60. Clear Result"
+  constexpr float kRevealGrown = 0.4f;  // the Nubling has popped up to its full size (and a little over)
+  popup.step3RevealDuration = kRevealGrown;
   popup.lightRotationSpeed = 24;  // one turn in 15 s: calm rays behind the Nubling
 
   GameObject& light = UiBuild::Rect(panel, "Light", {0.5f, 0.55f}, {0, 0}, {1100, 1100});
@@ -165,7 +167,7 @@ UI_VictoryPopup& BuildVictoryPopup(GameObject& canvas, PuzzleManager& manager) {
   GameObject& reveal = UiBuild::Rect(step3, "Reveal", {0.5f, 0.55f}, {0, 0}, {640, 640});
   popup.nublingImage = &Picture(reveal, "Egg/Common");
   AnimationState appear = Once(UI_VictoryPopup::kStepState, 2.0f);
-  appear.tracks.scaleX = appear.tracks.scaleY = Curve::Piecewise({{0, 0.3f}, {0.4f, 1.1f}, {0.6f, 1}});
+  appear.tracks.scaleX = appear.tracks.scaleY = Curve::Piecewise({{0, 0.3f}, {kRevealGrown, 1.1f}, {0.6f, 1}});
   appear.tracks.alpha = Curve::Piecewise({{0, 0}, {0.2f, 1}});
   popup.step3Animator = &reveal.AddComponent<engine::Animator>();
   popup.step3Animator->AddState(appear);

@@ -78,5 +78,12 @@ engine::Routine UI_VictoryPopup::PlaySteps() {
   SoundManager::Instance().PlaySound(SoundManager::SoundType::SFX, "Clear3", "60. Clear Result", 1.5f);
   ShowOnly(step3Group);
   if (step3Animator) step3Animator->Play(kStepState);
-  co_await engine::WaitSeconds(step3Duration);
+  // The step catches taps from its start, but its buttons wait until the Nubling is in sight.
+  const float reveal = std::clamp(step3RevealDuration, 0.0f, step3Duration);
+  if (step3Group && reveal > 0) {
+    step3Group->interactable = false;
+    co_await engine::WaitSeconds(reveal);
+    step3Group->interactable = true;
+  }
+  co_await engine::WaitSeconds(step3Duration - reveal);
 }

@@ -24,6 +24,9 @@ class UI_VictoryPopup : public engine::ClonableComponent<UI_VictoryPopup, UI_Pop
   engine::Animator* step2Animator = nullptr;
   engine::Animator* step3Animator = nullptr;
   float step1Duration = 0, step2Duration = 0, step3Duration = 0;  // seconds
+  // Seconds into the last step before its buttons act: the Nubling has popped in and is seen before
+  // a quick tap can leave. Part of `step3Duration`.
+  float step3RevealDuration = 0;
   engine::Animator* step2EggAnimator = nullptr;  // a state per egg grade
   engine::GameObject* lightEffect = nullptr;
   float lightRotationSpeed = 0;  // degrees per second
