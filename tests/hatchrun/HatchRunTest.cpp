@@ -58,6 +58,31 @@ PictureSummary Summarise(const fs::path& file) {
   return s;
 }
 
+// The share of a picture's box that is dark ink (well below mid-grey). The result step's panel and
+// the light behind the Nubling are pale; a Nubling has dark eyes and outlines.
+double DarkShare(const fs::path& file, SDL_Rect box) {
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  if (!loaded) return 0;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  size_t dark = 0;
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = box.x; x < box.x + box.w; ++x) {
+      const uint8_t* p = row + x * 4;
+      if (p[0] + p[1] + p[2] < 3 * 90) ++dark;
+    }
+  }
+  SDL_FreeSurface(rgba);
+  return static_cast<double>(dark) / static_cast<double>(box.w * box.h);
+}
+
+bool PictureExists(const fs::path& resources, const std::string& picture) {
+  for (const char* extension : {".svg", ".png"})
+    if (fs::exists(resources / (picture + extension))) return true;
+  return false;
+}
+
 }  // namespace
 
 TEST(HatchRun, AFreshPlayerHatchesACommonEggOnStageOneAndComesBackToTheRoom) {
@@ -89,9 +114,12 @@ TEST(HatchRun, AFreshPlayerHatchesACommonEggOnStageOneAndComesBackToTheRoom) {
   for (const auto& [grade, count] : eggs.items()) total += count.get<int>();
   EXPECT_EQ(total, 4);
   EXPECT_EQ(SavedValue(save, "Inventory_Stage"), nlohmann::json::array({"1"}));
-  int collected = 0;
-  for (const nlohmann::json& nubling : SavedValue(save, "Inventory_Nubling")) collected += nubling.value("isCollected", false);
-  EXPECT_EQ(collected, 1);
+  std::vector<std::string> collected;
+  for (const nlohmann::json& nubling : SavedValue(save, "Inventory_Nubling"))
+    if (nubling.value("isCollected", false)) collected.push_back(nubling.value("id", ""));
+  ASSERT_EQ(collected.size(), 1u);
+  EXPECT_TRUE(PictureExists(kRunDir / "resources", "Nubling/" + collected.front()))
+      << "the victory shows the picture of " << collected.front();
 
   // The pictures of the run exist and show something.
   for (const char* moment : {"hatch-screen", "board-cascade", "result-popup"}) {
@@ -103,4 +131,8 @@ TEST(HatchRun, AFreshPlayerHatchesACommonEggOnStageOneAndComesBackToTheRoom) {
     EXPECT_GT(picture.colours, 64u);
     EXPECT_LT(picture.commonestShare, 0.9);
   }
+  // The result step is pictured with its Nubling in sight: the middle of the reveal, in the upper
+  // half of the popup's panel (in the 720 × 1280 shot), holds its eyes and outline.
+  const double ink = DarkShare(shots / "result-popup.png", {240, 480, 240, 240});
+  EXPECT_GT(ink, 0.005) << "the hatched Nubling is not in the result picture (" << ink * 100 << " % dark)";
 }
