@@ -14,6 +14,7 @@ float Sample(const Curve& track, float rest, float time) { return track.empty() 
 }  // namespace
 
 void Animator::SetAnimationSet(AnimationSet set) {
+  Wake();
   set_ = std::move(set);
   currentIndex_ = -1;
   ++entries_;
@@ -40,6 +41,7 @@ void Animator::SetTrigger(std::string_view trigger) {
   }
   if (std::find(pendingTriggers_.begin(), pendingTriggers_.end(), it->second) == pendingTriggers_.end())
     pendingTriggers_.push_back(it->second);
+  Wake();
 }
 
 void Animator::BindEvent(std::string name, std::function<void()> callback) {
@@ -58,6 +60,54 @@ void Animator::Start() {
 }
 
 void Animator::LateUpdate() {
+  // Woken on the frame its work is due, or earlier: every frame slept through was a plain count.
+  CountSleptFrames(world().frame() - 1);
+  Tick();
+  SleepUntilNextWork();
+}
+
+void Animator::OnDisable() {
+  // Time stands still while switched off: count up to now and tick again once back on.
+  CountSleptFrames(world().LastLateUpdateFrame(*this));
+  Wake();
+}
+
+void Animator::CountSleptFrames(int64_t lastCountedFrame) {
+  if (sleptAfterFrame_ < 0) return;
+  elapsedFrames_ += lastCountedFrame - sleptAfterFrame_;
+  sleptAfterFrame_ = -1;
+}
+
+int64_t Animator::elapsedFrames() const {
+  if (sleptAfterFrame_ < 0) return elapsedFrames_;
+  return elapsedFrames_ + world().LastLateUpdateFrame(*this) - sleptAfterFrame_;
+}
+
+void Animator::Wake() {
+  if (!isAsleep()) return;
+  CountSleptFrames(world().LastLateUpdateFrame(*this));
+  WakeFrames();
+}
+
+void Animator::SleepUntilNextWork() {
+  if (!pendingTriggers_.empty()) return;
+  if (!current() || holding_) {
+    SleepFrames();  // nothing happens until it is played
+    return;
+  }
+  // The next elapsed count at which a tick fires an event or ends the cycle.
+  const int64_t length = cycleFrames();
+  const int64_t into = current()->loop ? elapsedFrames_ % length : elapsedFrames_;
+  int64_t next = length;
+  for (const AnimationEvent& event : current()->events)
+    if (const int64_t at = EventFrame(event); at > into && at < next) next = at;
+  const int64_t framesToWork = next - into;
+  if (framesToWork <= 1) return;
+  sleptAfterFrame_ = world().frame();
+  SleepFramesUntil(world().frame() + framesToWork);
+}
+
+void Animator::Tick() {
   if (!pendingTriggers_.empty()) {
     std::string state = std::move(pendingTriggers_.front());
     pendingTriggers_.pop_front();
@@ -70,6 +120,7 @@ void Animator::LateUpdate() {
 }
 
 void Animator::Enter(const AnimationState& state) {
+  Wake();
   currentIndex_ = static_cast<int>(&state - set_.states.data());
   ++entries_;
   enteredFrame_ = world().frame();
@@ -136,8 +187,8 @@ void Animator::Dispatch(const std::string& event) {
 int64_t Animator::cycleFrames() const { return std::max<int64_t>(1, SecondsToFrames(current()->duration)); }
 
 int64_t Animator::framesIntoCycle() const {
-  if (current()->loop) return elapsedFrames_ % cycleFrames();
-  return std::min(elapsedFrames_, cycleFrames());
+  if (current()->loop) return elapsedFrames() % cycleFrames();
+  return std::min(elapsedFrames(), cycleFrames());
 }
 
 float Animator::stateTime() const {

@@ -23,6 +23,11 @@ namespace engine {
 //
 // Events call the callback bound to their name on this animator; an event with no binding calls
 // the methods registered under that name on the animator's object, as layouts bind them.
+//
+// Between the frames on which something happens (an event, the end of a cycle or a state) the
+// animator only counts frames, so it sleeps until the next such frame and counts the frames it
+// slept through from the frame number. A state that holds sleeps until it is played again. As with
+// any sleeping component, a trigger set from inside the late-update walk starts on the next frame.
 class Animator : public ClonableComponent<Animator> {
  public:
   Animator() = default;
@@ -67,11 +72,19 @@ class Animator : public ClonableComponent<Animator> {
  protected:
   void Start() override;
   void LateUpdate() override;
+  void OnDisable() override;
 
  private:
   const AnimationState* current() const { return currentIndex_ < 0 ? nullptr : &set_.states[currentIndex_]; }
   void Enter(const AnimationState& state);
+  void Tick();
   void ArriveAtFrame();
+  // Frames into the current state, also those slept through.
+  int64_t elapsedFrames() const;
+  void CountSleptFrames(int64_t lastCountedFrame);
+  void Wake();
+  // Sleeps until the next frame on which a tick does more than count, if that is not the next one.
+  void SleepUntilNextWork();
   // Fires the events of the current state that are due on frame `frame` of its cycle. False when a
   // callback moved the animator to another state (the rest no longer apply).
   bool FireEventsAt(int64_t frame);
@@ -88,6 +101,7 @@ class Animator : public ClonableComponent<Animator> {
   uint64_t entries_ = 0;                     // counts state changes, so a callback that changes state is noticed
   int64_t enteredFrame_ = 0;
   int64_t elapsedFrames_ = 0;
+  int64_t sleptAfterFrame_ = -1;  // while asleep in a state that counts: the last frame counted
   bool holding_ = false;
   bool started_ = false;
 };

@@ -13,6 +13,12 @@ bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
 }
 
+void Component::SleepFramesUntil(int64_t frame) {
+  if (!object_ || destroyed_) return;
+  asleep_ = true;
+  world().WakeAt(*this, frame);
+}
+
 void Component::WakeFrames() {
   if (asleep_ && object_) world().WakeFrames(*this);
 }

@@ -41,6 +41,8 @@ class Component {
   // A component with nothing to do may sleep: it gets no Update or LateUpdate until woken. Waking
   // from inside a phase of the frame takes effect after that phase.
   void SleepFrames() { asleep_ = true; }
+  // Sleeps until `frame`, when it is woken before that frame's updates (or earlier by WakeFrames).
+  void SleepFramesUntil(int64_t frame);
   void WakeFrames();
   bool isAsleep() const { return asleep_; }
 
@@ -89,6 +91,7 @@ class Component {
   bool inUpdaters_ = false;      // in the world's Update list
   bool inLateUpdaters_ = false;  // in the world's LateUpdate list
   uint64_t order_ = 0;  // creation order: updates run in it
+  int64_t wakeFrame_ = 0;  // the frame a timed sleep ends on
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   std::unordered_map<std::string, std::function<void()>> methods_;
 };

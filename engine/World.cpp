@@ -159,6 +159,7 @@ void World::RunPendingSceneLoad() {
 void World::Step() {
   ++frame_;
   inFrame_ = true;
+  if (frame_ >= nextTimedWake_) WakeDueSleepers();
   if (onInput) onInput();
   RunStarts();
   RunUpdates();
@@ -257,6 +258,25 @@ void World::WakeFrames(Component& c) {
   if (c.started_ && !c.destroyed_) JoinFrameLists(c);
 }
 
+void World::WakeAt(Component& c, int64_t frame) {
+  c.wakeFrame_ = frame;
+  timedWakes_.push_back({&c, frame});
+  nextTimedWake_ = std::min(nextTimedWake_, frame);
+}
+
+void World::WakeDueSleepers() {
+  nextTimedWake_ = INT64_MAX;
+  std::erase_if(timedWakes_, [this](const TimedWake& wake) {
+    if (wake.frame > frame_) {
+      nextTimedWake_ = std::min(nextTimedWake_, wake.frame);
+      return false;
+    }
+    Component& c = *wake.component;
+    if (c.asleep_ && c.wakeFrame_ == wake.frame) WakeFrames(c);
+    return true;
+  });
+}
+
 // isActiveAndEnabled, spelled out so the per-frame loops make no call for it.
 inline bool World::Runs(const Component& c) {
   return c.enabled_ && !c.destroyed_ && c.object_ && c.object_->activeInHierarchy() && !c.object_->isDestroyed();
@@ -271,11 +291,14 @@ void World::RunUpdates() {
 }
 
 void World::RunLateUpdates() {
+  lateWalkFrame_ = frame_;
   lateUpdaters_.Run(
-      [](Component& c) {
+      [this](Component& c) {
+        lateWalkOrder_ = c.order_;
         if (c.usesLateUpdate_ && !c.asleep_ && Runs(c)) c.LateUpdate();
       },
       [](Component& c) { return c.inLateUpdaters_ = c.usesLateUpdate_ && !c.asleep_; });
+  lateWalkOrder_ = UINT64_MAX;
 }
 
 void World::FlushDestroyed() {
@@ -299,6 +322,7 @@ void World::DestroyNow(GameObject& object) {
   std::erase_if(unstarted_, gone);
   updaters_.Remove(gone);
   lateUpdaters_.Remove(gone);
+  std::erase_if(timedWakes_, [](const TimedWake& wake) { return wake.component->destroyed_; });
   std::erase(keptRoots_, &object);
   std::unique_ptr<GameObject> owned = object.DetachFromParent();
   // `owned` frees the subtree here.

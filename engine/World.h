@@ -47,6 +47,12 @@ class World {
   // scenes and calls `build` to make the new scene.
   void LoadScene(std::function<void(World&)> build);
 
+  // The last frame whose late-update walk has passed `component`'s place in the update order: the
+  // current frame once it has, else the one before. A sleeping component counts its frames by it.
+  int64_t LastLateUpdateFrame(const Component& component) const {
+    return lateWalkFrame_ == frame_ && lateWalkOrder_ > component.order_ ? frame_ : frame_ - 1;
+  }
+
   // ---- routines ----
   RoutineScheduler& routines() { return routines_; }
 
@@ -67,6 +73,9 @@ class World {
   void AwaitStart(Component& component);
   // A sleeping component's Update and LateUpdate resume.
   void WakeFrames(Component& component);
+  // A sleeping component is woken before the updates of `frame`.
+  void WakeAt(Component& component, int64_t frame);
+  void WakeDueSleepers();
   void RunStarts();
   void RunUpdates();
   void RunLateUpdates();
@@ -106,6 +115,17 @@ class World {
   static bool ByOrder(const Component* a, const Component* b);
   static bool Runs(const Component& c);  // a listed component is called this frame
   std::vector<Component*> created_;  // added during this frame, joined at the flush
+  // Components sleeping until a known frame; an entry whose component woke early or sleeps until
+  // another frame is dropped when it falls due.
+  struct TimedWake {
+    Component* component;
+    int64_t frame;
+  };
+  std::vector<TimedWake> timedWakes_;
+  int64_t nextTimedWake_ = INT64_MAX;
+  // Where this frame's late-update walk is: the frame it ran on and the order it has reached.
+  int64_t lateWalkFrame_ = -1;
+  uint64_t lateWalkOrder_ = 0;
   uint64_t nextOrder_ = 1;
   struct PendingDestroy {
     Ref<GameObject> object;

@@ -227,3 +227,92 @@ TEST(Animator, ACopyTakesTheStatesButNotTheBindings) {
   EXPECT_EQ(copied.currentState(), "Move");
   EXPECT_EQ(calls, 0);
 }
+
+TEST(Animator, BetweenItsEventsItsTimeAndPoseStillMoveEveryFrame) {
+  World world;
+  GameObject& object = world.CreateObject("belt");
+  Animator& animator = object.AddComponent<Animator>();
+  AnimationState belt{.name = "Line", .duration = 0.5f, .loop = true, .events = {{0.1f, "Tick"}}};
+  belt.tracks.positionX = Curve::Piecewise({{0, 0}, {0.5f, 30}});
+  animator.AddState(belt);
+  Journal journal{world};
+  animator.BindEvent("Tick", journal.Note("Tick"));
+  world.Step();  // enters "Line" on frame 1
+  for (int64_t frame = 2; frame <= 70; ++frame) {
+    world.Step();
+    const int64_t into = (frame - 1) % 30;
+    ASSERT_NEAR(animator.stateTime(), into / 60.0f, 1e-6f) << "frame " << frame;
+    ASSERT_NEAR(animator.positionOffset().x, static_cast<float>(into), 1e-3f) << "frame " << frame;
+  }
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"Tick@7", "Tick@37", "Tick@67"}));
+}
+
+namespace {
+// Switches an object off on one frame, at one point of the frame.
+struct SwitchOff : Component {
+  enum class When { Update, LateUpdate, EndOfFrame };
+  GameObject* target = nullptr;
+  When when = When::Update;
+  int64_t onFrame = 0;
+  void Update() override {
+    if (world().frame() != onFrame) return;
+    if (when == When::Update) target->SetActive(false);
+    if (when == When::EndOfFrame) StartRoutine(AtEndOfFrame());
+  }
+  void LateUpdate() override {
+    if (world().frame() == onFrame && when == When::LateUpdate) target->SetActive(false);
+  }
+  Routine AtEndOfFrame() {
+    co_await WaitEndOfFrame{};
+    target->SetActive(false);
+  }
+};
+}  // namespace
+
+TEST(Animator, SwitchedOffWhileItSleepsItCountsTheFramesItWasUpdatedIn) {
+  struct Case {
+    const char* name;
+    SwitchOff::When when;
+    bool switchCreatedFirst;  // its late update comes before the animator's
+    int64_t framesCounted;    // frames into the state when it comes back on
+  };
+  const Case cases[] = {
+      {"in an update", SwitchOff::When::Update, false, 9},
+      {"in a late update before the animator's", SwitchOff::When::LateUpdate, true, 9},
+      {"in a late update after the animator's", SwitchOff::When::LateUpdate, false, 10},
+      {"at the end of the frame", SwitchOff::When::EndOfFrame, false, 10},
+  };
+  for (const Case& c : cases) {
+    World world;
+    GameObject& holder = world.CreateObject("switch");
+    GameObject& object = world.CreateObject("belt");
+    SwitchOff* switchOff = c.switchCreatedFirst ? &holder.AddComponent<SwitchOff>() : nullptr;
+    Animator& animator = object.AddComponent<Animator>();
+    animator.AddState({.name = "Line", .duration = 1, .loop = true});
+    if (!switchOff) switchOff = &holder.AddComponent<SwitchOff>();
+    switchOff->target = &object;
+    switchOff->when = c.when;
+    switchOff->onFrame = 11;
+    world.StepFrames(20);  // enters "Line" on frame 1, switched off on frame 11
+    EXPECT_NEAR(animator.stateTime(), c.framesCounted / 60.0f, 1e-6f) << c.name;
+    object.SetActive(true);
+    world.StepFrames(5);
+    EXPECT_NEAR(animator.stateTime(), (c.framesCounted + 5) / 60.0f, 1e-6f) << c.name;
+  }
+}
+
+TEST(Animator, AHoldingStateWakesWhenATriggerIsSet) {
+  World world;
+  GameObject& dish = world.CreateObject("dish");
+  Animator& animator = AddDishAnimator(dish);
+  Journal journal{world};
+  journal.Watch(animator);
+  world.Step();
+  animator.Play("Pang");  // holds its last pose after 0.5 s
+  world.StepFrames(100);
+  EXPECT_TRUE(animator.isHolding());
+  journal.lines.clear();
+  animator.SetTrigger("Move");
+  world.Step();
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"start Move@102"}));
+}
