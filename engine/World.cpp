@@ -198,10 +198,16 @@ void World::FrameList::Add(Component* c) {
 
 template <class Visit, class Keep>
 void World::FrameList::Run(Visit visit, Keep keep) {
+  // Those that stop using the phase leave as the walk passes them, so the list is walked once.
   iterating = true;
-  for (size_t i = 0; i < members.size(); ++i) visit(*members[i]);
+  size_t kept = 0;
+  for (size_t i = 0; i < members.size(); ++i) {
+    Component* c = members[i];
+    visit(*c);
+    if (keep(*c)) members[kept++] = c;
+  }
+  members.resize(kept);
   iterating = false;
-  std::erase_if(members, [&keep](Component* c) { return !keep(*c); });
   if (pending.empty()) return;
   joined.swap(pending);
   for (Component* c : joined)
