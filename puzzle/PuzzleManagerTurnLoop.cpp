@@ -376,13 +376,21 @@ PuzzleTile* PuzzleManager::GetBottomTileOrNull(PuzzleTile* tile) const {
   return GetBottomTileOrNull(tile->position.x, tile->position.y, tile);
 }
 
-int PuzzleManager::NearestColumn(float x) const {
-  return static_cast<int>(std::floor((x - fallIndex_.originX) / tileSize + 0.5f));
+namespace {
+// floor(cells + 0.5) as an int, for the board's few cells either way: falling asks it for every
+// moving tile every frame, and std::floor is a library call on the baseline instruction set.
+int NearestWhole(float cells) {
+  const float v = cells + 0.5f;
+  const int truncated = static_cast<int>(v);
+  return truncated - (static_cast<float>(truncated) > v ? 1 : 0);
 }
+}  // namespace
+
+int PuzzleManager::NearestColumn(float x) const { return NearestWhole((x - fallIndex_.originX) / tileSize); }
 
 int PuzzleManager::CellIndexAt(engine::Vec3 point) const {
   const int x = NearestColumn(point.x);
-  const int y = static_cast<int>(std::floor((fallIndex_.topY - point.y) / tileSize + 0.5f));
+  const int y = NearestWhole((fallIndex_.topY - point.y) / tileSize);
   if (x < 0 || y < 0 || x >= Length() || y >= Rows()) return -1;
   return y * Length() + x;
 }
