@@ -14,6 +14,11 @@ if(NUBLING_SANITIZE)
   # (std::regex, std::function) once sanitizers instrument it; plain builds keep the warning.
   target_compile_options(nubling_options INTERFACE -Wno-maybe-uninitialized)
 endif()
+if(CMAKE_UNITY_BUILD)
+  # A unity build compiles .cpp files as included files, which GCC then takes for headers and warns
+  # about their anonymous-namespace types; in a normal build the same code is clean.
+  target_compile_options(nubling_options INTERFACE -Wno-subobject-linkage)
+endif()
 if(NUBLING_ASSERTS)
   # Optimised builds drop NDEBUG so assert() stays live in CI.
   target_compile_options(nubling_options INTERFACE -UNDEBUG)
@@ -71,7 +76,13 @@ endfunction()
 # Lists the GoogleTest cases of an executable to CTest, each run in the test environment. The
 # environment goes in front of the command through `env`: gtest_discover_tests cannot carry a list
 # of variables in its test properties.
+#
+# Test drivers take NUBLING_TEST_CXX_FLAGS and are never unity-built: each test file keeps its own
+# fixtures in its own anonymous namespace, and the code under test is built with the layers.
 function(nubling_discover_tests target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+  separate_arguments(test_flags UNIX_COMMAND "${NUBLING_TEST_CXX_FLAGS}")
+  target_compile_options(${target} PRIVATE ${test_flags})
   nubling_test_environment(env ${target})
   set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR env ${env})
   gtest_discover_tests(${target}

@@ -16,7 +16,7 @@ int Room::belongNublingCount() const { return static_cast<int>(nublings.size());
 
 int Room::possessedNublingCount() const {
   int count = 0;
-  for (const auto& [nublingId, nubling] : nublings) count += nubling->isCollected ? 1 : 0;
+  for (const auto& [nublingId, resident] : nublings) count += resident->isCollected ? 1 : 0;
   return count;
 }
 
@@ -28,7 +28,7 @@ int Room::belongFurnitureCount() const { return static_cast<int>(furnitures.size
 
 int Room::possessedFurnitureCount() const {
   int count = 0;
-  for (const auto& [furnitureId, furniture] : furnitures) count += furniture->isCollected ? 1 : 0;
+  for (const auto& [furnitureId, piece] : furnitures) count += piece->isCollected ? 1 : 0;
   return count;
 }
 
@@ -42,9 +42,9 @@ bool Room::isOpen() const {
 }
 
 bool Room::hasEvent() const {
-  for (const auto& [nublingId, nubling] : nublings) {
-    if (!nubling->isCollected) continue;
-    if (nubling->isCareable() || nubling->isFullAffection() || nubling->isGiftable()) return true;
+  for (const auto& [nublingId, resident] : nublings) {
+    if (!resident->isCollected) continue;
+    if (resident->isCareable() || resident->isFullAffection() || resident->isGiftable()) return true;
   }
   return false;
 }

@@ -3,14 +3,14 @@
 #include "data/ContentNames.h"
 #include "data/TableRow.h"
 #include "engine/Log.h"
+#include "engine/Quoted.h"
 
 namespace DB {
 
 namespace {
 
 namespace names = ContentNames;
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+using engine::Quoted;
 
 // The table's records after its header line.
 template <class Fn>

@@ -12,8 +12,6 @@ namespace {
 
 using detail::state;
 
-DateTime NowUtc() { return engine::WallClock::NowUtc(); }
-
 int EggTotal() {
   int total = 0;
   for (const auto& [grade, count] : state.eggRemain) total += count;
@@ -66,7 +64,7 @@ bool UsingEgg(Global::Grade eggGrade) {
   if (GetEggCount(eggGrade) <= 0) return false;
   SaveScope scope;
   // The refill period starts when the eggs drop below the cap.
-  if (EggTotal() == EGG_MAX) state.eggChargeStartTime = NowUtc();
+  if (EggTotal() == EGG_MAX) state.eggChargeStartTime = engine::WallClock::NowUtc();
   state.eggRemain[eggGrade] -= 1;
   SaveScope::Mark(SaveGroup::Egg);
   return true;
@@ -83,7 +81,7 @@ Global::Grade RefillEgg() {
 void UpdateEggData() {
   int total = EggTotal();
   if (total >= EGG_MAX) return;  // the period does not advance while the eggs are full
-  const auto elapsed = static_cast<long long>(SecondsBetween(state.eggChargeStartTime, NowUtc()));
+  const auto elapsed = static_cast<long long>(SecondsBetween(state.eggChargeStartTime, engine::WallClock::NowUtc()));
   if (elapsed < EGG_CHARGETIME) return;
   SaveScope scope;
   const long long periods = elapsed / EGG_CHARGETIME;
@@ -95,7 +93,7 @@ void UpdateEggData() {
 
 int eggChargeRemainTime() {
   UpdateEggData();
-  return static_cast<int>(std::trunc(EGG_CHARGETIME - SecondsBetween(state.eggChargeStartTime, NowUtc())));
+  return static_cast<int>(std::trunc(EGG_CHARGETIME - SecondsBetween(state.eggChargeStartTime, engine::WallClock::NowUtc())));
 }
 
 int eggFullChargeTime() {
@@ -135,14 +133,14 @@ void AddItem(Global::ItemType itemType, int count) {
 
 void AddBoost(int magnification, int boostTime) {
   SaveScope scope;
-  const DateTime now = NowUtc();
+  const DateTime now = engine::WallClock::NowUtc();
   auto entry = state.expBoost.find(magnification);
   const DateTime from = entry == state.expBoost.end() ? now : std::max(entry->second, now);
   state.expBoost[magnification] = AddSeconds(from, boostTime);
   SaveScope::Mark(SaveGroup::Item);
 }
 
-int GetBoostMagnification() { return GetBoostMagnification(NowUtc()); }
+int GetBoostMagnification() { return GetBoostMagnification(engine::WallClock::NowUtc()); }
 
 int GetBoostMagnification(DateTime targetDateTime) {
   int product = 1;
@@ -152,7 +150,7 @@ int GetBoostMagnification(DateTime targetDateTime) {
 }
 
 int GetBoostRemainTime() {
-  const DateTime now = NowUtc();
+  const DateTime now = engine::WallClock::NowUtc();
   long long longest = 0;
   for (const auto& [magnification, expiry] : state.expBoost)
     longest = std::max(longest, static_cast<long long>(SecondsBetween(now, expiry)));

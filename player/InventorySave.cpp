@@ -16,7 +16,6 @@ using Json = nlohmann::json;
 
 engine::SaveStore& Store() { return engine::SaveStore::Shared(); }
 
-DateTime NowUtc() { return engine::WallClock::NowUtc(); }
 
 void Debug(const std::string& line) {
   if (Global::isDebug) engine::Log::Debug(line);
@@ -39,17 +38,17 @@ std::optional<std::vector<const DB::Furniture*>> ToFurnitureList(const Json& j) 
 }
 
 DateTime LoadUtc(const char* identifier) {
-  return Store().Load<DateTime>(identifier, NowUtc(), codec::ToDateTime);
+  return Store().Load<DateTime>(identifier, engine::WallClock::NowUtc(), codec::ToDateTime);
 }
 
 // The egg refill start is kept as culture-free text; text that cannot be read back (written by a
 // device in another language, or damaged) counts as now, so the refill period restarts.
 DateTime LoadEggChargeTime() {
   const std::string text =
-      Store().Load<std::string>(ids::eggChargeTime, engine::FormatWholeSecondsUtc(NowUtc()), codec::ToText);
+      Store().Load<std::string>(ids::eggChargeTime, engine::FormatWholeSecondsUtc(engine::WallClock::NowUtc()), codec::ToText);
   if (auto time = engine::ParseInvariantUtc(text)) return *time;
   engine::Log::Warning("EggChargeTime \"" + text + "\" cannot be read; the refill restarts now");
-  return NowUtc();
+  return engine::WallClock::NowUtc();
 }
 
 void LoadBreeder() {

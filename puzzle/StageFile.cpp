@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/Csv.h"
+#include "engine/Quoted.h"
 #include "puzzle/objects/ConveyorBeltCheck.h"
 
 using puzzle::Direction;
@@ -12,6 +13,7 @@ using puzzle::MissionType;
 using puzzle::SpecialTileType;
 using puzzle::TileState;
 using puzzle::TileType;
+using engine::Quoted;
 
 namespace {
 
@@ -115,13 +117,6 @@ class StageReader {
     return false;
   }
   void Warn(std::string_view reason) { data_.warnings.push_back(Error(line_, reason).message); }
-
-  static std::string Quoted(std::string_view s) {
-    std::string quoted(1, '"');
-    quoted += s;
-    quoted += '"';
-    return quoted;
-  }
 
   bool ReadRecord(const std::vector<std::string>& fields) {
     const std::string& key = fields[0];

@@ -7,14 +7,14 @@
 #include "data/EnumNames.h"
 #include "data/Localization.h"
 #include "engine/AnimationSet.h"
+#include "engine/Quoted.h"
 #include "puzzle/PuzzleTypes.h"
 
 namespace names = ContentNames;
 using Kind = ContentFolder::Kind;
+using engine::Quoted;
 
 namespace {
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::string Joined(std::string_view a, std::string_view b) { return std::string(a) + std::string(b); }
 

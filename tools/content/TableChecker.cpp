@@ -7,14 +7,14 @@
 #include "data/ContentNames.h"
 #include "data/DB.h"
 #include "data/EnumNames.h"
+#include "engine/Quoted.h"
 
 namespace names = ContentNames;
 
 namespace {
 
 using Global::Grade;
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+using engine::Quoted;
 
 // Grades that some row of a chance table can give: the draw rolls r in [0, 100], so Common is
 // possible whenever the other three leave any room, and r = 100 itself reads Common.
