@@ -12,18 +12,20 @@ namespace engine {
 namespace {
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
-}  // namespace
-
-bool Quad::IsAxisAligned() const {
-  constexpr float eps = 0.01f;
-  return std::fabs(corner[0].y - corner[1].y) < eps && std::fabs(corner[3].y - corner[2].y) < eps &&
-         std::fabs(corner[0].x - corner[3].x) < eps && std::fabs(corner[1].x - corner[2].x) < eps &&
-         corner[1].x > corner[0].x && corner[3].y > corner[0].y;
+// The output pixels an upright quad covers.
+SDL_Rect PixelRect(const Quad& quad) {
+  SDL_Rect r{static_cast<int>(std::lround(quad.corner[0].x)), static_cast<int>(std::lround(quad.corner[0].y)), 0, 0};
+  r.w = static_cast<int>(std::lround(quad.corner[1].x)) - r.x;
+  r.h = static_cast<int>(std::lround(quad.corner[3].y)) - r.y;
+  return r;
 }
+}  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* softwareOutput)
     : renderer_(renderer), softwareOutput_(softwareOutput) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (softwareOutput_ && softwareOutput_->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(softwareOutput_))
+    painter_.emplace(*softwareOutput_);
 }
 
 Renderer::~Renderer() {
@@ -54,8 +56,15 @@ void Renderer::FillQuad(const Quad& quad, Color color) {
   if (color.a <= 0) return;
   ++drawCalls_;
   SDL_Color c = ToSdl(color);
+  SDL_Rect bounds;
+  if (SoftwareBounds(bounds)) {
+    if (quad.IsAxisAligned()) {
+      painter_->FillRect(PixelRect(quad), c, bounds);
+      return;
+    }
+    if (painter_->FillQuad(quad, c, bounds)) return;
+  }
   if (quad.IsAxisAligned()) {
-    if (FillIntoSoftwareOutput(quad, c)) return;
     SDL_FRect r{quad.corner[0].x, quad.corner[0].y, quad.corner[1].x - quad.corner[0].x,
                 quad.corner[3].y - quad.corner[0].y};
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -71,98 +80,16 @@ void Renderer::FillQuad(const Quad& quad, Color color) {
   SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
 }
 
-namespace {
-
-// Source over destination for one 32-bit pixel, two 8-bit channels per multiply: bytes 0 and 2 in
-// one lane pair, bytes 1 and 3 in the other. `srcRb` and `srcAg` are the source's lanes already
-// multiplied by its weight (its alpha scaled to 0..256, so that opaque means "replace"), with the
-// source's alpha byte counted as 255: the result's alpha is then srcA + dstA × (1 − srcA), as SDL's.
-inline uint32_t Over(uint32_t d, uint32_t srcRb, uint32_t srcAg, uint32_t keep) {
-  const uint32_t rb = ((srcRb + (d & 0x00FF00FFu) * keep) >> 8) & 0x00FF00FFu;
-  const uint32_t ag = (srcAg + ((d >> 8) & 0x00FF00FFu) * keep) & 0xFF00FF00u;
-  return rb | ag;
-}
-
-inline uint32_t* Row(SDL_Surface& surface, int y) {
-  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) + y * surface.pitch);
-}
-
-}  // namespace
-
-bool Renderer::SoftwareArea(const Quad& quad, SDL_Rect& area) const {
-  if (!softwareOutput_ || target_ || softwareOutput_->format->BytesPerPixel != 4 || SDL_MUSTLOCK(softwareOutput_))
-    return false;
-  area = {static_cast<int>(std::lround(quad.corner[0].x)), static_cast<int>(std::lround(quad.corner[0].y)), 0, 0};
-  area.w = static_cast<int>(std::lround(quad.corner[1].x)) - area.x;
-  area.h = static_cast<int>(std::lround(quad.corner[3].y)) - area.y;
-  return true;
-}
-
-bool Renderer::FillIntoSoftwareOutput(const Quad& quad, SDL_Color c) {
-  SDL_Rect area;
-  if (!SoftwareArea(quad, area)) return false;
-  SDL_Rect bounds{0, 0, softwareOutput_->w, softwareOutput_->h};
-  if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &bounds);
-  if (!SDL_IntersectRect(&area, &bounds, &area)) return true;  // nothing of it shows
+bool Renderer::SoftwareBounds(SDL_Rect& bounds) {
+  if (!painter_ || target_) return false;
+  bounds = {0, 0, softwareOutput_->w, softwareOutput_->h};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    // SDL keeps the clip as it was given, which may reach past the frame's edges.
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&clip, &bounds, &bounds)) bounds = {0, 0, 0, 0};
+  }
   SDL_RenderFlush(renderer_);  // what was queued before draws first
-  const SDL_PixelFormat& format = *softwareOutput_->format;
-  const uint32_t colour = SDL_MapRGBA(&format, c.r, c.g, c.b, 255);
-  if (c.a == 255) {
-    for (int y = area.y; y < area.y + area.h; ++y) std::fill_n(Row(*softwareOutput_, y) + area.x, area.w, colour);
-    return true;
-  }
-  const uint32_t weight = c.a + (c.a >> 7), keep = 256 - weight;
-  const uint32_t srcRb = (colour & 0x00FF00FFu) * weight, srcAg = ((colour >> 8) & 0x00FF00FFu) * weight;
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    uint32_t* row = Row(*softwareOutput_, y);
-    for (int x = area.x; x < area.x + area.w; ++x) row[x] = Over(row[x], srcRb, srcAg, keep);
-  }
-  return true;
-}
-
-bool Renderer::BlitIntoSoftwareOutput(const Texture& texture, const SDL_Rect& source, const Quad& quad, SDL_Color tint) {
-  const SDL_Surface* pixels = texture.pixels();
-  SDL_Rect whole;
-  if (!pixels || !SoftwareArea(quad, whole) || whole.w <= 0 || whole.h <= 0) return false;
-  SDL_Rect bounds{0, 0, softwareOutput_->w, softwareOutput_->h};
-  if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &bounds);
-  SDL_Rect area;
-  if (!SDL_IntersectRect(&whole, &bounds, &area)) return true;
-  SDL_RenderFlush(renderer_);
-  const SDL_PixelFormat& format = *softwareOutput_->format;
-  const uint32_t alphaMask = format.Amask;
-  const int alphaShift = format.Ashift;
-  // The tint multiplies each byte; in the output's byte order, alpha included.
-  const uint32_t tintPixel = SDL_MapRGBA(&format, tint.r, tint.g, tint.b, tint.a);
-  const bool tinted = tintPixel != 0xFFFFFFFFu;
-  uint32_t factor[4];
-  for (int k = 0; k < 4; ++k) factor[k] = ((tintPixel >> (8 * k)) & 0xFF) * 257 + 1;  // ≈ × byte / 255
-  // Nearest source pixel for each column and row, sampled at the pixel centres as SDL scales.
-  std::vector<int> columns(static_cast<size_t>(area.w));
-  for (int x = 0; x < area.w; ++x)
-    columns[static_cast<size_t>(x)] = source.x + (2 * (area.x + x - whole.x) + 1) * source.w / (2 * whole.w);
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    const int sy = source.y + (2 * (y - whole.y) + 1) * source.h / (2 * whole.h);
-    const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels->pixels) + sy * pixels->pitch);
-    uint32_t* row = Row(*softwareOutput_, y);
-    for (int x = 0; x < area.w; ++x) {
-      uint32_t s = src[columns[static_cast<size_t>(x)]];
-      if (tinted) {
-        uint32_t t = 0;
-        for (int k = 0; k < 4; ++k) t |= ((((s >> (8 * k)) & 0xFF) * factor[k]) >> 16) << (8 * k);
-        s = t;
-      }
-      const uint32_t a = (s & alphaMask) >> alphaShift;
-      if (a == 0) continue;
-      uint32_t& d = row[area.x + x];
-      if (a == 255) {
-        d = s;
-        continue;
-      }
-      const uint32_t weight = a + (a >> 7), opaque = s | alphaMask;
-      d = Over(d, (opaque & 0x00FF00FFu) * weight, ((opaque >> 8) & 0x00FF00FFu) * weight, 256 - weight);
-    }
-  }
   return true;
 }
 
@@ -171,21 +98,27 @@ void Renderer::DrawTexture(const Texture& texture, const UvRect& uv, const Quad&
   ++drawCalls_;
   SDL_Color c = ToSdl(tint);
   SDL_Texture* t = texture.sdl();
+  SDL_Rect bounds;
+  const bool software = texture.pixels() && SoftwareBounds(bounds);
   if (quad.IsAxisAligned()) {
     // The copy path is markedly faster in the software renderer than triangles.
-    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t, c.a);
     SDL_Rect src{static_cast<int>(std::lround(uv.u0 * texture.width())),
                  static_cast<int>(std::lround(uv.v0 * texture.height())), 0, 0};
     src.w = static_cast<int>(std::lround(uv.u1 * texture.width())) - src.x;
     src.h = static_cast<int>(std::lround(uv.v1 * texture.height())) - src.y;
     if (src.w <= 0 || src.h <= 0) return;
-    if (BlitIntoSoftwareOutput(texture, src, quad, c)) return;
+    if (software) {
+      painter_->DrawScaled(*texture.pixels(), src, PixelRect(quad), c, bounds);
+      return;
+    }
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
     SDL_FRect dst{quad.corner[0].x, quad.corner[0].y, quad.corner[1].x - quad.corner[0].x,
                   quad.corner[3].y - quad.corner[0].y};
     SDL_RenderCopyF(renderer_, t, &src, &dst);
     return;
   }
+  if (software && painter_->DrawTurned(*texture.pixels(), uv, quad, c, bounds)) return;
   SDL_SetTextureColorMod(t, 255, 255, 255);
   SDL_SetTextureAlphaMod(t, 255);
   const SDL_FPoint uvs[4] = {{uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}};
@@ -204,7 +137,10 @@ std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface& surface) {
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   auto texture = std::make_shared<Texture>(t, surface.w, surface.h, false);
   // Drawn in software, the picture blends straight from a copy in the frame's own format.
-  if (softwareOutput_) texture->KeepPixels(SurfacePtr(SDL_ConvertSurfaceFormat(&surface, softwareOutput_->format->format, 0)));
+  if (painter_) {
+    if (SurfacePtr converted{SDL_ConvertSurfaceFormat(&surface, softwareOutput_->format->format, 0)})
+      texture->KeepPixels(SurfaceRuns::FromSurface(*converted));
+  }
   return texture;
 }
 

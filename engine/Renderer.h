@@ -2,25 +2,15 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/Math.h"
+#include "engine/RendererQuad.h"
 #include "engine/Surface.h"
+#include "engine/SurfacePainter.h"
 #include "engine/Texture.h"
 
 namespace engine {
-
-// Four corners in output pixels (top-left origin, y down), in the order top-left, top-right,
-// bottom-right, bottom-left. A rotated or scaled picture is just a different quad.
-struct Quad {
-  Vec2 corner[4];
-  // True when the quad is an upright rectangle, which lets the fast copy paths draw it.
-  bool IsAxisAligned() const;
-};
-
-// The part of a texture to draw, in texture coordinates 0..1.
-struct UvRect {
-  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-};
 
 // Draws quads, pictures and text textures onto the current target of an SDL renderer. The window
 // and the headless surface both draw through it, so a headless frame is the same frame.
@@ -61,18 +51,14 @@ class Renderer {
   void ResetCounters() { drawCalls_ = 0; }
 
  private:
-  // The software output's pixels an upright quad covers, clipped; false when there is no software
-  // output to draw into directly (a window, a render target).
-  bool SoftwareArea(const Quad& quad, SDL_Rect& area) const;
-  // An upright rectangle written (opaque) or blended (translucent) straight into the software output;
-  // false when it cannot be.
-  bool FillIntoSoftwareOutput(const Quad& quad, SDL_Color color);
-  // A picture stretched over an upright quad (nearest pixel, as SDL's software renderer scales),
-  // tinted and blended into the software output; false when it cannot be.
-  bool BlitIntoSoftwareOutput(const Texture& texture, const SDL_Rect& source, const Quad& quad, SDL_Color tint);
+  // The part of the software output drawing may touch now (its clip, or all of it), with what SDL
+  // has queued drawn first; false when there is no software output to draw into directly (a window,
+  // a render target).
+  bool SoftwareBounds(SDL_Rect& bounds);
 
   SDL_Renderer* renderer_;
   SDL_Surface* softwareOutput_;
+  std::optional<SurfacePainter> painter_;  // draws into the software output, when there is one
   Texture* target_ = nullptr;
   int drawCalls_ = 0;
 };

@@ -1,7 +1,10 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <memory>
+
 #include "engine/Surface.h"
+#include "engine/SurfaceRuns.h"
 
 namespace engine {
 
@@ -38,14 +41,14 @@ class Texture {
 
   // A copy of the pixels in the software output's format, kept when frames are drawn in software so
   // that drawing it can blend straight into the frame.
-  const SDL_Surface* pixels() const { return pixels_.get(); }
-  void KeepPixels(SurfacePtr pixels) { pixels_ = std::move(pixels); }
+  const SurfaceRuns* pixels() const { return pixels_.get(); }
+  void KeepPixels(SurfaceRuns pixels) { pixels_ = std::make_unique<const SurfaceRuns>(std::move(pixels)); }
 
  private:
   SDL_Texture* texture_ = nullptr;
   int width_ = 0, height_ = 0;
   bool isTarget_ = false;
-  SurfacePtr pixels_;
+  std::unique_ptr<const SurfaceRuns> pixels_;
 };
 
 }  // namespace engine

@@ -2,7 +2,11 @@
 // does (which still draws into render targets), clip where SDL clips and stay inside the frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <utility>
 
 #include "engine/HeadlessBackend.h"
 
@@ -87,4 +91,128 @@ TEST(SoftwareBlend, PicturesBlendTintAndScaleAsSdlDrawsThem) {
         r.SetClip(nullptr);
       },
       3);
+}
+
+namespace {
+
+// The corners of a w × h rectangle centred on (cx, cy), turned by `degrees`.
+Quad Turned(float cx, float cy, float w, float h, float degrees) {
+  const float c = std::cos(degrees * 3.14159265f / 180), s = std::sin(degrees * 3.14159265f / 180);
+  auto at = [&](float x, float y) { return Vec2{cx + x * c - y * s, cy + x * s + y * c}; };
+  return {{at(-w / 2, -h / 2), at(w / 2, -h / 2), at(w / 2, h / 2), at(-w / 2, h / 2)}};
+}
+
+}  // namespace
+
+// A turned picture shows at each point of its quad the source pixel at the same place of its uv part,
+// tinted and blended over what was there.
+TEST(SoftwareBlend, TurnedPicturesSampleTheirSourceWhereverTheyAreTurned) {
+  HeadlessBackend backend(96, 96);
+  // Every column and row its own colour, so a picture drawn mirrored or shifted shows everywhere.
+  SurfacePtr picture = CreateRgbaSurface(32, 32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      auto* p = static_cast<uint8_t*>(picture->pixels) + y * picture->pitch + 4 * x;
+      p[0] = static_cast<uint8_t>(x * 8), p[1] = static_cast<uint8_t>(y * 8), p[2] = 90, p[3] = 255;
+    }
+  auto texture = backend.renderer().CreateTexture(*picture);
+  ASSERT_TRUE(texture);
+  const Color background{0.2f, 0.2f, 0.2f, 1};
+  const struct {
+    const char* what;
+    Quad quad;
+    UvRect uv;
+    Color tint;
+  } cases[] = {
+      {"turned and stretched", Turned(48, 48, 64, 40, 30), {}, {1, 1, 1, 1}},
+      {"turned the other way, tinted and half seen", Turned(40, 50, 56, 56, -70), {}, {1, 0.5f, 1, 0.5f}},
+      {"a part of the picture, upside down", Turned(48, 48, 60, 60, 180), {0.25f, 0.25f, 0.75f, 0.75f}, {1, 1, 1, 1}},
+      {"half out of the frame", Turned(90, 10, 70, 50, 45), {}, {1, 1, 1, 1}},
+  };
+  for (const auto& c : cases) {
+    Renderer& r = backend.renderer();
+    r.Clear(background);
+    r.DrawTexture(*texture, c.uv, c.quad, c.tint);
+    SurfacePtr frame = r.ReadPixels();
+    const Vec2 o = c.quad.corner[0], across = c.quad.corner[1] - o, down = c.quad.corner[3] - o;
+    for (const float s : {0.1f, 0.5f, 0.85f})
+      for (const float t : {0.15f, 0.5f, 0.9f}) {
+        const Vec2 at = o + across * s + down * t;
+        if (at.x < 0 || at.y < 0 || at.x >= 96 || at.y >= 96) continue;
+        const float u = c.uv.u0 + (c.uv.u1 - c.uv.u0) * s, v = c.uv.v0 + (c.uv.v1 - c.uv.v0) * t;
+        const float k = c.tint.a;
+        const float red = (std::floor(u * 32) * 8 * c.tint.r) * k + 51 * (1 - k);
+        const float green = (std::floor(v * 32) * 8 * c.tint.g) * k + 51 * (1 - k);
+        const SDL_Color seen = ReadSurfacePixel(*frame, static_cast<int>(at.x), static_cast<int>(at.y));
+        // One source pixel of slack: the pixel centre may lie across a step of the picture.
+        EXPECT_NEAR(seen.r, red, 9) << c.what << " at " << s << "," << t;
+        EXPECT_NEAR(seen.g, green, 9) << c.what << " at " << s << "," << t;
+      }
+  }
+}
+
+// A clip holds turned pictures and fills as it holds upright ones.
+TEST(SoftwareBlend, TurnedDrawingStaysInsideTheClip) {
+  HeadlessBackend backend(96, 96);
+  SurfacePtr picture = CreateRgbaSurface(4, 4);
+  SDL_FillRect(picture.get(), nullptr, SDL_MapRGBA(picture->format, 250, 10, 10, 255));
+  auto texture = backend.renderer().CreateTexture(*picture);
+  ASSERT_TRUE(texture);
+  Renderer& r = backend.renderer();
+  r.Clear({0, 0, 0, 1});
+  SDL_Rect clip{20, 30, 40, 30};
+  r.SetClip(&clip);
+  r.DrawTexture(*texture, {}, Turned(48, 48, 80, 80, 20), {1, 1, 1, 1});
+  r.FillQuad(Turned(48, 48, 80, 80, 50), {0, 0, 1, 0.5f});
+  r.SetClip(nullptr);
+  SurfacePtr frame = r.ReadPixels();
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 96; ++x) {
+      const bool inside = x >= 20 && x < 60 && y >= 30 && y < 60;
+      const SDL_Color c = ReadSurfacePixel(*frame, x, y);
+      ASSERT_EQ(c.r > 100, inside) << x << "," << y;
+      ASSERT_EQ(c.b > 100, inside) << x << "," << y;
+    }
+}
+
+TEST(SoftwareBlend, TurnedFillsBlendAsSdlDrawsThem) {
+  HeadlessBackend backend(96, 96);
+  // Fills have no pixels to sample; only pixels their edges cross may differ (some 400 lie on them).
+  Renderer& r = backend.renderer();
+  auto draw = [](Renderer& renderer) {
+    renderer.Clear({0.3f, 0.2f, 0.1f, 1});
+    renderer.FillQuad(Turned(48, 48, 70, 30, 60), {0.2f, 0.9f, 0.4f, 0.6f});
+    renderer.FillQuad(Turned(70, 20, 50, 50, 10), {1, 1, 1, 1});
+  };
+  draw(r);
+  SurfacePtr frame = r.ReadPixels();
+  auto target = r.CreateRenderTarget(96, 96);
+  r.SetRenderTarget(target.get());
+  draw(r);
+  SurfacePtr reference = r.ReadPixels();
+  r.SetRenderTarget(nullptr);
+  int unlike = 0;
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 96; ++x) {
+      const SDL_Color a = ReadSurfacePixel(*frame, x, y), b = ReadSurfacePixel(*reference, x, y);
+      if (std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2) ++unlike;
+    }
+  EXPECT_LT(unlike, 200);
+}
+
+TEST(SoftwareBlend, AClipReachingPastTheFrameDrawsOnlyInsideIt) {
+  HeadlessBackend backend(64, 32);
+  Renderer& r = backend.renderer();
+  r.Clear({0, 0, 0, 1});
+  SDL_Rect clip{-40, -40, 400, 400};
+  r.SetClip(&clip);
+  r.FillQuad(Box(-100, -100, 200, 200), {1, 0, 0, 0.5f});
+  r.FillQuad(Turned(32, 16, 300, 300, 30), {0, 1, 0, 0.5f});
+  r.SetClip(nullptr);
+  SurfacePtr frame = r.ReadPixels();
+  for (const auto& [x, y] : {std::pair{0, 0}, {63, 0}, {0, 31}, {63, 31}}) {
+    const SDL_Color c = ReadSurfacePixel(*frame, x, y);
+    EXPECT_NEAR(c.r, 64, 2) << x << "," << y;
+    EXPECT_NEAR(c.g, 128, 2) << x << "," << y;
+  }
 }

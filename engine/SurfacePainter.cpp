@@ -1,0 +1,185 @@
+#include "engine/SurfacePainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+// Multiplies each byte of a pixel by a tint byte (≈ × tint / 255), in the frame's byte order, alpha
+// included.
+class Tint {
+ public:
+  Tint(const SDL_PixelFormat& format, SDL_Color c) {
+    const uint32_t pixel = SDL_MapRGBA(&format, c.r, c.g, c.b, c.a);
+    active_ = pixel != 0xFFFFFFFFu;
+    for (int k = 0; k < 4; ++k) factor_[k] = ((pixel >> (8 * k)) & 0xFF) * 257 + 1;
+  }
+  bool active() const { return active_; }
+  uint32_t operator()(uint32_t s) const {
+    uint32_t t = 0;
+    for (int k = 0; k < 4; ++k) t |= ((((s >> (8 * k)) & 0xFF) * factor_[k]) >> 16) << (8 * k);
+    return t;
+  }
+
+ private:
+  bool active_ = false;
+  uint32_t factor_[4] = {};
+};
+
+// Source over destination for one 32-bit pixel, two 8-bit channels per multiply: bytes 0 and 2 in
+// one lane pair, bytes 1 and 3 in the other. `srcRb` and `srcAg` are the source's lanes already
+// multiplied by its weight (its alpha scaled to 0..256, so that opaque means "replace"), with the
+// source's alpha byte counted as 255: the result's alpha is then srcA + dstA × (1 − srcA), as SDL's.
+inline uint32_t Over(uint32_t d, uint32_t srcRb, uint32_t srcAg, uint32_t keep) {
+  const uint32_t rb = ((srcRb + (d & 0x00FF00FFu) * keep) >> 8) & 0x00FF00FFu;
+  const uint32_t ag = (srcAg + ((d >> 8) & 0x00FF00FFu) * keep) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+// A row of source pixels, tinted, over the frame: clear ones leave it, opaque ones replace it.
+void BlendRow(const uint32_t* src, uint32_t* dst, int n, const Tint& tint, uint32_t alphaMask, int alphaShift) {
+  for (int x = 0; x < n; ++x) {
+    const uint32_t s = tint.active() ? tint(src[x]) : src[x];
+    const uint32_t a = (s & alphaMask) >> alphaShift;
+    if (a == 0) continue;
+    if (a == 255) {
+      dst[x] = s;
+      continue;
+    }
+    const uint32_t weight = a + (a >> 7), opaque = s | alphaMask;
+    dst[x] = Over(dst[x], (opaque & 0x00FF00FFu) * weight, ((opaque >> 8) & 0x00FF00FFu) * weight, 256 - weight);
+  }
+}
+
+// One colour over a row of the frame.
+void FillRow(uint32_t* dst, int n, uint32_t colour, uint8_t alpha) {
+  if (alpha == 255) {
+    std::fill_n(dst, n, colour);
+    return;
+  }
+  const uint32_t weight = alpha + (alpha >> 7), keep = 256 - weight;
+  const uint32_t srcRb = (colour & 0x00FF00FFu) * weight, srcAg = ((colour >> 8) & 0x00FF00FFu) * weight;
+  for (int x = 0; x < n; ++x) dst[x] = Over(dst[x], srcRb, srcAg, keep);
+}
+
+// The rows of `bounds` a parallelogram covers. For each, `span(y, x0, x1, s, t, dsdx, dtdx)` gets the
+// pixels whose centres lie inside, [x0, x1), and where the first centre falls in the parallelogram
+// (s along its top edge, t down its left edge, both 0..1) and how far one step right moves it.
+template <class Span>
+void ForEachCoveredRow(const Quad& quad, const SDL_Rect& bounds, Span&& span) {
+  const Vec2 o = quad.corner[0], e1 = quad.corner[1] - o, e2 = quad.corner[3] - o;
+  const double det = static_cast<double>(e1.x) * e2.y - static_cast<double>(e1.y) * e2.x;
+  if (std::fabs(det) < 1e-6) return;  // no area: nothing shows
+  const double dsdx = e2.y / det, dtdx = -e1.y / det;
+  float top = quad.corner[0].y, bottom = top;
+  for (const Vec2& c : quad.corner) top = std::min(top, c.y), bottom = std::max(bottom, c.y);
+  const int y0 = std::max(bounds.y, static_cast<int>(std::floor(top)));
+  const int y1 = std::min(bounds.y + bounds.h, static_cast<int>(std::ceil(bottom)));
+  const double dx = bounds.x + 0.5 - o.x;
+  for (int y = y0; y < y1; ++y) {
+    const double dy = y + 0.5 - o.y;
+    const double s = (dx * e2.y - dy * e2.x) / det, t = (e1.x * dy - e1.y * dx) / det;
+    // Pixels i from bounds.x with 0 <= s + dsdx·i < 1 and the same for t.
+    double lo = 0, hi = bounds.w;
+    auto keepInside = [&](double v, double dv) {
+      if (dv == 0) {
+        if (v < 0 || v >= 1) hi = lo;
+        return;
+      }
+      double a = -v / dv, b = (1 - v) / dv;
+      if (dv < 0) std::swap(a, b);
+      lo = std::max(lo, a), hi = std::min(hi, b);
+    };
+    keepInside(s, dsdx);
+    keepInside(t, dtdx);
+    const int first = static_cast<int>(std::ceil(lo)), last = static_cast<int>(std::ceil(hi));
+    if (first < last) span(y, bounds.x + first, bounds.x + last, s + dsdx * first, t + dtdx * first, dsdx, dtdx);
+  }
+}
+
+}  // namespace
+
+void SurfacePainter::FillRect(const SDL_Rect& area, SDL_Color c, const SDL_Rect& bounds) {
+  SDL_Rect inside;
+  if (!SDL_IntersectRect(&area, &bounds, &inside)) return;
+  const uint32_t colour = SDL_MapRGBA(target_.format, c.r, c.g, c.b, 255);
+  for (int y = inside.y; y < inside.y + inside.h; ++y) FillRow(Row(y) + inside.x, inside.w, colour, c.a);
+}
+
+bool SurfacePainter::FillQuad(const Quad& quad, SDL_Color c, const SDL_Rect& bounds) {
+  if (!quad.IsParallelogram()) return false;
+  const uint32_t colour = SDL_MapRGBA(target_.format, c.r, c.g, c.b, 255);
+  ForEachCoveredRow(quad, bounds, [&](int y, int x0, int x1, double, double, double, double) {
+    FillRow(Row(y) + x0, x1 - x0, colour, c.a);
+  });
+  return true;
+}
+
+void SurfacePainter::Draw(const SurfaceRuns& picture, const SDL_Rect& source, int x, int y, SDL_Color tint,
+                          const SDL_Rect& bounds) {
+  const SDL_Rect whole{x, y, source.w, source.h};
+  SDL_Rect area;
+  if (!SDL_IntersectRect(&whole, &bounds, &area)) return;
+  const Tint t(*target_.format, tint);
+  const uint32_t alphaMask = target_.format->Amask;
+  const int alphaShift = target_.format->Ashift;
+  // The visible columns of the source row, and how far the frame's columns lie from them.
+  const int from = source.x + area.x - x, to = from + area.w, shift = x - source.x;
+  for (int row = area.y; row < area.y + area.h; ++row) {
+    const int sy = source.y + row - y;
+    const uint32_t* src = picture.row(sy);
+    uint32_t* dst = Row(row) + shift;
+    for (const SurfaceRuns::Run& run : picture.runs(sy)) {
+      const int start = std::max(run.start, from), end = std::min(run.start + run.length, to);
+      if (start >= end) continue;
+      if (run.opaque && !t.active())
+        std::memcpy(dst + start, src + start, static_cast<size_t>(end - start) * sizeof(uint32_t));
+      else
+        BlendRow(src + start, dst + start, end - start, t, alphaMask, alphaShift);
+    }
+  }
+}
+
+void SurfacePainter::DrawScaled(const SurfaceRuns& picture, const SDL_Rect& source, const SDL_Rect& whole,
+                                SDL_Color tint, const SDL_Rect& bounds) {
+  SDL_Rect area;
+  if (whole.w <= 0 || whole.h <= 0 || !SDL_IntersectRect(&whole, &bounds, &area)) return;
+  const Tint t(*target_.format, tint);
+  columns_.resize(static_cast<size_t>(area.w));
+  sampled_.resize(static_cast<size_t>(area.w));
+  for (int x = 0; x < area.w; ++x)
+    columns_[static_cast<size_t>(x)] = SurfaceRuns::NearestSample(source.x, source.w, area.x + x - whole.x, whole.w);
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    const uint32_t* src = picture.row(SurfaceRuns::NearestSample(source.y, source.h, y - whole.y, whole.h));
+    for (int x = 0; x < area.w; ++x) sampled_[static_cast<size_t>(x)] = src[columns_[static_cast<size_t>(x)]];
+    BlendRow(sampled_.data(), Row(y) + area.x, area.w, t, target_.format->Amask, target_.format->Ashift);
+  }
+}
+
+bool SurfacePainter::DrawTurned(const SurfaceRuns& picture, const UvRect& uv, const Quad& quad, SDL_Color tint,
+                                const SDL_Rect& bounds) {
+  if (!quad.IsParallelogram()) return false;
+  if (picture.width() <= 0 || picture.height() <= 0) return true;
+  const Tint t(*target_.format, tint);
+  const double w = picture.width(), h = picture.height();
+  const double u0 = uv.u0 * w, du = (uv.u1 - uv.u0) * w, v0 = uv.v0 * h, dv = (uv.v1 - uv.v0) * h;
+  const int maxX = picture.width() - 1, maxY = picture.height() - 1;
+  ForEachCoveredRow(quad, bounds, [&](int y, int x0, int x1, double s, double tv, double dsdx, double dtdx) {
+    const int n = x1 - x0;
+    sampled_.resize(static_cast<size_t>(n));
+    const float u = static_cast<float>(u0 + du * s), v = static_cast<float>(v0 + dv * tv);
+    const float dudx = static_cast<float>(du * dsdx), dvdx = static_cast<float>(dv * dtdx);
+    for (int i = 0; i < n; ++i) {
+      const int sx = std::clamp(static_cast<int>(std::floor(u + dudx * static_cast<float>(i))), 0, maxX);
+      const int sy = std::clamp(static_cast<int>(std::floor(v + dvdx * static_cast<float>(i))), 0, maxY);
+      sampled_[static_cast<size_t>(i)] = picture.row(sy)[sx];
+    }
+    BlendRow(sampled_.data(), Row(y) + x0, n, t, target_.format->Amask, target_.format->Ashift);
+  });
+  return true;
+}
+
+}  // namespace engine

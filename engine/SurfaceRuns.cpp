@@ -1,0 +1,46 @@
+#include "engine/SurfaceRuns.h"
+
+#include <algorithm>
+
+namespace engine {
+
+SurfaceRuns::SurfaceRuns(std::vector<uint32_t> pixels, int width, int height, uint32_t alphaMask, int alphaShift)
+    : pixels_(std::move(pixels)), width_(width), height_(height), alphaMask_(alphaMask), alphaShift_(alphaShift) {
+  rowStart_.reserve(static_cast<size_t>(height_) + 1);
+  for (int y = 0; y < height_; ++y) {
+    rowStart_.push_back(runs_.size());
+    const uint32_t* line = row(y);
+    for (int x = 0; x < width_;) {
+      const Kind kind = KindOf(line[x]);
+      int end = x + 1;
+      while (end < width_ && KindOf(line[end]) == kind) ++end;
+      if (kind != Kind::Clear) runs_.push_back({x, end - x, kind == Kind::Opaque});
+      x = end;
+    }
+  }
+  rowStart_.push_back(runs_.size());
+}
+
+SurfaceRuns SurfaceRuns::FromSurface(const SDL_Surface& surface) {
+  const int w = std::max(surface.w, 0), h = std::max(surface.h, 0);
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+  for (int y = 0; y < h; ++y)
+    std::copy_n(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch), w,
+                pixels.begin() + static_cast<ptrdiff_t>(y) * w);
+  const uint32_t mask = surface.format->Amask;
+  return SurfaceRuns(std::move(pixels), w, h, mask, surface.format->Ashift);
+}
+
+SurfaceRuns SurfaceRuns::Scaled(const SurfaceRuns& from, const SDL_Rect& source, int w, int h) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+  std::vector<int> columns(static_cast<size_t>(w));
+  for (int x = 0; x < w; ++x) columns[static_cast<size_t>(x)] = NearestSample(source.x, source.w, x, w);
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* src = from.row(NearestSample(source.y, source.h, y, h));
+    uint32_t* out = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+    for (int x = 0; x < w; ++x) out[x] = src[columns[static_cast<size_t>(x)]];
+  }
+  return SurfaceRuns(std::move(pixels), w, h, from.alphaMask_, from.alphaShift_);
+}
+
+}  // namespace engine

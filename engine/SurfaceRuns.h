@@ -1,0 +1,57 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+// A picture in the software frame's 32-bit format that knows, row by row, its runs of pixels that
+// show: clear pixels are left out and fully opaque runs are marked, so drawing it skips what cannot
+// be seen and copies what covers instead of blending every pixel.
+class SurfaceRuns {
+ public:
+  struct Run {
+    int start = 0, length = 0;
+    bool opaque = false;
+  };
+
+  // `surface` must already be in the frame's format (32 bits a pixel).
+  static SurfaceRuns FromSurface(const SDL_Surface& surface);
+  // Part of `from` scaled to w × h, each pixel the nearest source pixel as SDL's software renderer
+  // picks it, so that drawing the copy unscaled is the same as drawing `from` scaled.
+  static SurfaceRuns Scaled(const SurfaceRuns& from, const SDL_Rect& source, int w, int h);
+  // Which of `length` source pixels from `start` output pixel i of n shows: the nearest to its centre.
+  static int NearestSample(int start, int length, int i, int n) {
+    return start + (2 * i + 1) * length / (2 * n);
+  }
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  uint32_t alphaMask() const { return alphaMask_; }
+  int alphaShift() const { return alphaShift_; }
+  const uint32_t* row(int y) const { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
+  std::span<const Run> runs(int y) const {
+    return {runs_.data() + rowStart_[static_cast<size_t>(y)], runs_.data() + rowStart_[static_cast<size_t>(y) + 1]};
+  }
+  size_t bytes() const { return pixels_.size() * sizeof(uint32_t) + runs_.size() * sizeof(Run); }
+
+ private:
+  SurfaceRuns(std::vector<uint32_t> pixels, int width, int height, uint32_t alphaMask, int alphaShift);
+  enum class Kind { Clear, SeeThrough, Opaque };
+  // A format without alpha is opaque throughout.
+  Kind KindOf(uint32_t pixel) const {
+    const uint32_t a = pixel & alphaMask_;
+    return a == alphaMask_ ? Kind::Opaque : a == 0 ? Kind::Clear : Kind::SeeThrough;
+  }
+
+  std::vector<uint32_t> pixels_;
+  int width_ = 0, height_ = 0;
+  uint32_t alphaMask_ = 0;
+  int alphaShift_ = 0;
+  std::vector<Run> runs_;
+  std::vector<size_t> rowStart_;  // row y's runs are runs_[rowStart_[y] .. rowStart_[y + 1])
+};
+
+}  // namespace engine
