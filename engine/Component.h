@@ -83,6 +83,7 @@ class Component {
   bool started_ = false;
   bool enabledNotified_ = false;  // OnEnable delivered and not yet matched by OnDisable
   bool destroyed_ = false;
+  bool objectDestroyed_ = false;  // its object is destroyed: noted here so the frame loops need not look
   bool usesUpdate_ = true;
   bool usesLateUpdate_ = true;
   bool awaitingStart_ = false;  // in the world's list of components to start

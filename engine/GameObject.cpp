@@ -117,6 +117,7 @@ void GameObject::PropagateActive(bool nowActive) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
+  c.objectDestroyed_ = destroyRequested_;
   components_.push_back(std::move(component));
   world_.Register(c);
   if (activeInHierarchy()) {

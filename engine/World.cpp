@@ -85,8 +85,10 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
 void World::MarkDestroyed(GameObject& object) {
   object.destroyRequested_ = true;
   // A destroyed object's routines never resume, not even later in the frame it was destroyed in.
-  for (auto& c : object.components_)
+  for (auto& c : object.components_) {
+    c->objectDestroyed_ = true;
     if (c->ranRoutines_) routines_.StopAllOf(*c);
+  }
   for (auto& child : object.children_) MarkDestroyed(*child);
 }
 
@@ -283,9 +285,11 @@ void World::WakeDueSleepers() {
   });
 }
 
-// isActiveAndEnabled, spelled out so the per-frame loops make no call for it.
+// Active in the tree, enabled and not destroyed, from the component's own flags: OnEnable has been
+// delivered and not yet matched by OnDisable exactly while it is active and enabled, so the loops
+// need not visit its object.
 inline bool World::Runs(const Component& c) {
-  return c.enabled_ && !c.destroyed_ && c.object_ && c.object_->activeInHierarchy() && !c.object_->isDestroyed();
+  return c.enabled_ && c.enabledNotified_ && !c.destroyed_ && !c.objectDestroyed_;
 }
 
 void World::RunUpdates() {
@@ -339,6 +343,7 @@ void World::DestroyTree(GameObject& object) {
   for (size_t i = 0; i < object.children_.size(); ++i) DestroyTree(*object.children_[i]);
   object.destroyRequested_ = true;
   for (auto& c : object.components_) {
+    c->objectDestroyed_ = true;
     if (c->ranRoutines_) routines_.StopAllOf(*c);
     if (c->destroyed_) continue;
     c->destroyed_ = true;
