@@ -52,6 +52,7 @@ void RoutineScheduler::Resume(RoutineSlot& slot) {
 
 void RoutineScheduler::End(RoutineSlot& slot) {
   slot.ended = true;
+  anyEnded_ = true;
   if (!slot.running && slot.root) {
     slot.root.destroy();
     slot.root = {};
@@ -99,6 +100,8 @@ void RoutineScheduler::ResumeDue() {
   // Routines started while this runs are appended; they have already run to their first wait.
   for (size_t i = 0; i < slots_.size(); ++i) {
     RoutineSlot& slot = *slots_[i];
+    // Most routines wait a number of frames: those are told apart here without a call.
+    if (slot.wait == RoutineSlot::Wait::Frame && frame_ < slot.dueFrame) continue;
     if (!slot.ended && !slot.running && IsDue(slot)) Resume(slot);
   }
 }
@@ -117,14 +120,19 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::Collect() {
+  // Most frames end no routine: then there is nothing to look for.
+  if (!anyEnded_) return;
+  anyEnded_ = false;
   auto dead = [](const std::unique_ptr<RoutineSlot>& s) { return s->ended && !s->running && !s->root; };
-  auto kept = std::find_if(slots_.begin(), slots_.end(), dead);
-  if (kept == slots_.end()) return;
-  for (auto it = kept; it != slots_.end(); ++it) {
-    if (dead(*it))
+  auto kept = slots_.begin();
+  for (auto it = slots_.begin(); it != slots_.end(); ++it) {
+    if (dead(*it)) {
       spare_.push_back(std::move(*it));
-    else
-      *kept++ = std::move(*it);
+      continue;
+    }
+    if ((*it)->ended) anyEnded_ = true;  // still running: freed at a later collection
+    if (kept != it) *kept = std::move(*it);
+    ++kept;
   }
   slots_.erase(kept, slots_.end());
 }

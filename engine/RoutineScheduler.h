@@ -61,6 +61,7 @@ class RoutineScheduler {
   const int64_t& frame_;
   uint64_t nextId_ = 1;
   int endOfFrameWaits_ = 0;
+  bool anyEnded_ = false;  // a routine ended since the last collection
   std::vector<std::unique_ptr<RoutineSlot>> slots_;
   std::vector<std::unique_ptr<RoutineSlot>> spare_;  // collected slots, reused by later starts
 };
