@@ -108,7 +108,15 @@ void Renderer::DrawTexture(const Texture& texture, const UvRect& uv, const Quad&
     src.h = static_cast<int>(std::lround(uv.v1 * texture.height())) - src.y;
     if (src.w <= 0 || src.h <= 0) return;
     if (software) {
-      painter_->DrawScaled(*texture.pixels(), src, PixelRect(quad), c, bounds);
+      const SDL_Rect whole = PixelRect(quad);
+      SDL_Rect shown;
+      if (!SDL_IntersectRect(&whole, &bounds, &shown)) return;  // off the frame or outside the clip
+      if (whole.w == src.w && whole.h == src.h)
+        painter_->Draw(*texture.pixels(), src, whole.x, whole.y, c, bounds);
+      else if (const SurfaceRuns* sized = sizedCopies_.Find(texture, src, whole.w, whole.h))
+        painter_->Draw(*sized, {0, 0, whole.w, whole.h}, whole.x, whole.y, c, bounds);
+      else
+        painter_->DrawScaled(*texture.pixels(), src, whole, c, bounds);
       return;
     }
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);

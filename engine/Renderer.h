@@ -9,6 +9,7 @@
 #include "engine/Surface.h"
 #include "engine/SurfacePainter.h"
 #include "engine/Texture.h"
+#include "engine/TextureSizedCopies.h"
 
 namespace engine {
 
@@ -43,6 +44,9 @@ class Renderer {
   // The pixels of the current target as an RGBA surface (a frame capture, a render target's content).
   SurfacePtr ReadPixels();
 
+  // Call once per drawn frame: lets go of the pictures' sized copies no longer drawn.
+  void EndFrame() { sizedCopies_.EndFrame(); }
+
   // Clips drawing to a rectangle of the current target (scroll views); null removes the clip.
   void SetClip(const SDL_Rect* rect);
 
@@ -59,6 +63,7 @@ class Renderer {
   SDL_Renderer* renderer_;
   SDL_Surface* softwareOutput_;
   std::optional<SurfacePainter> painter_;  // draws into the software output, when there is one
+  TextureSizedCopies sizedCopies_;
   Texture* target_ = nullptr;
   int drawCalls_ = 0;
 };

@@ -51,6 +51,7 @@ void SceneRenderer::Draw(World& world) {
   r.Clear(kLetterbox);
   DrawTree(world, backend_.fit());
   texts_.EndFrame();
+  r.EndFrame();
 }
 
 void SceneRenderer::DrawInto(World& world, Texture& target) {

@@ -13,7 +13,7 @@ class Texture {
  public:
   Texture() = default;
   Texture(SDL_Texture* texture, int width, int height, bool isTarget)
-      : texture_(texture), width_(width), height_(height), isTarget_(isTarget) {}
+      : texture_(texture), width_(width), height_(height), isTarget_(isTarget), serial_(NextSerial()) {}
   ~Texture() {
     if (texture_) SDL_DestroyTexture(texture_);
   }
@@ -27,6 +27,7 @@ class Texture {
       width_ = o.width_;
       height_ = o.height_;
       isTarget_ = o.isTarget_;
+      serial_ = o.serial_;
       pixels_ = std::move(o.pixels_);
       o.texture_ = nullptr;
     }
@@ -37,6 +38,8 @@ class Texture {
   int width() const { return width_; }
   int height() const { return height_; }
   bool isTarget() const { return isTarget_; }
+  // Tells textures apart for as long as the program runs, unlike addresses, which are reused.
+  uint64_t serial() const { return serial_; }
   explicit operator bool() const { return texture_ != nullptr; }
 
   // A copy of the pixels in the software output's format, kept when frames are drawn in software so
@@ -45,9 +48,15 @@ class Texture {
   void KeepPixels(SurfaceRuns pixels) { pixels_ = std::make_unique<const SurfaceRuns>(std::move(pixels)); }
 
  private:
+  static uint64_t NextSerial() {
+    static uint64_t last = 0;
+    return ++last;
+  }
+
   SDL_Texture* texture_ = nullptr;
   int width_ = 0, height_ = 0;
   bool isTarget_ = false;
+  uint64_t serial_ = 0;
   std::unique_ptr<const SurfaceRuns> pixels_;
 };
 

@@ -1,0 +1,41 @@
+#include "engine/TextureSizedCopies.h"
+
+#include <functional>
+
+namespace engine {
+
+size_t TextureSizedCopies::KeyHash::operator()(const Key& k) const {
+  size_t h = std::hash<uint64_t>{}(k.texture);
+  for (const int v : {k.x, k.y, k.sourceW, k.sourceH, k.w, k.h}) h = h * 1000003u ^ std::hash<int>{}(v);
+  return h;
+}
+
+const SurfaceRuns* TextureSizedCopies::Find(const Texture& texture, const SDL_Rect& source, int w, int h) {
+  const SurfaceRuns* pixels = texture.pixels();
+  if (!pixels) return nullptr;
+  auto [it, isNew] = copies_.try_emplace(Key{texture.serial(), source.x, source.y, source.w, source.h, w, h});
+  Entry& entry = it->second;
+  entry.lastUsed = frame_;
+  if (isNew) return nullptr;
+  if (!entry.copy) {
+    entry.copy = std::make_unique<const SurfaceRuns>(SurfaceRuns::Scaled(*pixels, source, w, h));
+    bytes_ += entry.copy->bytes();
+  }
+  return entry.copy.get();
+}
+
+void TextureSizedCopies::Forget(int64_t usedBefore) {
+  std::erase_if(copies_, [&](const auto& kv) {
+    if (kv.second.lastUsed >= usedBefore) return false;
+    if (kv.second.copy) bytes_ -= kv.second.copy->bytes();
+    return true;
+  });
+}
+
+void TextureSizedCopies::EndFrame() {
+  if (bytes_ > kBudgetBytes) Forget(frame_);
+  ++frame_;
+  if (frame_ % 30 == 0) Forget(frame_ - kKeepFrames);
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/SurfaceRuns.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+// Software copies of pictures scaled to the sizes they are drawn at, so that a picture drawn at the
+// same size frame after frame is copied run by run instead of sampled and blended pixel by pixel. A
+// size is copied the second time it is asked for: the passing sizes of a scale animation seen once
+// are drawn scaled as before. Copies not drawn for `kKeepFrames` frames are let go, and past
+// `kBudgetBytes` every copy not drawn in the current frame.
+class TextureSizedCopies {
+ public:
+  static constexpr int64_t kKeepFrames = 120;
+  static constexpr size_t kBudgetBytes = 96u << 20;
+
+  // `source` of the texture's pixels at w × h; null while that size has been asked for only once.
+  const SurfaceRuns* Find(const Texture& texture, const SDL_Rect& source, int w, int h);
+  // Call once per drawn frame.
+  void EndFrame();
+  size_t size() const { return copies_.size(); }
+  size_t bytes() const { return bytes_; }
+
+ private:
+  struct Key {
+    uint64_t texture;
+    int x, y, sourceW, sourceH, w, h;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const;
+  };
+  struct Entry {
+    std::unique_ptr<const SurfaceRuns> copy;
+    int64_t lastUsed = 0;
+  };
+  void Forget(int64_t usedBefore);
+
+  std::unordered_map<Key, Entry, KeyHash> copies_;
+  size_t bytes_ = 0;
+  int64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+// Pictures drawn at the same size frame after frame are drawn from copies made at that size; the
+// frame must not change by it, and copies no longer drawn must be let go.
+#include <gtest/gtest.h>
+
+#include "engine/HeadlessBackend.h"
+#include "engine/TextureSizedCopies.h"
+
+using namespace engine;
+
+namespace {
+
+Quad Box(float x0, float y0, float x1, float y1) { return {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}}; }
+
+// Opaque, clear and half-seen pixels, each column and row its own colour.
+SurfacePtr TestPicture() {
+  SurfacePtr picture = CreateRgbaSurface(24, 12);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 24; ++x) {
+      auto* p = static_cast<uint8_t*>(picture->pixels) + y * picture->pitch + 4 * x;
+      p[0] = static_cast<uint8_t>(x * 10), p[1] = static_cast<uint8_t>(y * 20), p[2] = 77;
+      p[3] = static_cast<uint8_t>(x < 6 ? 255 : x < 10 ? 0 : x < 16 ? 255 : (x * 29 + y * 13) % 256);
+    }
+  return picture;
+}
+
+bool SameFrames(SDL_Surface& a, SDL_Surface& b) {
+  for (int y = 0; y < a.h; ++y)
+    if (SDL_memcmp(static_cast<uint8_t*>(a.pixels) + y * a.pitch, static_cast<uint8_t*>(b.pixels) + y * b.pitch,
+                   static_cast<size_t>(a.w) * 4) != 0)
+      return false;
+  return true;
+}
+
+}  // namespace
+
+TEST(TextureSizedCopies, AFrameDrawnFromCopiesIsTheFrameDrawnByScaling) {
+  HeadlessBackend backend(120, 80);
+  Renderer& r = backend.renderer();
+  auto texture = r.CreateTexture(*TestPicture());
+  ASSERT_TRUE(texture);
+  auto draw = [&] {
+    r.Clear({0.3f, 0.5f, 0.2f, 1});
+    r.DrawTexture(*texture, {}, Box(2, 2, 26, 14), {1, 1, 1, 1});                    // its own size
+    r.DrawTexture(*texture, {}, Box(30, 2, 79, 29), {1, 1, 1, 1});                   // enlarged
+    r.DrawTexture(*texture, {}, Box(82, 2, 95, 9), {0.5f, 1, 0.8f, 0.6f});           // shrunk, tinted
+    r.DrawTexture(*texture, {0.25f, 0, 0.75f, 1}, Box(2, 40, 40, 70), {1, 1, 1, 1});  // a part
+    r.DrawTexture(*texture, {}, Box(100, 50, 150, 100), {1, 1, 1, 1});               // half off the frame
+    SDL_Rect clip{50, 40, 20, 20};
+    r.SetClip(&clip);
+    r.DrawTexture(*texture, {}, Box(45, 35, 85, 75), {1, 1, 1, 0.8f});  // clipped
+    r.SetClip(nullptr);
+    SurfacePtr frame = r.ReadPixels();
+    r.EndFrame();
+    return frame;
+  };
+  SurfacePtr scaled = draw();
+  for (int frame = 1; frame < 4; ++frame) {
+    SurfacePtr fromCopies = draw();
+    ASSERT_TRUE(SameFrames(*scaled, *fromCopies)) << "frame " << frame;
+  }
+}
+
+TEST(TextureSizedCopies, ASizeIsCopiedWhenItIsDrawnAgainAndLetGoWhenItIsNoLonger) {
+  HeadlessBackend backend(8, 8);
+  auto texture = backend.renderer().CreateTexture(*TestPicture());
+  ASSERT_TRUE(texture);
+  TextureSizedCopies copies;
+  const SDL_Rect whole{0, 0, 24, 12};
+  EXPECT_EQ(copies.Find(*texture, whole, 48, 24), nullptr) << "a size seen once is drawn scaled";
+  const SurfaceRuns* copy = copies.Find(*texture, whole, 48, 24);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->width(), 48);
+  EXPECT_EQ(copies.Find(*texture, whole, 48, 24), copy) << "and kept";
+  EXPECT_EQ(copies.Find(*texture, {0, 0, 12, 12}, 48, 24), nullptr) << "another part is another copy";
+  EXPECT_GT(copies.bytes(), 48u * 24u * 4u - 1);
+
+  for (int64_t frame = 0; frame < TextureSizedCopies::kKeepFrames - 1; ++frame) copies.EndFrame();
+  EXPECT_EQ(copies.Find(*texture, whole, 48, 24), copy) << "still drawn now and then: kept";
+  for (int64_t frame = 0; frame < TextureSizedCopies::kKeepFrames + 30; ++frame) copies.EndFrame();
+  EXPECT_EQ(copies.size(), 0u);
+  EXPECT_EQ(copies.bytes(), 0u);
+}
+
+TEST(TextureSizedCopies, PastTheBudgetOnlyTheCopiesOfTheFrameStay) {
+  HeadlessBackend backend(8, 8);
+  SurfacePtr big = CreateRgbaSurface(1024, 1024);
+  auto texture = backend.renderer().CreateTexture(*big);
+  ASSERT_TRUE(texture);
+  TextureSizedCopies copies;
+  const SDL_Rect whole{0, 0, 1024, 1024};
+  // Each copy takes 16 MiB or more; a few frames of new sizes go past the budget.
+  for (int size = 2000; size < 2012; ++size) {
+    copies.Find(*texture, whole, size, 2048);
+    ASSERT_NE(copies.Find(*texture, whole, size, 2048), nullptr);
+    copies.EndFrame();
+    EXPECT_LE(copies.bytes(), TextureSizedCopies::kBudgetBytes + 20u * 1024 * 1024);
+  }
+}
