@@ -87,6 +87,14 @@ TEST(SimProgram, AWinningMoveReportsTheGameAndTheWin) {
   }
 }
 
+TEST(SimProgram, RunsPlayOneSeedAfterAnotherAsSingleRunsWould) {
+  const std::string moves = " " + Stage("Bench9x9.csv") + " bot bot";
+  const SimRun both = Sim("--seed 3 --runs 2" + moves);
+  ASSERT_EQ(both.exitCode, 0) << both.err;
+  EXPECT_EQ(both.out, Sim("--seed 3" + moves).out + Sim("--seed 4" + moves).out);
+  EXPECT_EQ(Sim("--runs 0" + moves).exitCode, 2);
+}
+
 TEST(SimProgram, TheSameSeedAndMovesGiveTheSameBytes) {
   const std::string arguments = "--seed 7 " + Stage("Bench9x9.csv") + " bot bot wait:0.5 bot";
   SimRun first = Sim(arguments);

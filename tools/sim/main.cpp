@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
   options.AddInteger("seed", "N", "seed of the game's random source (default 1)")
       .AddText("items", "Bomb=N,HealthDrink=N,AddMoveCount=N", "the item stock (default none)")
       .AddText("resources", "DIR", "the resources folder")
+      .AddInteger("runs", "N", "play N games one after another, seeds SEED..SEED+N-1 (default 1)")
       .AddFlag("quiet", "print only the start and the end")
       .AddInteger("bench", "RUNS", "play RUNS games with the greedy bot (seeds 1..RUNS) and print one line");
   if (!options.Parse(argc, argv)) {
@@ -93,11 +94,21 @@ int main(int argc, char** argv) {
   SimPlayerState::PrepareHatching();
   if (auto runs = options.Integer("bench")) return Bench(stage, items, static_cast<int>(*runs));
 
-  SimGame game(stage, static_cast<uint64_t>(options.Integer("seed").value_or(1)), items, &std::cout,
-               options.Has("quiet"));
-  switch (game.Play(moves)) {
-    case SimGame::Outcome::LoadError: std::cerr << game.loadError() << '\n'; return 2;
-    case SimGame::Outcome::Stall: return 3;
-    default: return 0;
+  // Several runs in one process spare a checker the start-up of one process per seed; the first
+  // run that fails to load or stalls ends the lot with its exit code.
+  const int64_t firstSeed = options.Integer("seed").value_or(1);
+  const int64_t runs = options.Integer("runs").value_or(1);
+  if (runs < 1) {
+    std::cerr << "--runs needs a count of 1 or more\n";
+    return 2;
   }
+  for (int64_t seed = firstSeed; seed < firstSeed + runs; ++seed) {
+    SimGame game(stage, static_cast<uint64_t>(seed), items, &std::cout, options.Has("quiet"));
+    switch (game.Play(moves)) {
+      case SimGame::Outcome::LoadError: std::cerr << game.loadError() << '\n'; return 2;
+      case SimGame::Outcome::Stall: return 3;
+      default: break;
+    }
+  }
+  return 0;
 }
