@@ -48,6 +48,11 @@ int Renderer::targetHeight() const {
 
 void Renderer::Clear(Color color) {
   SDL_Color c = ToSdl(color);
+  if (painter_ && !target_) {
+    SDL_RenderFlush(renderer_);  // what was queued before is cleared away too
+    painter_->Clear(c);
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
 }
@@ -64,6 +69,7 @@ void Renderer::FillQuad(const Quad& quad, Color color) {
     }
     if (painter_->FillQuad(quad, c, bounds)) return;
   }
+  BeforeSdlDraws();
   if (quad.IsAxisAligned()) {
     SDL_FRect r{quad.corner[0].x, quad.corner[0].y, quad.corner[1].x - quad.corner[0].x,
                 quad.corner[3].y - quad.corner[0].y};
@@ -93,6 +99,10 @@ bool Renderer::SoftwareBounds(SDL_Rect& bounds) {
   return true;
 }
 
+void Renderer::BeforeSdlDraws() {
+  if (painter_ && !target_) painter_->DrawPendingClear();
+}
+
 void Renderer::DrawTexture(const Texture& texture, const UvRect& uv, const Quad& quad, Color tint) {
   if (!texture || tint.a <= 0) return;
   ++drawCalls_;
@@ -119,6 +129,7 @@ void Renderer::DrawTexture(const Texture& texture, const UvRect& uv, const Quad&
         painter_->DrawScaled(*texture.pixels(), src, whole, c, bounds);
       return;
     }
+    BeforeSdlDraws();
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     SDL_FRect dst{quad.corner[0].x, quad.corner[0].y, quad.corner[1].x - quad.corner[0].x,
@@ -127,6 +138,7 @@ void Renderer::DrawTexture(const Texture& texture, const UvRect& uv, const Quad&
     return;
   }
   if (software && painter_->DrawTurned(*texture.pixels(), uv, quad, c, bounds)) return;
+  BeforeSdlDraws();
   SDL_SetTextureColorMod(t, 255, 255, 255);
   SDL_SetTextureAlphaMod(t, 255);
   const SDL_FPoint uvs[4] = {{uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}};
@@ -169,6 +181,7 @@ void Renderer::SetRenderTarget(Texture* target) {
 }
 
 SurfacePtr Renderer::ReadPixels() {
+  BeforeSdlDraws();
   SurfacePtr surface = CreateRgbaSurface(targetWidth(), targetHeight());
   if (!surface) return nullptr;
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
@@ -176,6 +189,11 @@ SurfacePtr Renderer::ReadPixels() {
     return nullptr;
   }
   return surface;
+}
+
+void Renderer::EndFrame() {
+  BeforeSdlDraws();  // a frame with nothing drawn on it shows its clear
+  sizedCopies_.EndFrame();
 }
 
 void Renderer::SetClip(const SDL_Rect* rect) { SDL_RenderSetClipRect(renderer_, rect); }

@@ -45,7 +45,7 @@ class Renderer {
   SurfacePtr ReadPixels();
 
   // Call once per drawn frame: lets go of the pictures' sized copies no longer drawn.
-  void EndFrame() { sizedCopies_.EndFrame(); }
+  void EndFrame();
 
   // Clips drawing to a rectangle of the current target (scroll views); null removes the clip.
   void SetClip(const SDL_Rect* rect);
@@ -59,6 +59,8 @@ class Renderer {
   // has queued drawn first; false when there is no software output to draw into directly (a window,
   // a render target).
   bool SoftwareBounds(SDL_Rect& bounds);
+  // SDL drawing into the software output goes over the clear the painter still holds back.
+  void BeforeSdlDraws();
 
   SDL_Renderer* renderer_;
   SDL_Surface* softwareOutput_;

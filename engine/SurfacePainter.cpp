@@ -102,15 +102,28 @@ void ForEachCoveredRow(const Quad& quad, const SDL_Rect& bounds, Span&& span) {
 
 }  // namespace
 
+void SurfacePainter::Clear(SDL_Color c) { pendingClear_ = SDL_MapRGBA(target_.format, c.r, c.g, c.b, c.a); }
+
+void SurfacePainter::DrawPendingClear() {
+  if (!pendingClear_) return;
+  for (int y = 0; y < target_.h; ++y) std::fill_n(Row(y), target_.w, *pendingClear_);
+  pendingClear_.reset();
+}
+
 void SurfacePainter::FillRect(const SDL_Rect& area, SDL_Color c, const SDL_Rect& bounds) {
   SDL_Rect inside;
   if (!SDL_IntersectRect(&area, &bounds, &inside)) return;
+  // A screen's opaque backdrop hides the clear under it: the frame is filled once, not twice.
+  if (c.a == 255 && inside.x == 0 && inside.y == 0 && inside.w == target_.w && inside.h == target_.h)
+    pendingClear_.reset();
+  DrawPendingClear();
   const uint32_t colour = SDL_MapRGBA(target_.format, c.r, c.g, c.b, 255);
   for (int y = inside.y; y < inside.y + inside.h; ++y) FillRow(Row(y) + inside.x, inside.w, colour, c.a);
 }
 
 bool SurfacePainter::FillQuad(const Quad& quad, SDL_Color c, const SDL_Rect& bounds) {
   if (!quad.IsParallelogram()) return false;
+  DrawPendingClear();
   const uint32_t colour = SDL_MapRGBA(target_.format, c.r, c.g, c.b, 255);
   ForEachCoveredRow(quad, bounds, [&](int y, int x0, int x1, double, double, double, double) {
     FillRow(Row(y) + x0, x1 - x0, colour, c.a);
@@ -123,6 +136,7 @@ void SurfacePainter::Draw(const SurfaceRuns& picture, const SDL_Rect& source, in
   const SDL_Rect whole{x, y, source.w, source.h};
   SDL_Rect area;
   if (!SDL_IntersectRect(&whole, &bounds, &area)) return;
+  DrawPendingClear();
   const Tint t(*target_.format, tint);
   const uint32_t alphaMask = target_.format->Amask;
   const int alphaShift = target_.format->Ashift;
@@ -147,6 +161,7 @@ void SurfacePainter::DrawScaled(const SurfaceRuns& picture, const SDL_Rect& sour
                                 SDL_Color tint, const SDL_Rect& bounds) {
   SDL_Rect area;
   if (whole.w <= 0 || whole.h <= 0 || !SDL_IntersectRect(&whole, &bounds, &area)) return;
+  DrawPendingClear();
   const Tint t(*target_.format, tint);
   columns_.resize(static_cast<size_t>(area.w));
   sampled_.resize(static_cast<size_t>(area.w));
@@ -163,6 +178,7 @@ bool SurfacePainter::DrawTurned(const SurfaceRuns& picture, const UvRect& uv, co
                                 const SDL_Rect& bounds) {
   if (!quad.IsParallelogram()) return false;
   if (picture.width() <= 0 || picture.height() <= 0) return true;
+  DrawPendingClear();
   const Tint t(*target_.format, tint);
   const double w = picture.width(), h = picture.height();
   const double u0 = uv.u0 * w, du = (uv.u1 - uv.u0) * w, v0 = uv.v0 * h, dv = (uv.v1 - uv.v0) * h;
@@ -170,13 +186,14 @@ bool SurfacePainter::DrawTurned(const SurfaceRuns& picture, const UvRect& uv, co
   ForEachCoveredRow(quad, bounds, [&](int y, int x0, int x1, double s, double tv, double dsdx, double dtdx) {
     const int n = x1 - x0;
     sampled_.resize(static_cast<size_t>(n));
-    const float u = static_cast<float>(u0 + du * s), v = static_cast<float>(v0 + dv * tv);
-    const float dudx = static_cast<float>(du * dsdx), dvdx = static_cast<float>(dv * dtdx);
-    for (int i = 0; i < n; ++i) {
-      const int sx = std::clamp(static_cast<int>(std::floor(u + dudx * static_cast<float>(i))), 0, maxX);
-      const int sy = std::clamp(static_cast<int>(std::floor(v + dvdx * static_cast<float>(i))), 0, maxY);
-      sampled_[static_cast<size_t>(i)] = picture.row(sy)[sx];
-    }
+    // Source positions in 16.16 fixed point: a shift floors them, and stepping costs one add.
+    constexpr double kOne = 65536;
+    int32_t u = static_cast<int32_t>(std::lround((u0 + du * s) * kOne));
+    int32_t v = static_cast<int32_t>(std::lround((v0 + dv * tv) * kOne));
+    const int32_t dudx = static_cast<int32_t>(std::lround(du * dsdx * kOne));
+    const int32_t dvdx = static_cast<int32_t>(std::lround(dv * dtdx * kOne));
+    for (int i = 0; i < n; ++i, u += dudx, v += dvdx)
+      sampled_[static_cast<size_t>(i)] = picture.row(std::clamp(v >> 16, 0, maxY))[std::clamp(u >> 16, 0, maxX)];
     BlendRow(sampled_.data(), Row(y) + x0, n, t, target_.format->Amask, target_.format->Ashift);
   });
   return true;

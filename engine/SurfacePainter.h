@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/RendererQuad.h"
@@ -16,6 +17,12 @@ namespace engine {
 class SurfacePainter {
  public:
   explicit SurfacePainter(SDL_Surface& target) : target_(target) {}
+
+  // Sets every pixel of the frame to the colour, alpha included, clip or not. It is written when the
+  // next drawing needs it, and not at all when an opaque fill of the whole frame comes first.
+  void Clear(SDL_Color colour);
+  // Writes a clear still waiting (before drawing that does not go through the painter, or reading).
+  void DrawPendingClear();
 
   void FillRect(const SDL_Rect& area, SDL_Color colour, const SDL_Rect& bounds);
   // A turned or sheared rectangle; false (nothing drawn) when the quad is no parallelogram.
@@ -35,6 +42,7 @@ class SurfacePainter {
   }
 
   SDL_Surface& target_;
+  std::optional<uint32_t> pendingClear_;
   // Scratch rows of sampled source pixels and columns, kept so a frame allocates nothing.
   std::vector<uint32_t> sampled_;
   std::vector<int> columns_;

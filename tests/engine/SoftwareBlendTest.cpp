@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 #include "engine/HeadlessBackend.h"
@@ -214,5 +215,51 @@ TEST(SoftwareBlend, AClipReachingPastTheFrameDrawsOnlyInsideIt) {
     const SDL_Color c = ReadSurfacePixel(*frame, x, y);
     EXPECT_NEAR(c.r, 64, 2) << x << "," << y;
     EXPECT_NEAR(c.g, 128, 2) << x << "," << y;
+  }
+}
+
+// The frame's clear is held back until something needs it, and skipped under an opaque fill of the
+// whole frame; whatever is drawn after it, the frame must show the clear wherever nothing covers it.
+TEST(SoftwareBlend, TheClearShowsWhereverNothingCoversIt) {
+  const Color clearColour{0.1f, 0.2f, 0.3f, 1}, fillColour{0.9f, 0.8f, 0.7f, 1};
+  SurfacePtr picture = CreateRgbaSurface(2, 2);
+  SDL_FillRect(picture.get(), nullptr, SDL_MapRGBA(picture->format, 0, 255, 0, 255));
+  const struct {
+    const char* what;
+    std::function<void(Renderer&, Texture&)> draw;
+    SDL_Color topLeft, middle;
+  } cases[] = {
+      {"nothing drawn", [](Renderer&, Texture&) {}, {26, 51, 77, 255}, {26, 51, 77, 255}},
+      {"a fill over the whole frame", [&](Renderer& r, Texture&) { r.FillQuad(Box(-5, -5, 40, 40), fillColour); },
+       {230, 204, 179, 255}, {230, 204, 179, 255}},
+      {"a translucent fill over the whole frame",
+       [&](Renderer& r, Texture&) { r.FillQuad(Box(0, 0, 32, 32), {1, 1, 1, 0.5f}); }, {141, 153, 166, 255},
+       {141, 153, 166, 255}},
+      {"a clipped fill over the whole frame",
+       [&](Renderer& r, Texture&) {
+         SDL_Rect clip{8, 8, 16, 16};
+         r.SetClip(&clip);
+         r.FillQuad(Box(0, 0, 32, 32), fillColour);
+         r.SetClip(nullptr);
+       },
+       {26, 51, 77, 255}, {230, 204, 179, 255}},
+      {"a picture first", [&](Renderer& r, Texture& t) { r.DrawTexture(t, {}, Box(12, 12, 20, 20), {1, 1, 1, 1}); },
+       {26, 51, 77, 255}, {0, 255, 0, 255}},
+  };
+  for (const auto& c : cases) {
+    HeadlessBackend backend(32, 32);
+    Renderer& r = backend.renderer();
+    auto texture = r.CreateTexture(*picture);
+    ASSERT_TRUE(texture);
+    r.FillQuad(Box(0, 0, 32, 32), {1, 0, 0, 1});  // the frame before, which the clear must hide
+    r.Clear(clearColour);
+    c.draw(r, *texture);
+    SurfacePtr frame = r.ReadPixels();
+    for (const auto& [x, y, expected] : {std::tuple{0, 0, c.topLeft}, {16, 16, c.middle}}) {
+      const SDL_Color seen = ReadSurfacePixel(*frame, x, y);
+      EXPECT_NEAR(seen.r, expected.r, 2) << c.what << " at " << x << "," << y;
+      EXPECT_NEAR(seen.g, expected.g, 2) << c.what << " at " << x << "," << y;
+      EXPECT_NEAR(seen.b, expected.b, 2) << c.what << " at " << x << "," << y;
+    }
   }
 }
