@@ -4,66 +4,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/SurfaceBlend.h"
+
 namespace engine {
 
 namespace {
 
-// Multiplies each byte of a pixel by a tint byte (≈ × tint / 255), in the frame's byte order, alpha
-// included.
-class Tint {
- public:
-  Tint(const SDL_PixelFormat& format, SDL_Color c) {
-    const uint32_t pixel = SDL_MapRGBA(&format, c.r, c.g, c.b, c.a);
-    active_ = pixel != 0xFFFFFFFFu;
-    for (int k = 0; k < 4; ++k) factor_[k] = ((pixel >> (8 * k)) & 0xFF) * 257 + 1;
-  }
-  bool active() const { return active_; }
-  uint32_t operator()(uint32_t s) const {
-    uint32_t t = 0;
-    for (int k = 0; k < 4; ++k) t |= ((((s >> (8 * k)) & 0xFF) * factor_[k]) >> 16) << (8 * k);
-    return t;
-  }
-
- private:
-  bool active_ = false;
-  uint32_t factor_[4] = {};
-};
-
-// Source over destination for one 32-bit pixel, two 8-bit channels per multiply: bytes 0 and 2 in
-// one lane pair, bytes 1 and 3 in the other. `srcRb` and `srcAg` are the source's lanes already
-// multiplied by its weight (its alpha scaled to 0..256, so that opaque means "replace"), with the
-// source's alpha byte counted as 255: the result's alpha is then srcA + dstA × (1 − srcA), as SDL's.
-inline uint32_t Over(uint32_t d, uint32_t srcRb, uint32_t srcAg, uint32_t keep) {
-  const uint32_t rb = ((srcRb + (d & 0x00FF00FFu) * keep) >> 8) & 0x00FF00FFu;
-  const uint32_t ag = (srcAg + ((d >> 8) & 0x00FF00FFu) * keep) & 0xFF00FF00u;
-  return rb | ag;
-}
-
-// A row of source pixels, tinted, over the frame: clear ones leave it, opaque ones replace it.
-void BlendRow(const uint32_t* src, uint32_t* dst, int n, const Tint& tint, uint32_t alphaMask, int alphaShift) {
-  for (int x = 0; x < n; ++x) {
-    const uint32_t s = tint.active() ? tint(src[x]) : src[x];
-    const uint32_t a = (s & alphaMask) >> alphaShift;
-    if (a == 0) continue;
-    if (a == 255) {
-      dst[x] = s;
-      continue;
-    }
-    const uint32_t weight = a + (a >> 7), opaque = s | alphaMask;
-    dst[x] = Over(dst[x], (opaque & 0x00FF00FFu) * weight, ((opaque >> 8) & 0x00FF00FFu) * weight, 256 - weight);
-  }
-}
-
-// One colour over a row of the frame.
-void FillRow(uint32_t* dst, int n, uint32_t colour, uint8_t alpha) {
-  if (alpha == 255) {
-    std::fill_n(dst, n, colour);
-    return;
-  }
-  const uint32_t weight = alpha + (alpha >> 7), keep = 256 - weight;
-  const uint32_t srcRb = (colour & 0x00FF00FFu) * weight, srcAg = ((colour >> 8) & 0x00FF00FFu) * weight;
-  for (int x = 0; x < n; ++x) dst[x] = Over(dst[x], srcRb, srcAg, keep);
-}
+using blend::BlendRow;
+using blend::FillRow;
+using blend::Tint;
 
 // The rows of `bounds` a parallelogram covers. For each, `span(y, x0, x1, s, t, dsdx, dtdx)` gets the
 // pixels whose centres lie inside, [x0, x1), and where the first centre falls in the parallelogram
