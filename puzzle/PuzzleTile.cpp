@@ -183,9 +183,9 @@ void PuzzleTile::UpdateMotion() {
   }
   if (animationCount > 0 || !isAlive) return;
   engine::Vec3 target = waypoints.empty() ? cellPosition() : waypoints.front();
-  double now = world().time();
   if (static_cast<int>(position.x) != static_cast<int>(target.x) ||
       static_cast<int>(position.y) != static_cast<int>(target.y)) {
+    const double now = world().time();
     isMoving = true;
     if (isLand) {
       isLand = false;
@@ -219,7 +219,7 @@ void PuzzleTile::TileFallDown(engine::Vec3 current, engine::Vec3 target) {
     return;
   }
   const float size = PuzzleManager::tileSize;
-  const float dt = static_cast<float>(world().deltaTime());
+  const float dt = static_cast<float>(engine::World::deltaTime());
   currentSpeed = std::min(currentSpeed + gravity * dt, maxSpeed);
   float y = engine::MoveTowards(current.y, target.y, currentSpeed * size * dt);
   float x = current.x;
