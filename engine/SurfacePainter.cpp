@@ -6,6 +6,10 @@
 
 #include "engine/SurfaceBlend.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -141,8 +145,35 @@ bool SurfacePainter::DrawTurned(const SurfaceRuns& picture, const UvRect& uv, co
     int32_t v = static_cast<int32_t>(std::lround((v0 + dv * tv) * kOne));
     const int32_t dudx = static_cast<int32_t>(std::lround(du * dsdx * kOne));
     const int32_t dvdx = static_cast<int32_t>(std::lround(dv * dtdx * kOne));
-    for (int i = 0; i < n; ++i, u += dudx, v += dvdx)
-      sampled_[static_cast<size_t>(i)] = picture.row(std::clamp(v >> 16, 0, maxY))[std::clamp(u >> 16, 0, maxX)];
+    uint32_t* out = sampled_.data();
+    int i = 0;
+#if defined(__SSE2__)
+    // Four positions at once: floored, held inside the picture in 16-bit lanes, then turned into
+    // indices as u + v × width by one multiply-add.
+    if (picture.width() < 32768 && picture.height() < 32768) {
+      const uint32_t* pixels = picture.row(0);
+      const __m128i step = _mm_set1_epi32(4 * dudx), stepV = _mm_set1_epi32(4 * dvdx);
+      __m128i us = _mm_setr_epi32(u, u + dudx, u + 2 * dudx, u + 3 * dudx);
+      __m128i vs = _mm_setr_epi32(v, v + dvdx, v + 2 * dvdx, v + 3 * dvdx);
+      const __m128i limits = _mm_setr_epi16(static_cast<short>(maxX), static_cast<short>(maxX), static_cast<short>(maxX),
+                                            static_cast<short>(maxX), static_cast<short>(maxY), static_cast<short>(maxY),
+                                            static_cast<short>(maxY), static_cast<short>(maxY));
+      const __m128i rowLength = _mm_set1_epi32(static_cast<int>(static_cast<uint32_t>(picture.width()) << 16 | 1u));
+      alignas(16) int32_t index[4];
+      for (; i + 4 <= n; i += 4) {
+        __m128i both = _mm_packs_epi32(_mm_srai_epi32(us, 16), _mm_srai_epi32(vs, 16));
+        both = _mm_min_epi16(_mm_max_epi16(both, _mm_setzero_si128()), limits);
+        const __m128i pairs = _mm_unpacklo_epi16(both, _mm_srli_si128(both, 8));
+        _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_madd_epi16(pairs, rowLength));
+        for (int k = 0; k < 4; ++k) out[i + k] = pixels[index[k]];
+        us = _mm_add_epi32(us, step);
+        vs = _mm_add_epi32(vs, stepV);
+      }
+      u += i * dudx;
+      v += i * dvdx;
+    }
+#endif
+    for (; i < n; ++i, u += dudx, v += dvdx) out[i] = picture.row(std::clamp(v >> 16, 0, maxY))[std::clamp(u >> 16, 0, maxX)];
     BlendRow(sampled_.data(), Row(y) + x0, n, t, target_.format->Amask, target_.format->Ashift);
   });
   return true;
