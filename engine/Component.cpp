@@ -2,9 +2,18 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RecycledBlocks.h"
 #include "engine/World.h"
 
 namespace engine {
+
+namespace {
+constinit RecycledBlocks componentBlocks(8192);
+}  // namespace
+
+void* Component::operator new(std::size_t size) { return componentBlocks.Take(size); }
+
+void Component::operator delete(void* block, std::size_t size) noexcept { componentBlocks.Give(block, size); }
 
 Transform& Component::transform() const { return object_->transform(); }
 World& Component::world() const { return object_->world(); }

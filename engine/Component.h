@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,10 @@ class CloneMap;
 class Component {
  public:
   virtual ~Component() = default;
+  // A copied template makes its components anew, many times a second for the board's tiles: their
+  // memory is recycled by size.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
   Component& operator=(const Component&) = delete;
 
   GameObject& gameObject() const { return *object_; }

@@ -1,6 +1,7 @@
 #include "engine/Routine.h"
 
 #include "engine/GameTime.h"
+#include "engine/RecycledBlocks.h"
 #include "engine/RoutineScheduler.h"
 
 namespace engine {
@@ -17,38 +18,13 @@ void BeginWait(Routine::Handle h, RoutineSlot::Wait wait) {
 }  // namespace
 
 namespace {
-// Freed routine frames by size, in steps of kFrameStep bytes: the same few routines run again and
-// again, so their frames are reused instead of going back to the heap. One thread runs routines.
-constexpr std::size_t kFrameStep = 64;
-constexpr std::size_t kRecycledSteps = 32;  // frames up to 2 KiB
-struct FreeFrame {
-  FreeFrame* next;
-};
-FreeFrame* freeFrames[kRecycledSteps] = {};
-
-std::size_t StepsOf(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+// The same few routines run again and again: their frames are reused instead of going back to the heap.
+constinit RecycledBlocks frames(2048);
 }  // namespace
 
-void* Routine::promise_type::operator new(std::size_t size) {
-  const std::size_t steps = StepsOf(size);
-  if (steps >= kRecycledSteps) return ::operator new(size);
-  if (FreeFrame* frame = freeFrames[steps]) {
-    freeFrames[steps] = frame->next;
-    return frame;
-  }
-  return ::operator new(steps * kFrameStep);
-}
+void* Routine::promise_type::operator new(std::size_t size) { return frames.Take(size); }
 
-void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-  const std::size_t steps = StepsOf(size);
-  if (steps >= kRecycledSteps) {
-    ::operator delete(frame);
-    return;
-  }
-  auto* recycled = static_cast<FreeFrame*>(frame);
-  recycled->next = freeFrames[steps];
-  freeFrames[steps] = recycled;
-}
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { frames.Give(frame, size); }
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
