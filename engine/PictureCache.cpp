@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/GeneratedPictures.h"
 #include "engine/Log.h"
@@ -42,30 +43,37 @@ SurfacePtr Downsample(const PixelImage& image, int w, int h) {
   SDL_LockSurface(surface.get());
   const float sx = static_cast<float>(image.width()) / static_cast<float>(w);
   const float sy = static_cast<float>(image.height()) / static_cast<float>(h);
+  // The source columns each output column averages, worked out once for all rows.
+  std::vector<int> firstColumn(static_cast<size_t>(w)), endColumn(static_cast<size_t>(w));
+  for (int ox = 0; ox < w; ++ox) {
+    const int x0 = static_cast<int>(static_cast<float>(ox) * sx);
+    firstColumn[static_cast<size_t>(ox)] = x0;
+    endColumn[static_cast<size_t>(ox)] = std::min(image.width(), std::max(x0 + 1, static_cast<int>(static_cast<float>(ox + 1) * sx)));
+  }
+  const Rgba8* pixels = image.pixels().data();
   for (int oy = 0; oy < h; ++oy) {
     // Surfaces count rows from the top, the painted picture from the bottom.
     const int y0 = static_cast<int>(static_cast<float>(h - 1 - oy) * sy);
-    const int y1 = std::max(y0 + 1, static_cast<int>(static_cast<float>(h - oy) * sy));
+    const int y1 = std::min(image.height(), std::max(y0 + 1, static_cast<int>(static_cast<float>(h - oy) * sy)));
     auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(oy) * surface->pitch;
     for (int ox = 0; ox < w; ++ox) {
-      const int x0 = static_cast<int>(static_cast<float>(ox) * sx);
-      const int x1 = std::max(x0 + 1, static_cast<int>(static_cast<float>(ox + 1) * sx));
-      float r = 0, g = 0, b = 0, a = 0;
-      int count = 0;
-      for (int y = y0; y < y1 && y < image.height(); ++y)
-        for (int x = x0; x < x1 && x < image.width(); ++x) {
-          const Rgba8 p = image.GetPixel(x, y);
-          r += p.r * p.a;
-          g += p.g * p.a;
-          b += p.b * p.a;
-          a += p.a;
-          ++count;
+      const int x0 = firstColumn[static_cast<size_t>(ox)], x1 = endColumn[static_cast<size_t>(ox)];
+      uint32_t r = 0, g = 0, b = 0, a = 0;
+      for (int y = y0; y < y1; ++y)
+        for (const Rgba8* p = pixels + static_cast<ptrdiff_t>(y) * image.width() + x0,
+                          *end = p + (x1 - x0);
+             p < end; ++p) {
+          r += uint32_t{p->r} * p->a;
+          g += uint32_t{p->g} * p->a;
+          b += uint32_t{p->b} * p->a;
+          a += p->a;
         }
+      const int count = std::max(0, y1 - y0) * std::max(0, x1 - x0);
       uint8_t* out = row + static_cast<ptrdiff_t>(ox) * 4;
       out[0] = a > 0 ? static_cast<uint8_t>(r / a) : 0;
       out[1] = a > 0 ? static_cast<uint8_t>(g / a) : 0;
       out[2] = a > 0 ? static_cast<uint8_t>(b / a) : 0;
-      out[3] = count > 0 ? static_cast<uint8_t>(a / static_cast<float>(count)) : 0;
+      out[3] = count > 0 ? static_cast<uint8_t>(a / static_cast<uint32_t>(count)) : 0;
     }
   }
   SDL_UnlockSurface(surface.get());

@@ -14,14 +14,4 @@ PixelImage::PixelImage(int width, int height)
       height_(height > 0 ? height : 0),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_)) {}
 
-Rgba8 PixelImage::GetPixel(int x, int y) const {
-  if (!Contains(x, y)) return {};
-  return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
-}
-
-void PixelImage::SetPixel(int x, int y, Rgba8 colour) {
-  if (!Contains(x, y)) return;
-  pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = colour;
-}
-
 }  // namespace engine

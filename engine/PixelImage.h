@@ -26,13 +26,17 @@ class PixelImage {
   int width() const { return width_; }
   int height() const { return height_; }
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-  // Outside the picture: transparent, and writes are dropped.
-  Rgba8 GetPixel(int x, int y) const;
-  void SetPixel(int x, int y, Rgba8 colour);
+  // Outside the picture: transparent, and writes are dropped. Inline: painters call them per pixel.
+  Rgba8 GetPixel(int x, int y) const { return Contains(x, y) ? pixels_[IndexOf(x, y)] : Rgba8{}; }
+  void SetPixel(int x, int y, Rgba8 colour) {
+    if (Contains(x, y)) pixels_[IndexOf(x, y)] = colour;
+  }
   // Row 0 is the bottom row.
   const std::vector<Rgba8>& pixels() const { return pixels_; }
 
  private:
+  size_t IndexOf(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x); }
+
   int width_ = 0, height_ = 0;
   std::vector<Rgba8> pixels_;
 };
