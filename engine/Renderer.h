@@ -18,8 +18,8 @@ namespace engine {
 class Renderer {
  public:
   // Takes ownership of `renderer`. `softwareOutput` is the surface a software renderer draws into,
-  // when it is one: upright fills and pictures then go straight into its pixels, many times faster
-  // than through the software renderer.
+  // when it is one: fills and pictures, upright or turned, then go straight into its pixels, many
+  // times faster than through the software renderer.
   explicit Renderer(SDL_Renderer* renderer, SDL_Surface* softwareOutput = nullptr);
   ~Renderer();
   Renderer(const Renderer&) = delete;

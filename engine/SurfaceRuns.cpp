@@ -4,8 +4,8 @@
 
 namespace engine {
 
-SurfaceRuns::SurfaceRuns(std::vector<uint32_t> pixels, int width, int height, uint32_t alphaMask, int alphaShift)
-    : pixels_(std::move(pixels)), width_(width), height_(height), alphaMask_(alphaMask), alphaShift_(alphaShift) {
+SurfaceRuns::SurfaceRuns(std::vector<uint32_t> pixels, int width, int height, uint32_t alphaMask)
+    : pixels_(std::move(pixels)), width_(width), height_(height), alphaMask_(alphaMask) {
   rowStart_.reserve(static_cast<size_t>(height_) + 1);
   for (int y = 0; y < height_; ++y) {
     rowStart_.push_back(runs_.size());
@@ -27,8 +27,7 @@ SurfaceRuns SurfaceRuns::FromSurface(const SDL_Surface& surface) {
   for (int y = 0; y < h; ++y)
     std::copy_n(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch), w,
                 pixels.begin() + static_cast<ptrdiff_t>(y) * w);
-  const uint32_t mask = surface.format->Amask;
-  return SurfaceRuns(std::move(pixels), w, h, mask, surface.format->Ashift);
+  return SurfaceRuns(std::move(pixels), w, h, surface.format->Amask);
 }
 
 SurfaceRuns SurfaceRuns::Scaled(const SurfaceRuns& from, const SDL_Rect& source, int w, int h) {
@@ -40,7 +39,7 @@ SurfaceRuns SurfaceRuns::Scaled(const SurfaceRuns& from, const SDL_Rect& source,
     uint32_t* out = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
     for (int x = 0; x < w; ++x) out[x] = src[columns[static_cast<size_t>(x)]];
   }
-  return SurfaceRuns(std::move(pixels), w, h, from.alphaMask_, from.alphaShift_);
+  return SurfaceRuns(std::move(pixels), w, h, from.alphaMask_);
 }
 
 }  // namespace engine

@@ -29,8 +29,6 @@ class SurfaceRuns {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  uint32_t alphaMask() const { return alphaMask_; }
-  int alphaShift() const { return alphaShift_; }
   const uint32_t* row(int y) const { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
   std::span<const Run> runs(int y) const {
     return {runs_.data() + rowStart_[static_cast<size_t>(y)], runs_.data() + rowStart_[static_cast<size_t>(y) + 1]};
@@ -38,7 +36,7 @@ class SurfaceRuns {
   size_t bytes() const { return pixels_.size() * sizeof(uint32_t) + runs_.size() * sizeof(Run); }
 
  private:
-  SurfaceRuns(std::vector<uint32_t> pixels, int width, int height, uint32_t alphaMask, int alphaShift);
+  SurfaceRuns(std::vector<uint32_t> pixels, int width, int height, uint32_t alphaMask);
   enum class Kind { Clear, SeeThrough, Opaque };
   // A format without alpha is opaque throughout.
   Kind KindOf(uint32_t pixel) const {
@@ -49,7 +47,6 @@ class SurfaceRuns {
   std::vector<uint32_t> pixels_;
   int width_ = 0, height_ = 0;
   uint32_t alphaMask_ = 0;
-  int alphaShift_ = 0;
   std::vector<Run> runs_;
   std::vector<size_t> rowStart_;  // row y's runs are runs_[rowStart_[y] .. rowStart_[y + 1])
 };
