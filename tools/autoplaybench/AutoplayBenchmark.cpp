@@ -99,9 +99,12 @@ void BM_Stage1Autoplay(benchmark::State& state) {
   state.counters["max_ms"] = Percentile(frameMs, 1.0);
   state.counters["load_ms"] = Percentile(loadMs, 0.5);
   // The same split at the stage's end: the board in play, then its result popup.
+  state.counters["play_p50_ms"] = Percentile(playMs, 0.50);
   state.counters["play_p95_ms"] = Percentile(playMs, 0.95);
   state.counters["play_p99_ms"] = Percentile(playMs, 0.99);
+  state.counters["result_p50_ms"] = Percentile(resultMs, 0.50);
   state.counters["result_p95_ms"] = Percentile(resultMs, 0.95);
+  state.counters["result_p99_ms"] = Percentile(resultMs, 0.99);
   state.counters["plays"] = plays;
   engine::Log::SetSink({});
 }
