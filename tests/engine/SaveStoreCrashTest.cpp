@@ -21,7 +21,9 @@ const std::vector<std::string> kIdentifiers = {"Inventory_Nubling", "Care Gift",
 nlohmann::json ValueFor(long long counter) {
   std::string payload;
   payload.reserve(96 * 1024);
-  for (long long i = 0; payload.size() < 96 * 1024; ++i) payload += std::to_string(counter * 7919 + i) + ",";
+  // One part repeated: cheap to build, so the child spends its time saving, not preparing.
+  const std::string part = std::to_string(counter * 7919) + ",";
+  while (payload.size() < 96 * 1024) payload += part;
   return {{"counter", counter}, {"payload", payload}};
 }
 
@@ -50,12 +52,23 @@ TEST(SaveStoreCrash, KillsInTheMiddleOfSavesNeverTearADocument) {
   long long nextCounter = 0;
   int killedWhileWriting = 0;
   for (int run = 0; run < 60; ++run) {
+    // The child says when its first round of saves is on disk, so on a busy machine that is slow
+    // to run it the kill still lands among the saves, not before the first one.
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (long long counter = nextCounter;; ++counter)
+      close(started[0]);
+      for (long long counter = nextCounter;; ++counter) {
         for (const std::string& id : kIdentifiers) store.Save(id, ValueFor(counter));
+        if (counter == nextCounter && write(started[1], "s", 1) != 1) _exit(1);
+      }
     }
+    close(started[1]);
+    char signal = 0;
+    ASSERT_EQ(read(started[0], &signal, 1), 1);
+    close(started[0]);
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(500, 30000)(random)));
     kill(child, SIGKILL);
     int status = 0;
