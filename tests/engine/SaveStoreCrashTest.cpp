@@ -52,18 +52,18 @@ TEST(SaveStoreCrash, KillsInTheMiddleOfSavesNeverTearADocument) {
   long long nextCounter = 0;
   int killedWhileWriting = 0;
   for (int run = 0; run < 60; ++run) {
-    // The child says when its first round of saves is on disk, so on a busy machine that is slow
-    // to run it the kill still lands among the saves, not before the first one.
+    // The child says when its first save is on disk, so on a busy machine that is slow to run it
+    // the kill still lands among the saves, not before the first one.
     int started[2];
     ASSERT_EQ(pipe(started), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       close(started[0]);
-      for (long long counter = nextCounter;; ++counter) {
+      store.Save(kIdentifiers[0], ValueFor(nextCounter));
+      if (write(started[1], "s", 1) != 1) _exit(1);
+      for (long long counter = nextCounter;; ++counter)
         for (const std::string& id : kIdentifiers) store.Save(id, ValueFor(counter));
-        if (counter == nextCounter && write(started[1], "s", 1) != 1) _exit(1);
-      }
     }
     close(started[1]);
     char signal = 0;
