@@ -58,7 +58,14 @@ SurfacePtr Downsample(const PixelImage& image, int w, int h) {
     auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(oy) * surface->pitch;
     for (int ox = 0; ox < w; ++ox) {
       const int x0 = firstColumn[static_cast<size_t>(ox)], x1 = endColumn[static_cast<size_t>(ox)];
+      uint8_t* out = row + static_cast<ptrdiff_t>(ox) * 4;
+      if (y0 >= y1 || x0 >= x1) {
+        std::fill_n(out, 4, uint8_t{0});
+        continue;
+      }
+      const Rgba8 first = pixels[static_cast<ptrdiff_t>(y0) * image.width() + x0];
       uint32_t r = 0, g = 0, b = 0, a = 0;
+      bool uniform = true;
       for (int y = y0; y < y1; ++y)
         for (const Rgba8* p = pixels + static_cast<ptrdiff_t>(y) * image.width() + x0,
                           *end = p + (x1 - x0);
@@ -67,13 +74,20 @@ SurfacePtr Downsample(const PixelImage& image, int w, int h) {
           g += uint32_t{p->g} * p->a;
           b += uint32_t{p->b} * p->a;
           a += p->a;
+          uniform = uniform && *p == first;
         }
-      const int count = std::max(0, y1 - y0) * std::max(0, x1 - x0);
-      uint8_t* out = row + static_cast<ptrdiff_t>(ox) * 4;
+      // Most of a painted board is one fill or clear: its mean is any of its pixels, with no
+      // divisions (what the sums give: a clear one's colour counts as black).
+      if (uniform) {
+        const bool clear = first.a == 0;
+        out[0] = clear ? 0 : first.r, out[1] = clear ? 0 : first.g, out[2] = clear ? 0 : first.b, out[3] = first.a;
+        continue;
+      }
+      const int count = (y1 - y0) * (x1 - x0);
       out[0] = a > 0 ? static_cast<uint8_t>(r / a) : 0;
       out[1] = a > 0 ? static_cast<uint8_t>(g / a) : 0;
       out[2] = a > 0 ? static_cast<uint8_t>(b / a) : 0;
-      out[3] = count > 0 ? static_cast<uint8_t>(a / static_cast<uint32_t>(count)) : 0;
+      out[3] = static_cast<uint8_t>(a / static_cast<uint32_t>(count));
     }
   }
   SDL_UnlockSurface(surface.get());
