@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -63,25 +64,29 @@ SurfacePtr Downsample(const PixelImage& image, int w, int h) {
         std::fill_n(out, 4, uint8_t{0});
         continue;
       }
+      // Most of a painted board is one fill or clear: such a stretch's mean is any of its pixels,
+      // found without sums or divisions (a clear one's colour counts as black, as in the sums).
       const Rgba8 first = pixels[static_cast<ptrdiff_t>(y0) * image.width() + x0];
-      uint32_t r = 0, g = 0, b = 0, a = 0;
+      const uint32_t firstBits = std::bit_cast<uint32_t>(first);
       bool uniform = true;
-      for (int y = y0; y < y1; ++y)
-        for (const Rgba8* p = pixels + static_cast<ptrdiff_t>(y) * image.width() + x0,
-                          *end = p + (x1 - x0);
-             p < end; ++p) {
-          r += uint32_t{p->r} * p->a;
-          g += uint32_t{p->g} * p->a;
-          b += uint32_t{p->b} * p->a;
-          a += p->a;
-          uniform = uniform && *p == first;
-        }
-      // Most of a painted board is one fill or clear: its mean is any of its pixels, with no
-      // divisions (what the sums give: a clear one's colour counts as black).
+      for (int y = y0; y < y1 && uniform; ++y) {
+        const Rgba8* p = pixels + static_cast<ptrdiff_t>(y) * image.width();
+        for (int x = x0; x < x1; ++x) uniform = uniform && std::bit_cast<uint32_t>(p[x]) == firstBits;
+      }
       if (uniform) {
         const bool clear = first.a == 0;
         out[0] = clear ? 0 : first.r, out[1] = clear ? 0 : first.g, out[2] = clear ? 0 : first.b, out[3] = first.a;
         continue;
+      }
+      uint32_t r = 0, g = 0, b = 0, a = 0;
+      for (int y = y0; y < y1; ++y) {
+        const Rgba8* p = pixels + static_cast<ptrdiff_t>(y) * image.width();
+        for (int x = x0; x < x1; ++x) {
+          r += uint32_t{p[x].r} * p[x].a;
+          g += uint32_t{p[x].g} * p[x].a;
+          b += uint32_t{p[x].b} * p[x].a;
+          a += p[x].a;
+        }
       }
       const int count = (y1 - y0) * (x1 - x0);
       out[0] = a > 0 ? static_cast<uint8_t>(r / a) : 0;
