@@ -12,6 +12,9 @@ struct Operation {
   std::function<bool()> survived;
 };
 
+// Test listings name the operation instead of dumping its bytes.
+void PrintTo(const Operation& operation, std::ostream* out) { *out << operation.name; }
+
 class SaveOnChange : public PlayerTest, public ::testing::WithParamInterface<Operation> {};
 
 TEST_P(SaveOnChange, TheGainSurvivesACrashRightAfterIt) {
