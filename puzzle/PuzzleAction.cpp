@@ -18,10 +18,6 @@ std::string PuzzleAction::ToString() const {
 
 namespace {
 
-bool Swappable(const PuzzleTile* t) {
-  return t && (t->tileState == TileState::Normal || t->tileState == TileState::SpecialFood);
-}
-
 // Lists reused from swap to swap: the bot weighs every swap of the board before each move.
 struct SwapScratch {
   std::vector<PuzzleTile*> popped, h, v;
@@ -35,7 +31,7 @@ int ScoreSwap(const PuzzleManager& board, Cell from, Direction direction, SwapSc
   if (to.x < 0 || to.y < 0 || to.x >= board.Length() || to.y >= board.Rows()) return 0;
   PuzzleTile* a = board.GetTileOrNull(from);
   PuzzleTile* b = board.GetTileOrNull(to);
-  if (!Swappable(a) || !Swappable(b)) return 0;
+  if (!IsSwappable(a) || !IsSwappable(b)) return 0;
   const bool food = a->tileState == TileState::SpecialFood || b->tileState == TileState::SpecialFood;
   const bool drink = a->specialTileType == SpecialTileType::Drink || b->specialTileType == SpecialTileType::Drink;
   if (drink || (a->isSpecial() && b->isSpecial())) return food ? 0 : kSpecialActionScore;

@@ -26,10 +26,6 @@ using puzzle::TileState;
 namespace {
 // A board no shuffle fixes in this many tries gets a move planted instead.
 constexpr int kMaxShuffles = 30;
-
-bool Swappable(const PuzzleTile* tile) {
-  return tile && (tile->tileState == TileState::Normal || tile->tileState == TileState::SpecialFood);
-}
 }  // namespace
 
 // ---- the player's actions ----------------------------------------------------------------
@@ -55,11 +51,11 @@ bool PuzzleManager::TileMove(int lineIndex, int tileIndex, Direction direction) 
   }
   PuzzleTile* a = GetTileOrNull(from);
   PuzzleTile* b = GetTileOrNull(to);
-  if (!Swappable(a)) {
+  if (!IsSwappable(a)) {
     Log::Debug("---break tile1 = " + std::string(a ? puzzle::Name(a->tileState) : "null"));
     return false;
   }
-  if (!Swappable(b)) {
+  if (!IsSwappable(b)) {
     Log::Debug("---break tile2 = " + std::string(b ? puzzle::Name(b->tileState) : "null"));
     return false;
   }
@@ -347,7 +343,7 @@ bool PuzzleManager::PlantMove(const std::vector<PuzzleTile*>& tiles) {
         PuzzleTile* second = at(1);
         PuzzleTile* gap = at(2);
         PuzzleTile* third = at(3);
-        if (!planted(first) || !planted(second) || !planted(third) || !Swappable(gap) || PuzzleTile::IsPlaceholder(gap))
+        if (!planted(first) || !planted(second) || !planted(third) || !IsSwappable(gap) || PuzzleTile::IsPlaceholder(gap))
           continue;
         const Cell thirdCell = third->cell();
         if (PuzzleHindrance::IsExistHindrance(thirdCell.x, thirdCell.y, across ? Direction::Left : Direction::Up))

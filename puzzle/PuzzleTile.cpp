@@ -313,3 +313,7 @@ bool PuzzleTile::OnTap() {
   if (secondTap && isBombType() && tileState == TileState::Normal) return manager().SetOffBomb(*this);
   return false;
 }
+
+bool IsSwappable(const PuzzleTile* tile) {
+  return tile && (tile->tileState == puzzle::TileState::Normal || tile->tileState == puzzle::TileState::SpecialFood);
+}

@@ -237,3 +237,7 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   engine::GameObject* drawnParent_ = nullptr;     // the layer the picture was placed in
   engine::Affine2 worldToParent_;
 };
+
+// Whether the player may move this tile: one at rest, or a special food waiting to be set off.
+// No tile (a hole, an empty cell) cannot be moved.
+bool IsSwappable(const PuzzleTile* tile);
