@@ -77,10 +77,9 @@ endfunction()
 # environment goes in front of the command through `env`: gtest_discover_tests cannot carry a list
 # of variables in its test properties.
 #
-# Test drivers take NUBLING_TEST_CXX_FLAGS and are never unity-built: each test file keeps its own
-# fixtures in its own anonymous namespace, and the code under test is built with the layers.
+# Test drivers also take NUBLING_TEST_CXX_FLAGS: the code under test is built with the layers, so
+# the drivers themselves need no optimising.
 function(nubling_discover_tests target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
   separate_arguments(test_flags UNIX_COMMAND "${NUBLING_TEST_CXX_FLAGS}")
   target_compile_options(${target} PRIVATE ${test_flags})
   nubling_test_environment(env ${target})

@@ -17,11 +17,6 @@ using puzzle::Direction;
 
 namespace {
 
-std::string Stage(const std::string& rows) {
-  return "Puzzle Size,5,5\nTile List,Muffin,Cake,Candy,Icecream,Juice,Macaron\nMove,10\nMission,Fruit,99\n" +
-         BoardRows(rows);
-}
-
 // Two moves: three muffins in column 2 for a swap of (1,2) right or of (3,2) left, and four
 // cakes in row 4 for a swap of (2,3) down.
 const std::string kChoices = "B C M D E\nC D M E F\nD M E M C\nE F B D F\nB B C B D\n";
@@ -79,7 +74,7 @@ TEST(Bots, AGreedyGameGoesTheSameWhetherOrNotItIsSeenAndHeard) {
 }
 
 TEST(Bots, TheActionsAreTheSwapsTheBoardTakesWithTheTilesTheyPop) {
-  PuzzleTestStage stage(Stage(kChoices));
+  PuzzleTestStage stage(SixColourStage(kChoices));
   ASSERT_TRUE(stage.Settle());
   std::vector<ScoredAction> actions = AcceptedActions(stage.board());
   auto scoreOf = [&](PuzzleAction action) {
@@ -94,7 +89,7 @@ TEST(Bots, TheActionsAreTheSwapsTheBoardTakesWithTheTilesTheyPop) {
 }
 
 TEST(Bots, TheGreedyBotPlaysTheBestActionAndChangesNothing) {
-  PuzzleTestStage stage(Stage(kChoices));
+  PuzzleTestStage stage(SixColourStage(kChoices));
   ASSERT_TRUE(stage.Settle());
   const auto before = DescribeBoard(stage.board());
   engine::Random::Shared().Seed(42);
@@ -107,7 +102,7 @@ TEST(Bots, TheGreedyBotPlaysTheBestActionAndChangesNothing) {
 }
 
 TEST(Bots, TheGreedyBotPrefersASpecialAndTakesTheFirstOfEqualOnes) {
-  PuzzleTestStage stage(Stage("B C D E B\nC D E B C\nD Muffin+Bomb E B D\nE B C D Cake+Bomb\nB C D E B\n"));
+  PuzzleTestStage stage(SixColourStage("B C D E B\nC D E B C\nD Muffin+Bomb E B D\nE B C D Cake+Bomb\nB C D E B\n"));
   ASSERT_TRUE(stage.Settle());
   std::optional<PuzzleAction> choice = GreedyBot::Choose(stage.board());
   ASSERT_TRUE(choice.has_value());
@@ -115,13 +110,13 @@ TEST(Bots, TheGreedyBotPrefersASpecialAndTakesTheFirstOfEqualOnes) {
 }
 
 TEST(Bots, NothingIsOfferedWhileTheBoardIsBusy) {
-  PuzzleTestStage stage(Stage(kChoices));
+  PuzzleTestStage stage(SixColourStage(kChoices));
   EXPECT_TRUE(AcceptedActions(stage.board()).empty());  // still landing its first tiles
   EXPECT_FALSE(GreedyBot::Choose(stage.board()).has_value());
 }
 
 TEST(Bots, TheRandomBotPlaysAcceptedActionsTheSameWayForTheSameSeed) {
-  PuzzleTestStage stage(Stage(kChoices));
+  PuzzleTestStage stage(SixColourStage(kChoices));
   ASSERT_TRUE(stage.Settle());
   std::vector<ScoredAction> actions = AcceptedActions(stage.board());
   RandomBot first(7), second(7);

@@ -8,13 +8,10 @@
 
 using puzzle::Direction;
 
-namespace {
+// In this file's boards muffins (M) are the only colour that lines up; the other five fill in
+// without runs of three.
 
-// Muffins (M) are the only colour that lines up; the other five fill in without runs of three.
-std::string Stage(const std::string& rows) {
-  return "Puzzle Size,5,5\nTile List,Muffin,Cake,Candy,Icecream,Juice,Macaron\nMove,10\nMission,Fruit,99\n" +
-         BoardRows(rows);
-}
+namespace {
 
 std::vector<PuzzleTile*> Tiles(size_t n) { return std::vector<PuzzleTile*>(n, nullptr); }
 
@@ -31,7 +28,7 @@ TEST(Matching, ShapeWeights) {
 }
 
 TEST(Matching, ASidewaysSwapThatMakesFourInAColumnMakesARowClearer) {
-  PuzzleTestStage stage(Stage("B C M D E\nC D M E B\nD M E B C\nE B M C D\nB C D E B\n"));
+  PuzzleTestStage stage(SixColourStage("B C M D E\nC D M E B\nD M E B C\nE B M C D\nB C D E B\n"));
   ASSERT_TRUE(stage.Settle());
   ASSERT_TRUE(stage.board().TileMove(1, 2, Direction::Right));
   // The run is listed upward from the moved tile, then downward.
@@ -41,7 +38,7 @@ TEST(Matching, ASidewaysSwapThatMakesFourInAColumnMakesARowClearer) {
 }
 
 TEST(Matching, ADownwardSwapThatMakesFourInARowMakesAColumnClearer) {
-  PuzzleTestStage stage(Stage("B C D E B\nC D M B C\nM M E M D\nE B C D E\nB C D E B\n"));
+  PuzzleTestStage stage(SixColourStage("B C D E B\nC D M B C\nM M E M D\nE B C D E\nB C D E B\n"));
   ASSERT_TRUE(stage.Settle());
   ASSERT_TRUE(stage.board().TileMove(2, 1, Direction::Down));
   std::vector<std::string> events = stage.events.Take();
@@ -52,7 +49,7 @@ TEST(Matching, ADownwardSwapThatMakesFourInARowMakesAColumnClearer) {
 
 TEST(Matching, ACascadeMakesTheSpecialByTheShapeOfTheRun) {
   // Four muffins in a column from the start: no direction, and the side run is short, so a column clearer.
-  PuzzleTestStage stage(Stage("B C M D E\nC D M E B\nD E M B C\nE B M C D\nB C D E B\n"));
+  PuzzleTestStage stage(SixColourStage("B C M D E\nC D M E B\nD E M B C\nE B M C D\nB C D E B\n"));
   stage.Settle();
   std::vector<std::string> events = stage.events.Take();
   ASSERT_GE(events.size(), 4u);
@@ -63,7 +60,7 @@ TEST(Matching, ACascadeMakesTheSpecialByTheShapeOfTheRun) {
 }
 
 TEST(Matching, FiveInARowMakesADrink) {
-  PuzzleTestStage stage(Stage("B C D E B\nC D M B C\nM M E M M\nE B C D E\nB C D E B\n"));
+  PuzzleTestStage stage(SixColourStage("B C D E B\nC D M B C\nM M E M M\nE B C D E\nB C D E B\n"));
   ASSERT_TRUE(stage.Settle());
   ASSERT_TRUE(stage.board().TileMove(2, 1, Direction::Down));
   std::vector<std::string> events = stage.events.Take();
@@ -73,7 +70,7 @@ TEST(Matching, FiveInARowMakesADrink) {
 }
 
 TEST(Matching, TheCornerOfAnLMakesABigBomb) {
-  PuzzleTestStage stage(Stage("B C D E B\nC D M B C\nM M E B D\nE B M C E\nB C M E B\n"));
+  PuzzleTestStage stage(SixColourStage("B C D E B\nC D M B C\nM M E B D\nE B M C E\nB C M E B\n"));
   ASSERT_TRUE(stage.Settle());
   ASSERT_TRUE(stage.board().TileMove(2, 1, Direction::Down));
   std::vector<std::string> events = stage.events.Take();
@@ -84,7 +81,7 @@ TEST(Matching, TheCornerOfAnLMakesABigBomb) {
 }
 
 TEST(Matching, RunsStopAtBombsAndFood) {
-  PuzzleTestStage stage(Stage("B C D E B\nM M Muffin+Bomb M M\nC D E B C\nM M Muffin+SpecialFood M E\nB C D E B\n"));
+  PuzzleTestStage stage(SixColourStage("B C D E B\nM M Muffin+Bomb M M\nC D E B C\nM M Muffin+SpecialFood M E\nB C D E B\n"));
   ASSERT_TRUE(stage.Settle());
   // Nothing popped by itself: neither the bomb nor the food joins a run.
   EXPECT_EQ(stage.events.Count("pang"), 0);
@@ -94,7 +91,7 @@ TEST(Matching, RunsStopAtBombsAndFood) {
 
 TEST(Matching, ALineHitLaterKeepsOneEntryWithTheLineAsReason) {
   PangList list;
-  PuzzleTestStage stage(Stage("B C D E B\nC D E B C\nD E B C D\nE B C D E\nB C D E B\n"));
+  PuzzleTestStage stage(SixColourStage("B C D E B\nC D E B C\nD E B C D\nE B C D E\nB C D E B\n"));
   PuzzleTile* a = stage.tile(0, 0);
   PuzzleTile* b = stage.tile(1, 0);
   PuzzleManager::AddPangList(list, a, a, puzzle::SpecialTileType::Normal);

@@ -13,12 +13,6 @@ using puzzle::TileType;
 
 namespace {
 
-std::string Stage(const std::string& settings, const std::string& rows) {
-  return "Puzzle Size,5,5\nTile List,Muffin,Cake,Candy,Icecream,Juice,Macaron\n" + settings + BoardRows(rows);
-}
-
-const std::string kOneMove = "B C M D E\nC D M E B\nD M E B C\nE B C D F\nB C D E B\n";
-
 // A player state that hatches a fixed Nubling and counts the draws.
 class CountingPlayer : public InMemoryPlayerState {
  public:
@@ -34,7 +28,7 @@ class CountingPlayer : public InMemoryPlayerState {
 }  // namespace
 
 TEST(Missions, APopCountsWhenItReachesTheEgg) {
-  PuzzleTestStage stage(Stage("Move,10\nMission,Fruit,10\n", kOneMove));
+  PuzzleTestStage stage(SixColourStage("Move,10\nMission,Fruit,10\n", kOneMoveBoard));
   ASSERT_TRUE(stage.Settle());
   PuzzleMission::missions[0]->tileType = TileType::Muffin;
   ASSERT_TRUE(stage.board().TileMove(1, 2, Direction::Right));
@@ -45,7 +39,7 @@ TEST(Missions, APopCountsWhenItReachesTheEgg) {
 }
 
 TEST(Missions, ASpecialMadeFromTheMissionColourCountsOnceForItsMatch) {
-  PuzzleTestStage stage(Stage("Move,10\nMission,Fruit,10\n", "B C M D E\nC D M E B\nD E M B C\nE B M C D\nB C D E B\n"));
+  PuzzleTestStage stage(SixColourStage("Move,10\nMission,Fruit,10\n", "B C M D E\nC D M E B\nD E M B C\nE B M C D\nB C D E B\n"));
   // Four muffins in column 2 from the start: three pop, the fourth becomes a line clearer and its
   // copy flies to the egg in its place.
   PuzzleMission::missions[0]->tileType = TileType::Muffin;
@@ -55,7 +49,7 @@ TEST(Missions, ASpecialMadeFromTheMissionColourCountsOnceForItsMatch) {
 }
 
 TEST(Missions, AnAllClearIceMissionIsWonByTheLastMelt) {
-  PuzzleTestStage stage(Stage("Move,10\nMission,Ice,All\n", "B C M D E\nC D M Cake+Ice+1 B\nD M E B C\nE B C D F\nB C D E B\n"));
+  PuzzleTestStage stage(SixColourStage("Move,10\nMission,Ice,All\n", "B C M D E\nC D M Cake+Ice+1 B\nD M E B C\nE B C D F\nB C D E B\n"));
   ASSERT_TRUE(stage.Settle());
   EXPECT_EQ(stage.Remain(0), 1);
   ASSERT_TRUE(stage.Swap(1, 2, Direction::Right));
@@ -67,7 +61,7 @@ TEST(Missions, ColourMissionsTakeDistinctColoursEvenWhenTheListRepeatsOne) {
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     PuzzleTestStage stage("Puzzle Size,5,5\nTile List,Muffin,Muffin,Muffin,Cake,Candy\nMove,5\n"
                           "Mission,Fruit,20,Fruit,15,Fruit,5\n" +
-                              BoardRows(kOneMove),
+                              BoardRows(kOneMoveBoard),
                           seed);
     ASSERT_EQ(PuzzleMission::missions.size(), 3u);
     std::set<TileType> colours;
@@ -79,14 +73,14 @@ TEST(Missions, ColourMissionsTakeDistinctColoursEvenWhenTheListRepeatsOne) {
 }
 
 TEST(Missions, AStageWithNoMissionIsNeverWon) {
-  PuzzleTestStage stage(Stage("Move,10\n", kOneMove));
+  PuzzleTestStage stage(SixColourStage("Move,10\n", kOneMoveBoard));
   stage.SettleOrEnd();
   EXPECT_FALSE(PuzzleMission::IsAllClear());
   EXPECT_FALSE(stage.board().isGameCleared);
 }
 
 TEST(Missions, TheWinRecordsTheClearAndHatchesOnce) {
-  PuzzleTestStage stage(Stage("Move,10\nMission,Ice,All\n", "B C M D E\nC D M Cake+Ice+1 B\nD M E B C\nE B C D F\nB C D E B\n"));
+  PuzzleTestStage stage(SixColourStage("Move,10\nMission,Ice,All\n", "B C M D E\nC D M Cake+Ice+1 B\nD M E B C\nE B C D F\nB C D E B\n"));
   CountingPlayer player;
   PuzzleManager::SetPlayerState(&player);
   PuzzleManager::stageID = 7;
@@ -108,7 +102,7 @@ TEST(Missions, TheWinRecordsTheClearAndHatchesOnce) {
 }
 
 TEST(Missions, AContinueGivesFiveMovesOnceAndTheNextDefeatIsFinal) {
-  PuzzleTestStage stage(Stage("Move,1\nMission,Fruit,99\n", kOneMove));
+  PuzzleTestStage stage(SixColourStage("Move,1\nMission,Fruit,99\n", kOneMoveBoard));
   ASSERT_TRUE(stage.Settle());
   ASSERT_TRUE(stage.Swap(1, 2, Direction::Right));
   PuzzleManager& board = stage.board();

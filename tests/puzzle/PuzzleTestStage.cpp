@@ -34,6 +34,12 @@ std::string BoardRows(const std::string& rows) {
   return text;
 }
 
+std::string SixColourStage(const std::string& settings, const std::string& rows) {
+  return "Puzzle Size,5,5\nTile List,Muffin,Cake,Candy,Icecream,Juice,Macaron\n" + settings + BoardRows(rows);
+}
+
+std::string SixColourStage(const std::string& rows) { return SixColourStage("Move,10\nMission,Fruit,99\n", rows); }
+
 void RecordingObserver::OnSpecial(const PuzzleTile& tile) {
   lines.push_back("special " + At(tile.cell()) + " " + std::string(puzzle::Name(tile.specialTileType)));
 }

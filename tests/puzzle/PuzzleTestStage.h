@@ -16,6 +16,15 @@ class PuzzleTile;
 // B Cake, C Candy, D Icecream, E Juice, F Macaron; any other cell text stays as it is.
 std::string BoardRows(const std::string& rows);
 
+// A 5 × 5 stage of all six colours: its `settings` lines (moves, missions), then its rows as
+// BoardRows reads them.
+std::string SixColourStage(const std::string& settings, const std::string& rows);
+// The same with ten moves and a Fruit mission no test finishes, for tests of the board alone.
+std::string SixColourStage(const std::string& rows);
+
+// A 5 × 5 board whose one move is the swap of (1,2) to the right: three muffins in column 2.
+inline const std::string kOneMoveBoard = "B C M D E\nC D M E B\nD M E B C\nE B C D F\nB C D E B\n";
+
 // Everything the board reports, one line each: "pang 3,4 Muffin Normal", "special 3,4 Horizontal",
 // "damage 2,2 Cake+Ice+1", "shuffle".
 class RecordingObserver : public PuzzleObserver {

@@ -7,19 +7,8 @@
 
 using puzzle::Direction;
 
-namespace {
-
-std::string Stage(const std::string& settings, const std::string& rows) {
-  return "Puzzle Size,5,5\nTile List,Muffin,Cake,Candy,Icecream,Juice,Macaron\n" + settings + BoardRows(rows);
-}
-
-// The swap of (1,2) to the right lines up three muffins in column 2.
-const std::string kOneMove = "B C M D E\nC D M E B\nD M E B C\nE B C D F\nB C D E B\n";
-
-}  // namespace
-
 TEST(TurnLoop, AMatchingSwapSpendsAMoveAndReopensInput) {
-  PuzzleTestStage stage(Stage("Move,10\nMission,Fruit,99\n", kOneMove));
+  PuzzleTestStage stage(SixColourStage(kOneMoveBoard));
   ASSERT_TRUE(stage.Settle());
   ASSERT_TRUE(stage.board().TileMove(1, 2, Direction::Right));
   EXPECT_FALSE(stage.board().ableUserInput);
@@ -29,7 +18,7 @@ TEST(TurnLoop, AMatchingSwapSpendsAMoveAndReopensInput) {
 }
 
 TEST(TurnLoop, ASwapThatMatchesNothingBumpsBackAndCostsNothing) {
-  PuzzleTestStage stage(Stage("Move,10\nMission,Fruit,99\n", kOneMove));
+  PuzzleTestStage stage(SixColourStage(kOneMoveBoard));
   ASSERT_TRUE(stage.Settle());
   PuzzleTile* a = stage.tile(0, 0);
   PuzzleTile* b = stage.tile(1, 0);
@@ -45,7 +34,7 @@ TEST(TurnLoop, ASwapThatMatchesNothingBumpsBackAndCostsNothing) {
 }
 
 TEST(TurnLoop, RefusedSwaps) {
-  PuzzleTestStage stage(Stage("Move,10\nMission,Fruit,99\n",
+  PuzzleTestStage stage(SixColourStage("Move,10\nMission,Fruit,99\n",
                               "B C M D E\nC D Muffin+HindranceRight Muffin+Ice B\nD M E B C\nE B C D F\nB C D E B\n"));
   ASSERT_TRUE(stage.Settle());
   PuzzleManager& board = stage.board();
@@ -61,7 +50,7 @@ TEST(TurnLoop, RefusedSwaps) {
 }
 
 TEST(TurnLoop, AWallDoesNotStopARunOrAFall) {
-  PuzzleTestStage stage(Stage("Move,10\nMission,Fruit,99\n",
+  PuzzleTestStage stage(SixColourStage("Move,10\nMission,Fruit,99\n",
                               "B C M D E\nC D Muffin+HindranceDown E B\nD M E B C\nE B C D F\nB C D E B\n"));
   ASSERT_TRUE(stage.Settle());
   ASSERT_TRUE(stage.Swap(1, 2, Direction::Right));
@@ -70,7 +59,7 @@ TEST(TurnLoop, AWallDoesNotStopARunOrAFall) {
 
 TEST(TurnLoop, ABoardWithoutAMoveIsShuffledAndKeepsItsObstacles) {
   // Four colours in a pattern with no swap that lines up three.
-  PuzzleTestStage stage(Stage("Move,10\nMission,Fruit,99\n",
+  PuzzleTestStage stage(SixColourStage("Move,10\nMission,Fruit,99\n",
                               "M B C D M\nB C D M B\nC D M+Bomb B C\nD M B Stone C\nM B C D M\n"));
   // The bomb could be double-tapped: a move, no shuffle.
   ASSERT_TRUE(stage.Settle());
@@ -78,7 +67,7 @@ TEST(TurnLoop, ABoardWithoutAMoveIsShuffledAndKeepsItsObstacles) {
 }
 
 TEST(TurnLoop, AShuffleMakesAMoveAndLeavesObstaclesInPlace) {
-  PuzzleTestStage stage(Stage("Move,10\nMission,Fruit,99\n",
+  PuzzleTestStage stage(SixColourStage("Move,10\nMission,Fruit,99\n",
                               "M B C D M\nB C D M B\nC D Steel B C\nD M B Stone C\nM B C D M\n"));
   ASSERT_TRUE(stage.Settle());
   EXPECT_GE(stage.events.Count("shuffle"), 1);
@@ -89,7 +78,7 @@ TEST(TurnLoop, AShuffleMakesAMoveAndLeavesObstaclesInPlace) {
 
 TEST(TurnLoop, ABoardNoArrangementCanFixGetsABomb) {
   // Two movable tiles only: no run can ever be made, so one becomes a bomb.
-  PuzzleTestStage stage(Stage("Move,10\nMission,Fruit,99\n",
+  PuzzleTestStage stage(SixColourStage("Move,10\nMission,Fruit,99\n",
                               "Steel Steel Steel Steel Steel\nSteel M Steel B Steel\nSteel Steel Steel Steel Steel\n"
                               "Steel Steel Steel Steel Steel\nSteel Steel Steel Steel Steel\n"));
   ASSERT_TRUE(stage.Settle());
@@ -98,7 +87,7 @@ TEST(TurnLoop, ABoardNoArrangementCanFixGetsABomb) {
 }
 
 TEST(TurnLoop, ABoardWithNothingToMoveEndsTheStage) {
-  PuzzleTestStage stage(Stage("Move,10\nMission,Fruit,99\n",
+  PuzzleTestStage stage(SixColourStage("Move,10\nMission,Fruit,99\n",
                               "Steel Steel Steel Steel Steel\nSteel Steel Steel Steel Steel\n"
                               "Steel Steel Steel Steel Steel\nSteel Steel Steel Steel Steel\n"
                               "Steel Steel Steel Steel Steel\n"));
@@ -110,7 +99,7 @@ TEST(TurnLoop, ABoardWithNothingToMoveEndsTheStage) {
 }
 
 TEST(TurnLoop, ACombinationWithNothingToFallStillReopensInput) {
-  PuzzleTestStage stage(Stage("Move,10\nMission,Fruit,99\n",
+  PuzzleTestStage stage(SixColourStage("Move,10\nMission,Fruit,99\n",
                               "Steel Steel Steel Steel Steel\nB C D E B\nC Muffin+Horizontal Cake+Vertical E C\n"
                               "Steel Steel Steel Steel Steel\nB C D E B\n"));
   ASSERT_TRUE(stage.Settle());
@@ -120,7 +109,7 @@ TEST(TurnLoop, ACombinationWithNothingToFallStillReopensInput) {
 }
 
 TEST(TurnLoop, AHeldDragIsMadeOnceTheBoardTakesIt) {
-  PuzzleTestStage stage(Stage("Move,10\nMission,Fruit,99\n", kOneMove));
+  PuzzleTestStage stage(SixColourStage(kOneMoveBoard));
   // The board is still landing its first tiles: the drag waits, armed, and goes through when it can.
   PuzzleTile* dragged = stage.tile(1, 2);
   engine::PointerEventData press;
@@ -141,7 +130,7 @@ TEST(TurnLoop, AHeldDragIsMadeOnceTheBoardTakesIt) {
 }
 
 TEST(TurnLoop, TheLastMoveThatCompletesTheMissionsWins) {
-  PuzzleTestStage stage(Stage("Move,1\nMission,Fruit,3\n", kOneMove));
+  PuzzleTestStage stage(SixColourStage("Move,1\nMission,Fruit,3\n", kOneMoveBoard));
   ASSERT_TRUE(stage.Settle());
   ASSERT_EQ(PuzzleMission::missions.size(), 1u);
   // The one colour mission took a random colour; make it the muffins the move collects.
@@ -154,7 +143,7 @@ TEST(TurnLoop, TheLastMoveThatCompletesTheMissionsWins) {
 }
 
 TEST(TurnLoop, RunningOutOfMovesOffersOneContinue) {
-  PuzzleTestStage stage(Stage("Move,1\nMission,Fruit,50\n", kOneMove));
+  PuzzleTestStage stage(SixColourStage("Move,1\nMission,Fruit,50\n", kOneMoveBoard));
   ASSERT_TRUE(stage.Settle());
   ASSERT_TRUE(stage.Swap(1, 2, Direction::Right));
   PuzzleManager& board = stage.board();

@@ -20,7 +20,7 @@
 #include "tests/support/WavFile.h"
 
 using namespace engine;
-using Type = SoundManager::SoundType;
+using Sound = SoundManager::SoundType;
 
 namespace {
 
@@ -67,45 +67,45 @@ const std::string kRoomB = "Sounds/BGM/Room B";
 }  // namespace
 
 TEST_F(SoundManagerTest, AMissingFilePlaysAndRegistersNothing) {
-  sound.PlaySound(Type::SFX, "SwapTile", "99. Nowhere", 0);
-  sound.PlaySound(Type::BGM, "BGM", "32. Move Tile", 0);  // an effect's name is not music
-  sound.PlaySound(Type::SFX, "SwapTile", std::vector<std::string>{}, 0);
+  sound.PlaySound(Sound::SFX, "SwapTile", "99. Nowhere", 0);
+  sound.PlaySound(Sound::BGM, "BGM", "32. Move Tile", 0);  // an effect's name is not music
+  sound.PlaySound(Sound::SFX, "SwapTile", std::vector<std::string>{}, 0);
   world.Step();
   EXPECT_TRUE(mixer.plays().empty());
-  EXPECT_EQ(sound.Registered(Type::SFX, "SwapTile"), nullptr);
+  EXPECT_EQ(sound.Registered(Sound::SFX, "SwapTile"), nullptr);
   EXPECT_EQ(sound.gameObject().childCount(), 0u);
 }
 
 TEST_F(SoundManagerTest, AnEffectPlaysForItsLengthThenGoes) {
-  sound.PlaySound(Type::SFX, "SwapTile", "32. Move Tile", 0);
+  sound.PlaySound(Sound::SFX, "SwapTile", "32. Move Tile", 0);
   ASSERT_EQ(mixer.plays().size(), 1u);
   EXPECT_EQ(mixer.plays()[0].clipPath, kMove);
   EXPECT_FALSE(mixer.plays()[0].loop);
   EXPECT_EQ(mixer.plays()[0].volume, 1.0f);  // no switch stored: on
-  ASSERT_NE(sound.Registered(Type::SFX, "SwapTile"), nullptr);
+  ASSERT_NE(sound.Registered(Sound::SFX, "SwapTile"), nullptr);
   world.StepFrames(29);
   EXPECT_EQ(sound.gameObject().childCount(), 1u);
   world.StepFrames(2);
   EXPECT_EQ(sound.gameObject().childCount(), 0u);
-  EXPECT_EQ(sound.Registered(Type::SFX, "SwapTile"), nullptr);
+  EXPECT_EQ(sound.Registered(Sound::SFX, "SwapTile"), nullptr);
 }
 
 TEST_F(SoundManagerTest, ANewEffectCutsTheOneWithTheSameCodeOnly) {
-  sound.PlaySound(Type::SFX, "SwapTile", "32. Move Tile", 0);
-  sound.PlaySound(Type::SFX, "SwapFail", "33. Swap Fail2", 0);
+  sound.PlaySound(Sound::SFX, "SwapTile", "32. Move Tile", 0);
+  sound.PlaySound(Sound::SFX, "SwapFail", "33. Swap Fail2", 0);
   world.Step();
-  sound.PlaySound(Type::SFX, "SwapTile", "32. Move Tile", 0);
+  sound.PlaySound(Sound::SFX, "SwapTile", "32. Move Tile", 0);
   world.Step();
   EXPECT_EQ(Playing(kMove), 1);  // the first swap sound was cut
   EXPECT_EQ(Playing("Sounds/SFX/33. Swap Fail2"), 1);
   EXPECT_EQ(sound.gameObject().childCount(), 2u);
-  EXPECT_EQ(sound.Registered(Type::SFX, "SwapTile")->soundResource->path, kMove);
+  EXPECT_EQ(sound.Registered(Sound::SFX, "SwapTile")->soundResource->path, kMove);
 }
 
 TEST_F(SoundManagerTest, ADelayedEffectStartsAndCutsOnlyWhenItsDelayIsOver) {
-  sound.PlaySound(Type::SFX, "NublingGift", "7. Gift", 0);
+  sound.PlaySound(Sound::SFX, "NublingGift", "7. Gift", 0);
   const int64_t requested = world.frame();
-  sound.PlaySound(Type::SFX, "NublingGift", "7. Gift", 1.8f);
+  sound.PlaySound(Sound::SFX, "NublingGift", "7. Gift", 1.8f);
   world.StepFrames(107);
   EXPECT_EQ(mixer.plays().size(), 1u);
   EXPECT_EQ(Playing("Sounds/SFX/7. Gift"), 1);
@@ -118,11 +118,11 @@ TEST_F(SoundManagerTest, ADelayedEffectStartsAndCutsOnlyWhenItsDelayIsOver) {
 }
 
 TEST_F(SoundManagerTest, MusicCrossFadesAndOnlyTheNewOneStaysRegistered) {
-  sound.PlaySound(Type::BGM, "BGM", "Room A", 0);
+  sound.PlaySound(Sound::BGM, "BGM", "Room A", 0);
   EXPECT_TRUE(mixer.plays()[0].loop);
   EXPECT_EQ(VolumeOfLatest(kRoomA), 1.0f);  // the first music starts at full volume
   world.StepFrames(10);
-  sound.PlaySound(Type::BGM, "BGM", "Room B", 0);
+  sound.PlaySound(Sound::BGM, "BGM", "Room B", 0);
   // The music template fades over 1.5 s = 90 frames; the first step is taken at once.
   world.StepFrames(44);
   EXPECT_NEAR(VolumeOfLatest(kRoomA), 0.5f, 1e-6);
@@ -132,14 +132,14 @@ TEST_F(SoundManagerTest, MusicCrossFadesAndOnlyTheNewOneStaysRegistered) {
   EXPECT_EQ(VolumeOfLatest(kRoomB), 1.0f);
   EXPECT_EQ(sound.gameObject().childCount(), 1u);
   EXPECT_EQ(Playing(kRoomA), 0);
-  EXPECT_EQ(sound.sounds[Type::BGM].size(), 1u);
-  EXPECT_EQ(sound.Registered(Type::BGM, "BGM")->soundResource->path, kRoomB);
+  EXPECT_EQ(sound.sounds[Sound::BGM].size(), 1u);
+  EXPECT_EQ(sound.Registered(Sound::BGM, "BGM")->soundResource->path, kRoomB);
 }
 
 TEST_F(SoundManagerTest, TheSameMusicAgainStillCrossFades) {
-  sound.PlaySound(Type::BGM, "BGM", "Room A", 0);
+  sound.PlaySound(Sound::BGM, "BGM", "Room A", 0);
   world.Step();
-  sound.PlaySound(Type::BGM, "BGM", "Room A", 0);
+  sound.PlaySound(Sound::BGM, "BGM", "Room A", 0);
   world.Step();
   EXPECT_EQ(Playing(kRoomA), 2);
   world.StepFrames(90);
@@ -148,13 +148,13 @@ TEST_F(SoundManagerTest, TheSameMusicAgainStillCrossFades) {
 }
 
 TEST_F(SoundManagerTest, AFadeOutThatInterruptsAFadeInStartsWhereItStands) {
-  sound.PlaySound(Type::BGM, "BGM", "Room A", 0);
+  sound.PlaySound(Sound::BGM, "BGM", "Room A", 0);
   world.Step();
-  sound.PlaySound(Type::BGM, "BGM", "Room B", 0);
+  sound.PlaySound(Sound::BGM, "BGM", "Room B", 0);
   world.StepFrames(29);  // B has taken 30 of its 90 steps
-  Ref<SoundResource> b = sound.Registered(Type::BGM, "BGM");
+  Ref<SoundResource> b = sound.Registered(Sound::BGM, "BGM");
   ASSERT_NEAR(b->fadeFactor(), 1.0f / 3, 1e-6);
-  sound.PlaySound(Type::BGM, "BGM", "Room A", 0);
+  sound.PlaySound(Sound::BGM, "BGM", "Room A", 0);
   EXPECT_NEAR(b->fadeFactor(), 1.0f / 3 - 1.0f / 90, 1e-6);  // no jump back to full volume
   world.StepFrames(28);
   EXPECT_TRUE(b);
@@ -165,23 +165,23 @@ TEST_F(SoundManagerTest, AFadeOutThatInterruptsAFadeInStartsWhereItStands) {
 TEST_F(SoundManagerTest, SwitchesSetTheVolumeOfNewAndPlayingSounds) {
   Settings::settings[Settings::Type::SFX] = 0;
   Settings::settings[Settings::Type::BGM] = 1;
-  sound.PlaySound(Type::SFX, "Talk", "33. Swap Fail2", 0);
+  sound.PlaySound(Sound::SFX, "Talk", "33. Swap Fail2", 0);
   EXPECT_EQ(mixer.plays().back().volume, 0.0f);
-  sound.SetVolume(Type::SFX, 1);
+  sound.SetVolume(Sound::SFX, 1);
   EXPECT_EQ(VolumeOfLatest("Sounds/SFX/33. Swap Fail2"), 1.0f);
 
   // Music off while a cross-fade runs silences both tracks at once; new music starts silent.
-  sound.PlaySound(Type::BGM, "BGM", "Room A", 0);
+  sound.PlaySound(Sound::BGM, "BGM", "Room A", 0);
   world.Step();
-  sound.PlaySound(Type::BGM, "BGM", "Room B", 0);
+  sound.PlaySound(Sound::BGM, "BGM", "Room B", 0);
   world.StepFrames(10);
   Settings::settings[Settings::Type::BGM] = 0;
-  sound.SetVolume(Type::BGM, 0);
+  sound.SetVolume(Sound::BGM, 0);
   EXPECT_EQ(VolumeOfLatest(kRoomA), 0.0f);
   EXPECT_EQ(VolumeOfLatest(kRoomB), 0.0f);
   EXPECT_EQ(VolumeOfLatest("Sounds/SFX/33. Swap Fail2"), 1.0f);  // effects keep theirs
   world.StepFrames(100);
-  sound.PlaySound(Type::BGM, "BGM", "Room A", 0);
+  sound.PlaySound(Sound::BGM, "BGM", "Room A", 0);
   world.StepFrames(100);
   EXPECT_EQ(VolumeOfLatest(kRoomA), 0.0f);
 }
@@ -190,7 +190,7 @@ TEST_F(SoundManagerTest, AListPicksEachNameUniformly) {
   const std::vector<std::string> names{"a", "b", "c"};
   std::map<std::string, int> counts;
   for (int i = 0; i < 300; ++i) {
-    sound.PlaySound(Type::SFX, "Pang", names, 0);
+    sound.PlaySound(Sound::SFX, "Pang", names, 0);
     counts[mixer.plays().back().clipPath]++;
   }
   ASSERT_EQ(counts.size(), 3u);
@@ -202,9 +202,9 @@ TEST_F(SoundManagerTest, AListPicksEachNameUniformly) {
 TEST_F(SoundManagerTest, DebugSoundLogsEachPlay) {
   std::vector<std::string> lines;
   Log::SetSink([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
-  sound.PlaySound(Type::SFX, "SwapTile", "32. Move Tile", 0);
+  sound.PlaySound(Sound::SFX, "SwapTile", "32. Move Tile", 0);
   Global::isDebugSound = true;
-  sound.PlaySound(Type::SFX, "SwapFail", "33. Swap Fail2", 0);
+  sound.PlaySound(Sound::SFX, "SwapFail", "33. Swap Fail2", 0);
   Global::isDebugSound = false;
   Log::SetSink({});
   EXPECT_EQ(lines, std::vector<std::string>{"Sound Play : SwapFail"});
@@ -215,7 +215,7 @@ TEST_F(SoundManagerTest, OneInstanceSurvivesSceneChanges) {
   EXPECT_EQ(&SoundManager::Instance(), &sound);
   GameObject& duplicate = world.CreateObject("Another");
   duplicate.AddComponent<SoundManager>();
-  sound.PlaySound(Type::BGM, "BGM", "Room A", 0);
+  sound.PlaySound(Sound::BGM, "BGM", "Room A", 0);
   world.LoadScene([](World& w) { w.CreateObject("Next scene"); });
   world.Step();
   EXPECT_EQ(world.FindByName("Another"), nullptr);

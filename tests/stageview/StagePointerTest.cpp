@@ -14,7 +14,7 @@ namespace {
 
 // No runs at the start; dragging the muffin at (0,0) to the right makes Muffin Muffin Muffin in the
 // top row; (2,2) may be a bomb.
-std::string Board(const std::string& centre = "Icecream") {
+std::string PointerBoard(const std::string& centre = "Icecream") {
   return "Puzzle Size,5,5\n"
          "Tile List,Muffin,Cake,Candy,Icecream\n"
          "Mission,Fruit,99\n"
@@ -31,7 +31,7 @@ constexpr float kCell = 148;
 }  // namespace
 
 TEST(StagePointer, ADragAcrossHalfACellSwapsTheTileWithItsNeighbour) {
-  StageView stage(Board());
+  StageView stage(PointerBoard());
   ASSERT_TRUE(stage.SettleForInput());
   PuzzleTile* cake = stage.tile(1, 0);
   const engine::Vec2 from = stage.TileCentre(0, 0);
@@ -42,7 +42,7 @@ TEST(StagePointer, ADragAcrossHalfACellSwapsTheTileWithItsNeighbour) {
 }
 
 TEST(StagePointer, ADragThatMakesNoRunIsRefusedAndCostsNothing) {
-  StageView stage(Board());
+  StageView stage(PointerBoard());
   ASSERT_TRUE(stage.SettleForInput());
   PuzzleTile* candy = stage.tile(0, 1);
   const engine::Vec2 from = stage.TileCentre(0, 1);
@@ -54,7 +54,7 @@ TEST(StagePointer, ADragThatMakesNoRunIsRefusedAndCostsNothing) {
 }
 
 TEST(StagePointer, AShortWiggleIsNoDrag) {
-  StageView stage(Board());
+  StageView stage(PointerBoard());
   ASSERT_TRUE(stage.SettleForInput());
   const engine::Vec2 from = stage.TileCentre(0, 0);
   stage.Drag(from, {from.x + kCell * 0.3f, from.y});
@@ -63,7 +63,7 @@ TEST(StagePointer, AShortWiggleIsNoDrag) {
 }
 
 TEST(StagePointer, ADoubleTapSetsOffABombAndASingleTapDoesNot) {
-  StageView stage(Board("Icecream+Bomb"));
+  StageView stage(PointerBoard("Icecream+Bomb"));
   ASSERT_TRUE(stage.SettleForInput());
   PuzzleTile* bomb = stage.tile(2, 2);
   ASSERT_TRUE(bomb->isBombType());
@@ -85,7 +85,7 @@ TEST(StagePointer, ADoubleTapSetsOffABombAndASingleTapDoesNot) {
 }
 
 TEST(StagePointer, TheHintPulsesAfterTenQuietSeconds) {
-  StageView stage(Board());
+  StageView stage(PointerBoard());
   ASSERT_TRUE(stage.SettleForInput());
   auto anyPulsing = [&] {
     for (int y = 0; y < 5; ++y)
@@ -108,7 +108,7 @@ TEST(StagePointer, TheHintPulsesAfterTenQuietSeconds) {
 }
 
 TEST(StagePointer, AnItemChosenOnItsButtonIsUsedOnTheTileTappedNext) {
-  StageView stage(Board());
+  StageView stage(PointerBoard());
   stage.player.items[Global::ItemType::Bomb] = 1;
   stage.world.FindByName("ItemBomb")->GetComponent<PuzzleItem>()->UpdateRemainCount();
   ASSERT_TRUE(stage.SettleForInput());
