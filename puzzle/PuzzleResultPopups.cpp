@@ -57,18 +57,13 @@ Popup& MakePopup(GameObject& host, const char* name, Vec2 panelSize, bool withPa
   GameObject& root = UiBuild::Stretch(host, name);
   root.SetActive(false);
   UiBuild::AddImage(root, {0, 0, 0, 0.6f});
-  auto& group = AddGroup(root);
   GameObject& panel = UiBuild::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, panelSize);
   if (withPanelPicture) {
     engine::Image& picture = UiBuild::AddImage(panel, {1, 1, 1, 1}, "UI/Panel");
     picture.slice = engine::SliceBorders{60, 60, 60, 60};
   }
-  auto& popup = root.AddComponent<Popup>();
-  popup.popupGroup = &group;
-  popup.popupPanel = &AddGroup(panel);
+  auto& popup = UiBuild::AddClosedPopup<Popup>(root, panel);
   PublicTemplates::UsualAnimations(popup);
-  group.alpha = 0;
-  group.interactable = group.blocksRaycasts = false;
   return popup;
 }
 

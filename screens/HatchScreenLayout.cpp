@@ -174,15 +174,8 @@ MainScene_Hatch& BuildHatchScreen(GameObject& canvas) {
   GameObject& title = UiBuild::Rect(panel, "Title", {0.5f, 1}, {0, -120}, {1000, 140});
   UiBuild::AddLabel(title, Phrase("Hatch Title"), 88, UiBuild::kCocoa, true);
 
-  auto& group = root.AddComponent<engine::Group>();
-  auto& panelGroup = panel.AddComponent<engine::Group>();
-  auto& hatch = root.AddComponent<MainScene_Hatch>();
-  hatch.popupGroup = &group;
-  hatch.popupPanel = &panelGroup;
+  auto& hatch = UiBuild::AddClosedPopup<MainScene_Hatch>(root, panel);
   PublicTemplates::UsualAnimations(hatch);
-  group.alpha = 0;
-  group.interactable = false;
-  group.blocksRaycasts = false;
 
   SelectEgg& carousel = BuildCarousel(panel, hatch);
   hatch.selectEgg = &carousel;

@@ -175,15 +175,8 @@ UI_Confirm& MakeConfirm(GameObject& host, const std::string& name) {
   UiBuild::AddPanel(panel);
   GameObject& question = UiBuild::Rect(panel, "Question", {0.5f, 1}, {0, -180}, {900, 240});
   UiBuild::AddLabel(question, "30젬으로 방을 열까요?", 60, UiBuild::kCocoa);
-  auto& group = root.AddComponent<engine::Group>();
-  auto& panelGroup = panel.AddComponent<engine::Group>();
-  auto& confirm = root.AddComponent<UI_Confirm>();
-  confirm.popupGroup = &group;
-  confirm.popupPanel = &panelGroup;
+  auto& confirm = UiBuild::AddClosedPopup<UI_Confirm>(root, panel);
   PublicTemplates::UsualAnimations(confirm);
-  group.alpha = 0;
-  group.interactable = false;
-  group.blocksRaycasts = false;
   UiBuild::MakeButton(panel, "OK", "확인", {0.7f, 0}, {0, 110}, {360, 130}, UiBuild::kMint, [&confirm] { confirm.OnOK(); });
   UiBuild::MakeButton(panel, "Cancel", "취소", {0.3f, 0}, {0, 110}, {360, 130}, UiBuild::kPeach,
                       [&confirm] { confirm.OnCancel(); });

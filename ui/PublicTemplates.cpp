@@ -14,27 +14,13 @@ using engine::World;
 
 namespace {
 
-// The popup's parts: the whole (dimming) and the window inside it.
-template <class Popup>
-Popup& MakePopup(GameObject& root, GameObject& panel) {
-  auto& group = root.AddComponent<engine::Group>();
-  auto& panelGroup = panel.AddComponent<engine::Group>();
-  auto& popup = root.AddComponent<Popup>();
-  popup.popupGroup = &group;
-  popup.popupPanel = &panelGroup;
-  group.alpha = 0;
-  group.interactable = false;
-  group.blocksRaycasts = false;
-  return popup;
-}
-
 GameObject* BuildFadePop(World& world, GameObject* parent) {
   GameObject& root = parent ? UiBuild::Stretch(*parent, "FadePop") : world.CreateObject("FadePop");
   root.transform().MakeRect();
   // The cover is opaque night plum: scenes change behind it unseen.
   UiBuild::AddImage(root, UiBuild::kPlum);
   GameObject& panel = UiBuild::Stretch(root, "Panel");
-  auto& fade = MakePopup<FadePop>(root, panel);
+  auto& fade = UiBuild::AddClosedPopup<FadePop>(root, panel);
   // 0.35 s each way, linear, no scale: opaque well before the fixed 0.5 s call.
   for (UIAnimation_ShowPopup* a : {static_cast<UIAnimation_ShowPopup*>(&fade.animation_ShowPopup),
                                    static_cast<UIAnimation_ShowPopup*>(&fade.animation_HidePopup)}) {
@@ -58,7 +44,7 @@ GameObject* BuildNoticePop(World& world, GameObject* parent) {
   UiBuild::AddPanel(panel);
   GameObject& title = UiBuild::Rect(panel, "Title", {0.5f, 1}, {0, -220}, {960, 320});
   UiBuild::AddLabel(title, "", 56, UiBuild::kCocoa);
-  auto& notice = MakePopup<NoticePop>(root, panel);
+  auto& notice = UiBuild::AddClosedPopup<NoticePop>(root, panel);
   PublicTemplates::UsualAnimations(notice);
   GameObject& single = UiBuild::Rect(panel, "SingleButton", {0.5f, 0}, {0, 130}, {1000, 160});
   UiBuild::MakeButton(single, "OK", "확인", {0.5f, 0.5f}, {0, 0}, {420, 140}, UiBuild::kMint, [&notice] { notice.OnOK(); });

@@ -95,15 +95,8 @@ UI_Confirm& MakeConfirm(engine::GameObject& host, const std::string& name, const
   AddImage(inner, kCream).raycastTarget = false;
   engine::GameObject& text = Rect(panel, "Message", {0.5f, 1}, {0, -200}, {980, 300});
   AddLabel(text, message, 56, kCocoa);
-  auto& group = root.AddComponent<engine::Group>();
-  auto& panelGroup = panel.AddComponent<engine::Group>();
-  auto& confirm = root.AddComponent<UI_Confirm>();
-  confirm.popupGroup = &group;
-  confirm.popupPanel = &panelGroup;
+  auto& confirm = AddClosedPopup<UI_Confirm>(root, panel);
   PublicTemplates::UsualAnimations(confirm);
-  group.alpha = 0;
-  group.interactable = false;
-  group.blocksRaycasts = false;
   const bool twoButtons = !cancelText.empty();
   MakeButton(panel, "OK", okText, {twoButtons ? 0.72f : 0.5f, 0}, {0, 120}, {400, 140}, kMint,
              [&confirm] { confirm.OnOK(); });

@@ -4,12 +4,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Visuals.h"
 
 namespace engine {
 class Button;
-class Group;
-class Image;
-class Label;
 }  // namespace engine
 class UI_Confirm;
 
@@ -41,6 +39,19 @@ engine::Image& AddPanel(engine::GameObject& o);
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, const std::string& text,
                            engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size, engine::Color color,
                            std::function<void()> onClick = {});
+// Makes `root` a closed popup of type Popup: `root` fades (and dims) as a whole and `panel` is the
+// window inside it that the show and hide animations move. It starts hidden and takes no taps.
+template <class Popup>
+Popup& AddClosedPopup(engine::GameObject& root, engine::GameObject& panel) {
+  auto& group = root.AddComponent<engine::Group>();
+  auto& panelGroup = panel.AddComponent<engine::Group>();
+  auto& popup = root.AddComponent<Popup>();
+  popup.popupGroup = &group;
+  popup.popupPanel = &panelGroup;
+  group.alpha = 0;
+  group.interactable = group.blocksRaycasts = false;
+  return popup;
+}
 // A closed confirmation stretched over `host`: a dimmed backdrop, a panel with `message`, an OK
 // button and, when `cancelText` is given, a Cancel button. It opens with the usual popup animations.
 UI_Confirm& MakeConfirm(engine::GameObject& host, const std::string& name, const std::string& message,
