@@ -14,24 +14,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/ProgramText.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quote(const std::string& arg) {
-  std::string quoted = "'";
-  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testsupport::ReadText;
+using testsupport::ShellQuoted;
 
 struct Rgb {
   int r, g, b;
@@ -75,11 +66,11 @@ class GameProgram : public ::testing::Test {
  protected:
   // Runs a program with its arguments; its output goes to files of this test.
   int Run(const std::string& program, const std::vector<std::string>& args) {
-    std::string command = Quote(program);
-    for (const std::string& a : args) command += " " + Quote(a);
-    command += " >" + Quote((dir / "out").string()) + " 2>" + Quote((dir / "err").string());
+    std::string command = ShellQuoted(program);
+    for (const std::string& a : args) command += " " + ShellQuoted(a);
+    command += " >" + ShellQuoted((dir / "out").string()) + " 2>" + ShellQuoted((dir / "err").string());
     const int status = std::system(command.c_str());
-    output = ReadAll(dir / "out") + ReadAll(dir / "err");
+    output = ReadText(dir / "out") + ReadText(dir / "err");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   int Game(std::vector<std::string> args) {
@@ -157,7 +148,7 @@ TEST_F(GameProgram, AScriptSendingTheGameToTheBackgroundSavesAndRemindsOfTheEggs
   EXPECT_EQ(Document("EggRemain").value("Common", -1), 3);
 
   std::vector<nlohmann::json> record;
-  std::istringstream lines(ReadAll(save / "notifications.log"));
+  std::istringstream lines(ReadText(save / "notifications.log"));
   for (std::string line; std::getline(lines, line);) record.push_back(nlohmann::json::parse(line));
   ASSERT_GE(record.size(), 2u) << output;
   const nlohmann::json& reminder = record.back();
@@ -171,7 +162,7 @@ TEST_F(GameProgram, AScriptSendingTheGameToTheBackgroundSavesAndRemindsOfTheEggs
 
 TEST_F(GameProgram, EggsFullAtTheBackgroundLeaveNoReminder) {
   ASSERT_EQ(Game({"--script", Script("wait 1\nbackground\nquit\n").string()}), 0) << output;
-  const std::string record = ReadAll(save / "notifications.log");
+  const std::string record = ReadText(save / "notifications.log");
   EXPECT_EQ(record.find("schedule"), std::string::npos) << record;
   EXPECT_NE(record.find("clear"), std::string::npos);
 }

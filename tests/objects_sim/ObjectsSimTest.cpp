@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ProgramText.h"
 #include "tests/support/TempDir.h"
 
 using nlohmann::json;
 
 namespace {
+
+using testsupport::ReadText;
+using testsupport::ShellQuoted;
 
 struct SimRun {
   int exitCode = -1;
@@ -28,33 +32,20 @@ struct SimRun {
   }
 };
 
-std::string Quote(const std::string& arg) {
-  std::string quoted = "'";
-  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::string Stage(const std::string& name) { return (testsupport::FixtureDir() / "stages" / name).string(); }
 
 class ObjectsSim : public testing::Test {
  protected:
   SimRun Sim(const std::vector<std::string>& args) {
     // Appended piece by piece: GCC 12 misreads `" " + std::string` as an overlapping copy.
-    std::string command = Quote(NUBLING_SIM_TOOL);
-    for (const std::string& arg : args) command.append(" ").append(Quote(arg));
-    command.append(" >").append(Quote((dir / "out").string())).append(" 2>").append(Quote((dir / "err").string()));
+    std::string command = ShellQuoted(NUBLING_SIM_TOOL);
+    for (const std::string& arg : args) command.append(" ").append(ShellQuoted(arg));
+    command.append(" >").append(ShellQuoted((dir / "out").string())).append(" 2>").append(ShellQuoted((dir / "err").string()));
     SimRun run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.output = ReadAll(dir / "out");
-    run.errors = ReadAll(dir / "err");
+    run.output = ReadText(dir / "out");
+    run.errors = ReadText(dir / "err");
     std::istringstream out(run.output);
     for (std::string line; std::getline(out, line);) run.lines.push_back(json::parse(line));
     return run;

@@ -7,9 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/ProgramText.h"
 #include "tests/support/TempDir.h"
 
 namespace {
+
+using testsupport::ReadText;
+using testsupport::ShellQuoted;
 
 struct ConsoleRun {
   int exitCode = -1;
@@ -18,34 +22,21 @@ struct ConsoleRun {
   const nlohmann::json& state() const { return lines.back(); }
 };
 
-std::string Quote(const std::string& arg) {
-  std::string quoted = "'";
-  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class StateConsole : public ::testing::Test {
  protected:
   // Runs the console on this test's save folder and the fixture tables, the clock at 09:00 UTC.
   ConsoleRun Console(const std::vector<std::string>& words, const std::filesystem::path& resources = {}) {
-    std::string command = Quote(NUBLING_STATE_TOOL) + " --save-dir " + Quote((dir / "save").string()) +
-                          " --resources " + Quote((resources.empty() ? testsupport::FixtureDir() / "tables" : resources).string()) +
+    std::string command = ShellQuoted(NUBLING_STATE_TOOL) + " --save-dir " + ShellQuoted((dir / "save").string()) +
+                          " --resources " + ShellQuoted((resources.empty() ? testsupport::FixtureDir() / "tables" : resources).string()) +
                           " --clock 2026-12-23T09:00:00Z --seed 3";
-    for (const std::string& word : words) command += " " + Quote(word);
-    command += " >" + Quote((dir / "out").string()) + " 2>" + Quote((dir / "err").string());
+    for (const std::string& word : words) command += " " + ShellQuoted(word);
+    command += " >" + ShellQuoted((dir / "out").string()) + " 2>" + ShellQuoted((dir / "err").string());
     ConsoleRun run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream out(ReadAll(dir / "out"));
+    std::istringstream out(ReadText(dir / "out"));
     for (std::string line; std::getline(out, line);) run.lines.push_back(nlohmann::json::parse(line));
-    run.errors = ReadAll(dir / "err");
+    run.errors = ReadText(dir / "err");
     return run;
   }
 
