@@ -3,129 +3,19 @@
 
 Soft sine and triangle tones with a quick attack and gentle release, all on the C major
 pentatonic scale so that effects overlapping each other or the music never clash. Effects are
-levelled to one loudness and music a little louder. 16-bit mono WAV at 22050 Hz.
+levelled to one loudness, 16-bit mono WAV at 22050 Hz; music (music.py) a little louder, Ogg
+Vorbis at 44100 Hz.
 Run: python3 tools/audio/make_sounds.py [--resources DIR] [--only NAME]
 """
 import argparse
-import array
-import math
+import multiprocessing
 import os
 import random
-import struct
-import wave
 
-RATE = 22050
+import music
+from synth import RATE, freq, level, penta, Track, write_wav  # noqa: F401 (the tests use them from here)
+
 SFX_LEVEL_DB = -19.0     # loudest 100 ms window of every effect
-MUSIC_LEVEL_DB = -17.0   # whole-loop RMS of every music loop
-
-NOTE_INDEX = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
-PENTATONIC = ["C", "D", "E", "G", "A"]
-
-
-def freq(name):
-    """'A4' -> 440 Hz."""
-    letter, octave = name[0], int(name[1:])
-    semis = NOTE_INDEX[letter] + 12 * (octave + 1) - 69
-    return 440.0 * 2 ** (semis / 12.0)
-
-
-def penta(step, base_octave=4):
-    """The step-th note of the pentatonic scale counted from C of base_octave."""
-    octave, idx = divmod(step, 5)
-    return freq("%s%d" % (PENTATONIC[idx], base_octave + octave))
-
-
-class Track:
-    """A mono buffer that tones are mixed into; optionally circular for seamless loops."""
-
-    def __init__(self, seconds, loop=False):
-        self.n = int(round(seconds * RATE))
-        self.data = array.array("d", bytes(8 * self.n))
-        self.loop = loop
-
-    def tone(self, t, f, dur, wave_="sine", gain=0.5, glide=None, attack=0.006, release=None,
-             vibrato=0.0, decay=None):
-        """A tone starting at t seconds. decay: seconds for the level to fall to ~37 % (a pluck);
-        release: fade at the end. glide: end frequency (exponential sweep)."""
-        release = release if release is not None else min(0.08, dur * 0.5)
-        start = int(t * RATE)
-        count = int(dur * RATE)
-        phase = 0.0
-        f_end = glide or f
-        out = self.data
-        n = self.n
-        for i in range(count):
-            x = i / RATE
-            p = i / count
-            fi = f * (f_end / f) ** p if glide else f
-            if vibrato:
-                fi *= 1 + vibrato * math.sin(2 * math.pi * 5.5 * x)
-            phase += fi / RATE
-            ph = phase - math.floor(phase)
-            if wave_ == "sine":
-                v = math.sin(2 * math.pi * ph)
-            else:
-                v = 4 * abs(ph - 0.5) - 1
-            env = 1.0
-            if x < attack:
-                env = x / attack
-            if decay:
-                env *= math.exp(-x / decay)
-            left = dur - x
-            if left < release:
-                env *= left / release
-            k = start + i
-            if k >= n:
-                if not self.loop:
-                    break
-                k -= n
-            out[k] += v * env * gain
-
-    def bell(self, t, f, dur=0.6, gain=0.4):
-        """A soft bell: a sine with a quiet octave partial, plucked."""
-        self.tone(t, f, dur, gain=gain, decay=dur * 0.35, release=dur * 0.3)
-        self.tone(t, f * 2, dur * 0.6, gain=gain * 0.25, decay=dur * 0.15, release=dur * 0.2)
-
-    def samples(self):
-        return self.data
-
-
-def level(data, target_db, window_seconds=None):
-    """Scale to a target level (dBFS); with a window, the loudest window is measured."""
-    if window_seconds:
-        w = max(1, int(window_seconds * RATE))
-        best = 0.0
-        acc = 0.0
-        sq = [v * v for v in data]
-        for i, s in enumerate(sq):
-            acc += s
-            if i >= w:
-                acc -= sq[i - w]
-            best = max(best, acc)
-        rms = math.sqrt(best / min(w, len(data)))
-    else:
-        rms = math.sqrt(sum(v * v for v in data) / len(data))
-    if rms <= 0:
-        return data
-    k = 10 ** (target_db / 20.0) / rms
-    out = array.array("d", (v * k for v in data))
-    peak = max(abs(v) for v in out)
-    if peak > 0.89:
-        # gentle saturation instead of clipping on the rare loud peak
-        out = array.array("d", (0.89 * math.tanh(v / 0.89) for v in out))
-    return out
-
-
-def write_wav(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    frames = array.array("h", (int(max(-1.0, min(1.0, v)) * 32767) for v in data))
-    if struct.pack("=h", 1) != struct.pack("<h", 1):
-        frames.byteswap()
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(frames.tobytes())
 
 
 # ---------------------------------------------------------------------------------------------
@@ -486,88 +376,6 @@ def render_effect(fx):
     return level(data, SFX_LEVEL_DB, window_seconds=0.1)
 
 
-# ---------------------------------------------------------------------------------------------
-# Music: chord loops built only from pentatonic notes, with a seeded melody in phrases.
-# ---------------------------------------------------------------------------------------------
-# Chords as pentatonic steps from C3 (0=C 1=D 2=E 3=G 4=A, +5 per octave).
-CHORDS = {"I": [0, 2, 3], "vi": [4, 5, 7], "IIsus": [1, 3, 4], "V6": [3, 6, 7], "Isus": [0, 1, 3]}
-
-
-def music(seconds_per_bar, bars, progression, seed, style):
-    total = seconds_per_bar * bars
-    tr = Track(total, loop=True)
-    rnd = random.Random(seed)
-    beat = seconds_per_bar / 4.0
-    calm = style == "calm"
-    # a four-bar melody phrase, reused with variations: A A' B A
-    def phrase():
-        notes = []
-        step = rnd.randrange(10, 14)
-        t = 0.0
-        while t < 4 * 4 - 0.01:
-            length = rnd.choice([1, 1, 2, 2, 3] if calm else [0.5, 0.5, 1, 1, 1.5, 2])
-            if t + length > 16:
-                length = 16 - t
-            rest = rnd.random() < (0.2 if calm else 0.15)
-            if not rest:
-                notes.append((t, step, length))
-            step = max(7, min(16, step + rnd.choice([-2, -1, -1, 1, 1, 2, 0])))
-            t += length
-        return notes
-    a, b = phrase(), phrase()
-    a2 = [(t, s + (1 if i == len(a) - 1 else 0), l) for i, (t, s, l) in enumerate(a)]
-    form = [a, a2, b, a]
-    for bar in range(bars):
-        chord = CHORDS[progression[bar % len(progression)]]
-        t_bar = bar * seconds_per_bar
-        root = penta(chord[0], 2)
-        if calm:
-            for s in chord:
-                tr.tone(t_bar, penta(s, 3), seconds_per_bar * 1.05, gain=0.06, attack=0.4, release=0.6)
-            tr.tone(t_bar, root, seconds_per_bar * 0.9, gain=0.16, decay=1.2, release=0.4)
-            for i in range(8):
-                s = chord[i % 3] + (5 if i >= 3 else 0)
-                tr.tone(t_bar + i * beat / 2, penta(s, 4), beat * 0.9, wave_="triangle", gain=0.035,
-                        decay=0.25, release=0.1)
-        else:
-            for k, off in enumerate((0, 1.5, 2, 3.5)):
-                tr.tone(t_bar + off * beat, root * (2 if k % 2 else 1), beat * 0.45, wave_="triangle", gain=0.12,
-                        decay=0.12, release=0.05)
-            for off in (1, 3):
-                for s in chord:
-                    tr.tone(t_bar + off * beat, penta(s, 4), beat * 0.3, gain=0.04, decay=0.08, release=0.04)
-            for off in (0, 2):   # soft kick
-                tr.tone(t_bar + off * beat, 140, 0.12, glide=50, gain=0.22, decay=0.05)
-            for i in range(8):   # light tick on the off-beats
-                if i % 2:
-                    tr.tone(t_bar + i * beat / 2, 4200, 0.02, wave_="triangle", gain=0.015, attack=0.001,
-                            release=0.01)
-        # melody
-        section = form[(bar // 4) % 4]
-        bar_in_phrase = bar % 4
-        for t, s, l in section:
-            if bar_in_phrase * 4 <= t < (bar_in_phrase + 1) * 4:
-                start = t_bar + (t - bar_in_phrase * 4) * beat
-                if calm:
-                    tr.tone(start, penta(s, 2), l * beat * 0.95, gain=0.11, attack=0.03, release=l * beat * 0.4,
-                            vibrato=0.004)
-                else:
-                    tr.tone(start, penta(s, 2), l * beat * 0.8, wave_="triangle", gain=0.09, decay=0.25,
-                            release=0.05)
-                    tr.tone(start, penta(s, 3), l * beat * 0.6, gain=0.03, decay=0.15, release=0.04)
-    return level(tr.samples(), MUSIC_LEVEL_DB)
-
-
-# name: (seconds per bar, bars, progression, seed, style). Each lasts 60 s and loops seamlessly.
-MUSIC = {
-    "Room Cozy Afternoon": (3.0, 20, ["I", "vi", "IIsus", "V6"], 11, "calm"),
-    "Room Starry Night": (3.0, 20, ["vi", "Isus", "IIsus", "I"], 23, "calm"),
-    "Puzzle Bouncy Picnic": (2.0, 30, ["I", "V6", "vi", "IIsus"], 37, "bouncy"),
-    "Puzzle Sugar Rush": (2.0, 30, ["vi", "IIsus", "I", "V6"], 41, "bouncy"),
-    "Title Hello Nubling": (2.5, 24, ["I", "IIsus", "vi", "V6"], 53, "calm"),
-}
-
-
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -578,10 +386,12 @@ def main():
         if args.only and args.only != name:
             continue
         write_wav(os.path.join(args.resources, "Sounds", "SFX", name + ".wav"), render_effect(fx))
-    for name, settings in MUSIC.items():
-        if args.only and args.only != name:
-            continue
-        write_wav(os.path.join(args.resources, "Sounds", "BGM", name + ".wav"), music(*settings))
+    loops = [name for name in music.MUSIC if not args.only or args.only == name]
+    # Each loop takes a while in pure Python: they are rendered side by side.
+    with multiprocessing.Pool() as pool:
+        rendered = pool.map(music.render, [music.MUSIC[name] for name in loops])
+    for name, data in zip(loops, rendered):
+        music.write_ogg(os.path.join(args.resources, "Sounds", "BGM", name + ".ogg"), data)
 
 
 if __name__ == "__main__":

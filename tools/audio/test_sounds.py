@@ -1,10 +1,23 @@
 """The sound generator covers every effect the code plays and writes 16-bit mono clips."""
 import os
+import struct
 import tempfile
 import unittest
 import wave
 
 import make_sounds
+import music
+
+SHIPPED_MUSIC = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Sounds", "BGM")
+
+
+def ogg_seconds(path):
+    """A Vorbis file's length: the last page's granule position over the sample rate."""
+    with open(path, "rb") as f:
+        data = f.read()
+    rate = struct.unpack_from("<I", data, data.index(b"\x01vorbis") + 12)[0]
+    last = data.rindex(b"OggS")
+    return struct.unpack_from("<Q", data, last + 6)[0] / rate
 
 # Every fixed effect file the game plays by name.
 FIXED_EFFECTS = [
@@ -41,6 +54,41 @@ class SoundGeneratorTest(unittest.TestCase):
         self.assertAlmostEqual(make_sounds.penta(5, 3), make_sounds.freq("C4"))
         self.assertAlmostEqual(make_sounds.penta(3, 4), make_sounds.freq("G4"))
 
+
+class MusicTest(unittest.TestCase):
+    def scores(self):
+        for name, loop in music.MUSIC.items():
+            notes, steps = music.compose(*loop.score)
+            yield name, notes, steps, music.seconds_per_step(loop.bpm)
+
+    def test_every_loop_lasts_one_to_two_minutes_and_the_shipped_file_is_that_score(self):
+        for name, _, steps, step_seconds in self.scores():
+            seconds = steps * step_seconds
+            self.assertTrue(60 <= seconds <= 120, (name, seconds))
+            shipped = ogg_seconds(os.path.join(SHIPPED_MUSIC, name + ".ogg"))
+            self.assertAlmostEqual(shipped, seconds, places=2, msg=name + ": regenerate the music")
+
+    def test_no_stretch_of_4_to_16_seconds_plays_three_times_in_a_row(self):
+        for name, notes, steps, step_seconds in self.scores():
+            self.assertEqual(music.repeated_blocks(notes, steps, step_seconds), [], name)
+
+    def test_the_repeat_check_finds_a_stretch_played_three_times_and_allows_two(self):
+        step_seconds = music.seconds_per_step(120)   # a bar is 2 s: the two-bar motif is a 4 s stretch
+
+        def bar(k):   # a different bar for every k
+            return [music.Note(s, "arp", k, 2) for s in range(0, 16, 2)]
+
+        motif = [bar(0), bar(1)]
+        others = [bar(k) for k in range(2, 12)]
+        cases = [
+            ("twice, then on", motif * 2 + others, False),
+            ("three times in a row", motif * 3 + others, True),
+            ("three times across the loop's join", motif + others + motif * 2, True),
+        ]
+        for label, bars, repeated in cases:
+            notes = [n._replace(step=n.step + 16 * i) for i, b in enumerate(bars) for n in b]
+            found = music.repeated_blocks(notes, 16 * len(bars), step_seconds)
+            self.assertEqual(bool(found), repeated, (label, found))
 
 if __name__ == "__main__":
     unittest.main()
