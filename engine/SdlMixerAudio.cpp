@@ -9,12 +9,16 @@
 #include "engine/AudioClip.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
+#include "engine/PeakLimiter.h"
 #include "engine/SilentMixer.h"
 
 namespace engine {
 
 namespace {
 constexpr int kFirstChannels = 32;
+// A decoded clip past this size is music (a minute of 44.1 kHz stereo floats is about 21 MB): it is
+// let go once no channel plays it, while effects, small and played again and again, stay decoded.
+constexpr Uint32 kLongClipBytes = 4u << 20;
 int ToMixerVolume(float volume) { return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)); }
 }  // namespace
 
@@ -26,7 +30,8 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open() {
     return nullptr;
   }
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // Floating point: the mixer then adds voices without clamping and the limiter tames the sum.
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, 1024) != 0) {
     Log::Warning(std::string("no audio device opened: ") + Mix_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -34,11 +39,23 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open() {
   }
   std::unique_ptr<SdlMixerAudio> audio(new SdlMixerAudio());
   audio->channelVoice_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_F32SYS) {
+    audio->limiter_ = std::make_unique<PeakLimiter>(frequency, channels);
+    Mix_SetPostMix(&SdlMixerAudio::Limit, audio->limiter_.get());
+  }
   Log::Info(std::string("audio on ") + (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
   return audio;
 }
 
+void SdlMixerAudio::Limit(void* limiter, Uint8* stream, int bytes) {
+  static_cast<PeakLimiter*>(limiter)->Process(reinterpret_cast<float*>(stream),
+                                              static_cast<std::size_t>(bytes) / sizeof(float));
+}
+
 SdlMixerAudio::~SdlMixerAudio() {
+  Mix_SetPostMix(nullptr, nullptr);  // before the limiter goes
   Mix_HaltChannel(-1);
   chunks_.clear();  // after the halt: a playing chunk must not be freed
   Mix_CloseAudio();
@@ -49,10 +66,21 @@ SdlMixerAudio::~SdlMixerAudio() {
 Mix_Chunk* SdlMixerAudio::ChunkFor(const AudioClip& clip) {
   const std::string file = clip.file.string();
   if (auto it = chunks_.find(file); it != chunks_.end()) return it->second.get();
+  ReleaseIdleLongChunks();
   Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());  // any format the mixer decodes, despite the name
   if (!chunk) Log::Warning("cannot play " + file + ": " + Mix_GetError());
   // A file that cannot be decoded is remembered too, so it is not read again at every request.
   return chunks_.emplace(file, std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk)).first->second.get();
+}
+
+void SdlMixerAudio::ReleaseIdleLongChunks() {
+  std::erase_if(chunks_, [this](const auto& entry) {
+    const Mix_Chunk* chunk = entry.second.get();
+    if (!chunk || chunk->alen < kLongClipBytes) return false;
+    for (int channel = 0; channel < static_cast<int>(channelVoice_.size()); ++channel)
+      if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return false;
+    return true;
+  });
 }
 
 AudioService::Voice SdlMixerAudio::Play(const AudioClip& clip, float volume, bool loop) {

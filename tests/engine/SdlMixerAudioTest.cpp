@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
+#include <vector>
 
 #include "engine/AudioClip.h"
 #include "engine/SilentMixer.h"
@@ -90,4 +94,53 @@ TEST(PlatformAudio, WithoutAnAudioDeviceTheGameRunsOnTheSilentMixer) {
   std::unique_ptr<AudioService> audio = OpenPlatformAudio();
   if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
   EXPECT_NE(dynamic_cast<SilentMixer*>(audio.get()), nullptr);
+}
+
+// The sound card's output, through SDL's disk driver: what the mixer hands the device, as floats.
+TEST(MixedSound, TheNoisiestShippedEffectsOverTheMusicNeverClip) {
+  const char* resources = std::getenv("NUBLING_RESOURCES");
+  ASSERT_NE(resources, nullptr);
+  testsupport::TempDir dir;
+  const std::filesystem::path output = dir / "mixed.raw";
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+
+  auto clip = [&](const std::string& path) {
+    AudioClip c;
+    c.path = path;
+    c.file = std::filesystem::path(resources) / (path + (path.starts_with("Sounds/BGM") ? ".ogg" : ".wav"));
+    return c;
+  };
+  // What a chain of specials sets off at once, each under its own code, over the loudest loop.
+  const std::vector<std::string> chain = {
+      "Sounds/SFX/36. Pang1", "Sounds/SFX/43. Line Pang", "Sounds/SFX/44. Bomb Pang",
+      "Sounds/SFX/45. BigBomb Pang", "Sounds/SFX/46. Drink Pang", "Sounds/SFX/35. Create Special Tile",
+      "Sounds/SFX/39. Ice Break", "Sounds/SFX/40. Stone Break", "Sounds/SFX/54. Dish Pang",
+      "Sounds/SFX/52. Dish Damage"};
+  {
+    std::unique_ptr<SdlMixerAudio> audio = SdlMixerAudio::Open();
+    if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+    ASSERT_NE(audio, nullptr);
+    audio->Play(clip("Sounds/BGM/Puzzle Sugar Rush"), 1, true);
+    // Three waves of the whole chain, the effects of each wave a frame apart, so peaks meet in
+    // many alignments.
+    for (int wave = 0; wave < 3; ++wave) {
+      for (const std::string& effect : chain) {
+        ASSERT_NE(audio->Play(clip(effect), 1, false), 0u) << effect;
+        std::this_thread::sleep_for(std::chrono::milliseconds(17 * wave));
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+  }
+  std::ifstream in(output, std::ios::binary);
+  std::vector<float> mixed;
+  for (float v; in.read(reinterpret_cast<char*>(&v), sizeof v);) mixed.push_back(v);
+  ASSERT_GT(mixed.size(), 44100u) << "at least half a second of stereo sound was mixed";
+  const auto clipped = std::count_if(mixed.begin(), mixed.end(), [](float v) { return std::fabs(v) >= 1.0f; });
+  float peak = 0;
+  for (float v : mixed) peak = std::max(peak, std::fabs(v));
+  EXPECT_EQ(clipped, 0) << "peak " << peak;
+  EXPECT_GT(peak, 0.5f) << "the sound really played, loud";
 }
