@@ -10,12 +10,12 @@
 #include <utility>
 
 #include "engine/HeadlessBackend.h"
+#include "tests/support/Quads.h"
 
 using namespace engine;
+using testsupport::Box;
 
 namespace {
-
-Quad Box(float x0, float y0, float x1, float y1) { return {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}}; }
 
 // The same drawing into the frame and into a render target of the same size.
 void DrawFills(Renderer& r) {

@@ -4,12 +4,12 @@
 
 #include "engine/HeadlessBackend.h"
 #include "engine/TextureSizedCopies.h"
+#include "tests/support/Quads.h"
 
 using namespace engine;
+using testsupport::Box;
 
 namespace {
-
-Quad Box(float x0, float y0, float x1, float y1) { return {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}}; }
 
 // Opaque, clear and half-seen pixels, each column and row its own colour.
 SurfacePtr TestPicture() {
