@@ -18,6 +18,7 @@
 #include "puzzle/objects/PuzzleEgg.h"
 #include "puzzle/objects/PuzzleHindrance.h"
 #include "puzzle/objects/PuzzlePanelBackgroundGenerator.h"
+#include "puzzle/objects/PuzzleTicket.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundHelper.h"
 #include "ui/UI_Confirm.h"
@@ -234,6 +235,10 @@ GameObject* BuildPuzzleStage(engine::World& world, GameObject* parent) {
   manager.hindranceTemplate = &wall;
   manager.conveyorTemplate = &BoardObjectTemplates::BuildConveyorTemplate(belts);
   manager.ticketTemplate = &BoardObjectTemplates::BuildTicketTemplate(tickets);
+  if (puzzleStageWithPresentation) {
+    manager.ticketTemplate->ticketScreenEffect = effects.ticketPeel;
+    manager.ticketTemplate->ticketEffect = effects.ticketFlourish;
+  }
   manager.dishTemplate = &BoardObjectTemplates::BuildDishTemplate(dishes);
 
   const PuzzleResultPopups::Popups popups = PuzzleResultPopups::Build(canvas, manager, *top.missionBar);

@@ -1,8 +1,10 @@
 #include "puzzle/objects/PuzzleEffectTemplates.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/ContentNames.h"
 #include "engine/Curve.h"
 #include "engine/Visuals.h"
 #include "puzzle/PuzzleManager.h"
@@ -23,6 +25,9 @@ namespace {
 
 constexpr const char* kPictures = "PuzzleStage/Effects/Picture/";
 
+// A picture of the effects' own folder.
+std::string Fx(const char* name) { return std::string(kPictures) + name; }
+
 struct Growth {
   float duration;
   Curve curve;
@@ -35,12 +40,12 @@ struct Fade {
 };
 
 // A picture that plays its growth and fade together when copied. Sizes are in cells.
-GameObject& MakeEffect(GameObject& parent, const std::string& name, const std::string& picture, float cells,
+GameObject& MakeEffect(GameObject& parent, const std::string& name, std::string_view picture, float cells,
                        engine::Color tint, const Growth& growth, const Fade& fade) {
   const float size = PuzzleManager::tileSize * cells;
   GameObject& object = UiBuild::Rect(parent, name, {0, 0}, {0, 0}, {size, size});
   object.SetActive(false);  // a template: only its copies wake and play
-  engine::Image& image = UiBuild::AddImage(object, tint, kPictures + picture);
+  engine::Image& image = UiBuild::AddImage(object, tint, std::string(picture));
   image.raycastTarget = false;
   auto& scale = object.AddComponent<PuzzleEffect_Scale>();
   scale.duration = growth.duration;
@@ -60,7 +65,7 @@ GameObject& MakeEffect(GameObject& parent, const std::string& name, const std::s
 }
 
 // The family look of breaks and collections: a short bloom that fades as it grows.
-GameObject& MakeBloom(GameObject& parent, const std::string& name, const std::string& picture, float cells,
+GameObject& MakeBloom(GameObject& parent, const std::string& name, std::string_view picture, float cells,
                       engine::Color tint = {1, 1, 1, 1}) {
   return MakeEffect(parent, name, picture, cells, tint, {0.4f, Curve::EaseOutQuad(), {0.8f, 0.8f, 1}, {1.2f, 1.2f, 1}},
                     {0.4f, Curve::Linear(), 1, 0});
@@ -76,7 +81,7 @@ GameObject& MakeBeam(GameObject& parent, const std::string& name, float turn) {
   auto& fit = object.AddComponent<PuzzleEffect_LineVerticalPang>();
 
   GameObject& line = UiBuild::Rect(object, "Line", {0.5f, 0.5f}, {0, 0}, {cell, 0});
-  UiBuild::AddImage(line, {1, 1, 1, 1}, std::string(kPictures) + "Beam").raycastTarget = false;
+  UiBuild::AddImage(line, {1, 1, 1, 1}, Fx("Beam")).raycastTarget = false;
   auto& lineFade = line.AddComponent<PuzzleEffect_ImageAlpha>();
   lineFade.duration = 0.45f;
   lineFade.curve = Curve::EaseInQuad();
@@ -85,7 +90,7 @@ GameObject& MakeBeam(GameObject& parent, const std::string& name, float turn) {
   // The shine lies across the line: its width runs along the beam, its height is the thickness.
   GameObject& shine = UiBuild::Rect(object, "Shine", {0.5f, 0.5f}, {0, 0}, {0, cell * 0.6f});
   shine.transform().SetLocalEulerAngles({0, 0, 90});
-  UiBuild::AddImage(shine, {1, 1, 1, 1}, std::string(kPictures) + "BeamShine").raycastTarget = false;
+  UiBuild::AddImage(shine, {1, 1, 1, 1}, Fx("BeamShine")).raycastTarget = false;
   auto& open = shine.AddComponent<PuzzleEffect_Scale>();
   open.duration = 0.15f;
   open.curve = Curve::EaseOutQuad();
@@ -118,29 +123,35 @@ Effects Build(GameObject& parent) {
   const engine::Color lemon{1, 0xE2 / 255.0f, 0x7A / 255.0f, 1};
   Effects e;
   // A fast bloom that stays bright, then vanishes.
-  e.popBurst = &MakeEffect(holder, "PopBurst", "PopBurst", 1, {1, 1, 1, 1},
+  e.popBurst = &MakeEffect(holder, "PopBurst", Fx("PopBurst"), 1, {1, 1, 1, 1},
                            {0.35f, Curve::EaseOutCubic(), {0.5f, 0.5f, 1}, {1.3f, 1.3f, 1}},
                            {0.35f, Curve::EaseInQuad(), 1, 0});
-  e.spark = &MakeEffect(holder, "Spark", "Sparkle", 0.8f, {1, 1, 1, 1},
+  e.spark = &MakeEffect(holder, "Spark", Fx("Sparkle"), 0.8f, {1, 1, 1, 1},
                         {0.3f, Curve::EaseOutQuad(), {0.6f, 0.6f, 1}, {1.1f, 1.1f, 1}}, {0.3f, Curve::EaseInQuad(), 1, 0});
-  e.iceShards = &MakeBloom(holder, "IceShards", "IceShards", 1.2f);
-  e.stoneRubble = &MakeBloom(holder, "StoneRubble", "StoneRubble", 1.2f);
-  e.boxBurst = &MakeBloom(holder, "BoxBurst", "PopBurst", 1.4f, lemon);
-  e.sparkle = &MakeBloom(holder, "Sparkle", "Sparkle", 1.3f);
+  e.iceShards = &MakeBloom(holder, "IceShards", Fx("IceShards"), 1.2f);
+  e.stoneRubble = &MakeBloom(holder, "StoneRubble", Fx("StoneRubble"), 1.2f);
+  e.boxBurst = &MakeBloom(holder, "BoxBurst", Fx("PopBurst"), 1.4f, lemon);
+  e.sparkle = &MakeBloom(holder, "Sparkle", Fx("Sparkle"), 1.3f);
   e.columnBeam = &MakeBeam(holder, "ColumnBeam", 0);
   e.rowBeam = &MakeBeam(holder, "RowBeam", 90);
   // Blasts cover the area they clear: 3 × 3 cells for a bomb, 5 × 5 for a big bomb.
-  e.bombBlast = &MakeEffect(holder, "BombBlast", "PopBurst", 3, lemon,
+  e.bombBlast = &MakeEffect(holder, "BombBlast", Fx("PopBurst"), 3, lemon,
                             {0.45f, Curve::EaseOutCubic(), {0.3f, 0.3f, 1}, {1.1f, 1.1f, 1}},
                             {0.45f, Curve::EaseInQuad(), 1, 0});
-  e.bigBombBlast = &MakeEffect(holder, "BigBombBlast", "PopBurst", 5, lemon,
+  e.bigBombBlast = &MakeEffect(holder, "BigBombBlast", Fx("PopBurst"), 5, lemon,
                                {0.55f, Curve::EaseOutCubic(), {0.3f, 0.3f, 1}, {1.1f, 1.1f, 1}},
                                {0.55f, Curve::EaseInQuad(), 1, 0});
-  e.drinkWave = &MakeEffect(holder, "DrinkWave", "Sparkle", 4, {1, 1, 1, 1},
+  e.drinkWave = &MakeEffect(holder, "DrinkWave", Fx("Sparkle"), 4, {1, 1, 1, 1},
                             {0.65f, Curve::EaseOutCubic(), {0.3f, 0.3f, 1}, {1.4f, 1.4f, 1}},
                             {0.65f, Curve::EaseInQuad(), 1, 0});
-  e.revealLine = &MakeEffect(holder, "RevealLine", "Sparkle", 0.7f, lemon,
+  e.revealLine = &MakeEffect(holder, "RevealLine", Fx("Sparkle"), 0.7f, lemon,
                              {1.0f, Curve::Linear(), {1, 1, 1}, {1, 1, 1}}, {1.0f, Curve::EaseInCubic(), 1, 0});
+  // A cleared screen peels off lightly; an opened ticket blooms away as it is collected.
+  e.ticketPeel = &MakeEffect(holder, "TicketPeel", ContentNames::ticketScreenPicture, 1, {1, 1, 1, 1},
+                             {0.3f, Curve::EaseOutQuad(), {1, 1, 1}, {1.2f, 1.2f, 1}}, {0.3f, Curve::EaseOutQuad(), 1, 0});
+  e.ticketFlourish = &MakeEffect(holder, "TicketFlourish", ContentNames::ticketSmallPicture, 2, {1, 1, 1, 1},
+                                 {0.5f, Curve::EaseOutBack(1.3f), {0.8f, 0.8f, 1}, {1.5f, 1.5f, 1}},
+                                 {0.5f, Curve::EaseInCubic(), 1, 0});
   return e;
 }
 

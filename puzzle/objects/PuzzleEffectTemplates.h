@@ -21,6 +21,8 @@ struct Effects {
   engine::GameObject* bigBombBlast = nullptr;
   engine::GameObject* drinkWave = nullptr;
   engine::GameObject* revealLine = nullptr;    // the surprise box's line to its target
+  engine::GameObject* ticketPeel = nullptr;     // a ticket's screen cleared
+  engine::GameObject* ticketFlourish = nullptr; // a ticket opened
 };
 
 // Builds the templates, hidden, under `parent` (the board's container, where copies are made).

@@ -27,6 +27,17 @@ PuzzleTicket& TicketAt(Cell cell) {
 
 bool Shown(const engine::Image* picture) { return picture->gameObject().activeSelf(); }
 
+// The effects playing over a ticket: copies of the named template among its children.
+int Playing(const PuzzleTicket& ticket, const std::string& effect) {
+  int count = 0;
+  const engine::GameObject& object = ticket.gameObject();
+  for (size_t i = 0; i < object.childCount(); ++i) {
+    const engine::GameObject& child = *object.child(i);
+    if (child.name().starts_with(effect) && child.activeSelf() && !child.isDestroyed()) ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 TEST(Ticket, PictureFollowsTheShapeOfTheBlock) {
@@ -80,6 +91,22 @@ TEST(Ticket, OrdinaryPopsClearScreensAndTheLastOneOpensIt) {
   EXPECT_FALSE(Shown(ticket.ticketImage_Big));
   EXPECT_FALSE(Shown(ticket.ticketImage_Small));
   EXPECT_EQ(PuzzleTicket::GetRemainCount(), 0);
+}
+
+TEST(Ticket, EachClearedScreenPeelsAndTheOpenedTicketBloomsAway) {
+  PuzzleTestStage stage(StageFixture("ticket_tall.csv"));
+  ASSERT_EQ(stage.loadError, "");
+  PuzzleTicket& ticket = TicketAt({1, 1});
+  PuzzleTicket::OnPang(PopsAt(stage, {{1, 1}, {2, 1}}));
+  EXPECT_EQ(Playing(ticket, "TicketPeel"), 2);
+  EXPECT_EQ(Playing(ticket, "TicketFlourish"), 0);
+  stage.tile(1, 3)->tileState = puzzle::TileState::Normal;
+  PuzzleTicket::OnPang(PopsAt(stage, {{1, 2}, {2, 2}, {1, 3}, {2, 3}}));
+  ASSERT_TRUE(ticket.isOpened);
+  EXPECT_EQ(Playing(ticket, "TicketPeel"), 6);
+  EXPECT_EQ(Playing(ticket, "TicketFlourish"), 1);
+  stage.Step(60);  // both effects last at most half a second
+  EXPECT_EQ(Playing(ticket, "TicketPeel") + Playing(ticket, "TicketFlourish"), 0) << "effects remove themselves";
 }
 
 TEST(Ticket, FakeTicketNeverCountsForTheMission) {
