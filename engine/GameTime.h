@@ -11,10 +11,16 @@ inline constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;
 
 constexpr double FramesToSeconds(int64_t frames) { return static_cast<double>(frames) / kFramesPerSecond; }
 
+// The longest span a wait or an animation can last: about 1.2 billion years, far beyond any run, yet
+// small enough that the current frame plus it never overflows. Longer times are held at it.
+inline constexpr int64_t kMaxFrames = INT64_MAX / 4;
+inline constexpr double kMaxSeconds = static_cast<double>(kMaxFrames / kFramesPerSecond);
+
 // The number of whole frames a wait of `seconds` lasts; values within float noise of a frame boundary
 // land on it (0.5 s is exactly 30 frames even when it arrives as 0.49999997f).
 inline int64_t SecondsToFrames(double seconds) {
   if (!(seconds > 0)) return 0;
+  if (seconds >= kMaxSeconds) return kMaxFrames;
   double frames = seconds * kFramesPerSecond;
   double nearest = std::round(frames);
   if (std::fabs(frames - nearest) < 1e-4) return static_cast<int64_t>(nearest);

@@ -1,7 +1,9 @@
 #include <algorithm>
 
+#include "engine/Saturating.h"
 #include "player/Inventory.h"
 #include "player/PlayerState.h"
+#include "player/RefusedAmount.h"
 #include "player/SaveScope.h"
 
 namespace Inventory {
@@ -24,15 +26,17 @@ bool isPossibleLevelup() { return state.breederExp >= demandBreederExp(); }
 bool IsBreederGrowthLimit() { return !DB::levelTable.empty() && DB::NextLevelRow(state.breederLevel) == nullptr; }
 
 void AddBreederExp(int exp) {
+  if (detail::RefusedNegative("AddBreederExp", exp)) return;
   SaveScope scope;
-  SaveScope::Mark(SaveGroup::Breeder);
+  const int before = state.breederExp;
   if (IsBreederGrowthLimit()) {
     state.breederExp = 0;
-    return;
+  } else {
+    // Experience beyond the next level's demand is discarded, not carried over.
+    state.breederExp = std::min(engine::SaturatingAdd(state.breederExp, exp), demandBreederExp());
+    if (onExpChanged.HasHandlers()) onExpChanged.Raise(state.breederLevel, state.breederExp, demandBreederExp());
   }
-  // Experience beyond the next level's demand is discarded, not carried over.
-  state.breederExp = std::min(state.breederExp + exp, demandBreederExp());
-  if (onExpChanged.HasHandlers()) onExpChanged.Raise(state.breederLevel, state.breederExp, demandBreederExp());
+  if (state.breederExp != before) SaveScope::Mark(SaveGroup::Breeder);
 }
 
 int LevelUp(const DB::LevelData*& levelData) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "data/DB.h"
+#include "engine/Saturating.h"
 #include "player/Inventory.h"
 #include "player/PlayerState.h"
 #include "player/SaveScope.h"
@@ -42,7 +43,8 @@ bool IsCarePossible(DateTime targetTime) {
 
 void AddNublingCareLog(const DB::Nubling& nubling, int affection) {
   SaveScope scope;
-  state.careNubling[nubling.id] += affection;
+  int& logged = state.careNubling[nubling.id];
+  logged = engine::SaturatingAdd(logged, affection);
   SaveScope::Mark(SaveGroup::Care);
 }
 
@@ -53,7 +55,8 @@ void AddCareGift(Global::NublingGift giftType) {
     auto& list = state.careGiftFurniture;
     if (piece && std::find(list.begin(), list.end(), piece) == list.end()) list.push_back(piece);
   } else {
-    state.careGift[giftType] += 1;
+    int& count = state.careGift[giftType];
+    count = engine::SaturatingAdd(count, 1);
   }
   SaveScope::Mark(SaveGroup::Care);
 }
@@ -94,10 +97,10 @@ bool NublingCare() {
       if (nubling->affectionExp >= demand) break;
       const DateTime start = std::max(nubling->neglectStartTime, state.careBuyTime);
       const int magnification = GetBoostMagnification(start);
-      const int gain = DB::obtainAffection.Get(Global::ObtainAffection::CareNubling) * magnification;
+      const int gain = engine::SaturatingMul(DB::obtainAffection.Get(Global::ObtainAffection::CareNubling), magnification);
       AddAffection(*nubling, gain, false);
       AddNublingCareLog(*nubling, gain);
-      AddBreederExp(DB::obtainExp.Get(Global::ObtainExp::CareNubling) * magnification);
+      AddBreederExp(engine::SaturatingMul(DB::obtainExp.Get(Global::ObtainExp::CareNubling), magnification));
       nubling->neglectStartTime = AddSeconds(start, Global::NublingCareDelay);
       applied = true;
     }

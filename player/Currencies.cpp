@@ -2,20 +2,40 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/Saturating.h"
 #include "player/Inventory.h"
 #include "player/PlayerState.h"
+#include "player/RefusedAmount.h"
 #include "player/SaveScope.h"
 
 namespace Inventory {
 
 namespace {
 
+using detail::RefusedNegative;
 using detail::state;
+using engine::SaturatingAdd;
+using engine::SaturatingCast;
 
 int EggTotal() {
   int total = 0;
-  for (const auto& [grade, count] : state.eggRemain) total += count;
+  for (const auto& [grade, count] : state.eggRemain) total = SaturatingAdd(total, count);
   return total;
+}
+
+// Adds to a count, held at the largest int; the group is saved only when the count changed.
+void AddToCount(int& count, int amount, SaveGroup group) {
+  const int before = count;
+  count = SaturatingAdd(count, amount);
+  if (count != before) SaveScope::Mark(group);
+}
+
+// In 64 bits: while the eggs are full the period does not advance, so after a long time away (or a
+// clock set far off) the remainder is far outside an int.
+long long ChargeRemainSeconds() {
+  UpdateEggData();
+  const double elapsed = SecondsBetween(state.eggChargeStartTime, engine::WallClock::NowUtc());
+  return EGG_CHARGETIME - SaturatingCast<long long>(std::trunc(elapsed));
 }
 
 }  // namespace
@@ -25,15 +45,16 @@ int EggTotal() {
 int gemRemain() { return state.gemRemain; }
 
 void AddGem(int gemCount) {
+  if (RefusedNegative("AddGem", gemCount)) return;
   SaveScope scope;
-  state.gemRemain += gemCount;
-  SaveScope::Mark(SaveGroup::Gem);
+  AddToCount(state.gemRemain, gemCount, SaveGroup::Gem);
 }
 
 bool IsGemEnough(int gemCount) { return state.gemRemain >= gemCount; }
 
 bool UsingGem(int useCount) {
-  if (state.gemRemain < useCount) return false;
+  if (RefusedNegative("UsingGem", useCount) || state.gemRemain < useCount) return false;
+  if (useCount == 0) return true;
   SaveScope scope;
   state.gemRemain -= useCount;
   SaveScope::Mark(SaveGroup::Gem);
@@ -55,9 +76,9 @@ int GetEggCount(Global::Grade eggGrade) {
 const std::map<Global::Grade, int>& eggRemainByGrade() { return state.eggRemain; }
 
 void AddEgg(Global::Grade eggGrade, int count) {
+  if (RefusedNegative("AddEgg", count)) return;
   SaveScope scope;
-  state.eggRemain[eggGrade] += count;
-  SaveScope::Mark(SaveGroup::Egg);
+  AddToCount(state.eggRemain[eggGrade], count, SaveGroup::Egg);
 }
 
 bool UsingEgg(Global::Grade eggGrade) {
@@ -81,7 +102,7 @@ Global::Grade RefillEgg() {
 void UpdateEggData() {
   int total = EggTotal();
   if (total >= EGG_MAX) return;  // the period does not advance while the eggs are full
-  const auto elapsed = static_cast<long long>(SecondsBetween(state.eggChargeStartTime, engine::WallClock::NowUtc()));
+  const auto elapsed = SaturatingCast<long long>(SecondsBetween(state.eggChargeStartTime, engine::WallClock::NowUtc()));
   if (elapsed < EGG_CHARGETIME) return;
   SaveScope scope;
   const long long periods = elapsed / EGG_CHARGETIME;
@@ -91,16 +112,13 @@ void UpdateEggData() {
   SaveScope::Mark(SaveGroup::Egg);
 }
 
-int eggChargeRemainTime() {
-  UpdateEggData();
-  return static_cast<int>(std::trunc(EGG_CHARGETIME - SecondsBetween(state.eggChargeStartTime, engine::WallClock::NowUtc())));
-}
+int eggChargeRemainTime() { return SaturatingCast<int>(ChargeRemainSeconds()); }
 
 int eggFullChargeTime() {
-  const int remain = eggChargeRemainTime();
+  const long long remain = ChargeRemainSeconds();
   const int total = EggTotal();
   if (total >= EGG_MAX) return 0;
-  return remain + (EGG_MAX - 1 - total) * EGG_CHARGETIME;
+  return SaturatingCast<int>(remain + static_cast<long long>(EGG_MAX - 1 - total) * EGG_CHARGETIME);
 }
 
 DateTime eggChargeStartTime() { return state.eggChargeStartTime; }
@@ -124,19 +142,23 @@ bool UsingItem(Global::ItemType itemType) {
 }
 
 void AddItem(Global::ItemType itemType, int count) {
+  if (RefusedNegative("AddItem", count)) return;
   SaveScope scope;
-  state.itemRemain[itemType] += count;
-  SaveScope::Mark(SaveGroup::Item);
+  AddToCount(state.itemRemain[itemType], count, SaveGroup::Item);
 }
 
 // --- Boosts ---
 
 void AddBoost(int magnification, int boostTime) {
+  if (RefusedNegative("AddBoost", std::min(magnification, boostTime))) return;
   SaveScope scope;
   const DateTime now = engine::WallClock::NowUtc();
   auto entry = state.expBoost.find(magnification);
-  const DateTime from = entry == state.expBoost.end() ? now : std::max(entry->second, now);
-  state.expBoost[magnification] = AddSeconds(from, boostTime);
+  const bool isNew = entry == state.expBoost.end();
+  const DateTime from = isNew ? now : std::max(entry->second, now);
+  const DateTime expiry = AddSeconds(from, boostTime);
+  if (!isNew && entry->second == expiry) return;
+  state.expBoost[magnification] = expiry;
   SaveScope::Mark(SaveGroup::Item);
 }
 
@@ -145,7 +167,7 @@ int GetBoostMagnification() { return GetBoostMagnification(engine::WallClock::No
 int GetBoostMagnification(DateTime targetDateTime) {
   int product = 1;
   for (const auto& [magnification, expiry] : state.expBoost)
-    if (expiry >= targetDateTime) product *= magnification;
+    if (expiry >= targetDateTime) product = engine::SaturatingMul(product, magnification);
   return product;
 }
 
@@ -154,7 +176,7 @@ int GetBoostRemainTime() {
   long long longest = 0;
   for (const auto& [magnification, expiry] : state.expBoost)
     longest = std::max(longest, static_cast<long long>(SecondsBetween(now, expiry)));
-  return static_cast<int>(std::min<long long>(longest, INT32_MAX));
+  return SaturatingCast<int>(longest);
 }
 
 const std::map<int, DateTime>& expBoost() { return state.expBoost; }

@@ -19,8 +19,11 @@
 // over the progress kept in the DB records.
 //
 // Saving: every operation that changes the state writes the save groups it changed before it
-// returns, so nothing is lost to a crash or a kill. Save() writes everything; call it when the game
-// goes to the background and when it quits.
+// returns, so nothing is lost to a crash or a kill; one that changes nothing writes nothing. Save()
+// writes everything; call it when the game goes to the background and when it quits.
+//
+// Amounts: spends and grants (gems, eggs, items, boosts, breeder experience) refuse a negative
+// amount and change nothing; counts and affection stop at the ends of an int instead of wrapping.
 namespace Inventory {
 
 // --- Start-up and saving ---

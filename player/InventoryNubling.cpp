@@ -1,10 +1,12 @@
 #include "player/InventoryNubling.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "data/DB.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Saturating.h"
 #include "engine/SaveStore.h"
 #include "player/EnumCodec.h"
 #include "player/Inventory.h"
@@ -163,7 +165,9 @@ DB::Nubling* DrawNubling(Global::Grade grade) {
   if (!drawn) return nullptr;
   SaveScope scope;
   if (drawn->isCollected) {
-    AddAffection(*drawn, DB::obtainAffection.Get(Global::ObtainAffection::RedrawingNubling) * GetBoostMagnification(),
+    AddAffection(*drawn,
+                 engine::SaturatingMul(DB::obtainAffection.Get(Global::ObtainAffection::RedrawingNubling),
+                                       GetBoostMagnification()),
                  true);
   } else {
     AddBreederExp(DB::obtainExp.Get(Global::ObtainExp::BornNubling));
@@ -182,15 +186,19 @@ void CollectMarking(DB::Nubling& nubling) { SetFlag(nubling, kNotNewBit); }
 
 void AddAffection(DB::Nubling& nubling, int affection, bool updateNeglect) {
   SaveScope scope;
-  SaveScope::Mark(SaveGroup::Nubling);
+  const int before = nubling.affectionExp;
   const DB::LevelData* next = DB::NextAffectionRow(nubling.affectionLevel);
   if (!next) {
     nubling.affectionExp = 0;
-    return;
+  } else {
+    // Signed: neglect and wrong answers take affection away, without a floor.
+    nubling.affectionExp = std::min(engine::SaturatingAdd(nubling.affectionExp, affection), next->demandExp);
+    if (updateNeglect) {
+      nubling.UpdateNeglectTime();
+      SaveScope::Mark(SaveGroup::Nubling);
+    }
   }
-  nubling.affectionExp += affection;
-  if (nubling.affectionExp >= next->demandExp) nubling.affectionExp = next->demandExp;
-  if (updateNeglect) nubling.UpdateNeglectTime();
+  if (nubling.affectionExp != before) SaveScope::Mark(SaveGroup::Nubling);
 }
 
 bool AddAffection(const std::string& nublingID, int affection, bool updateNeglect) {

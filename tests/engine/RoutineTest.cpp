@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/GameTime.h"
 #include "engine/World.h"
 
 using namespace engine;
@@ -57,6 +59,19 @@ TEST(Routine, WaitsCountWholeFramesFromTheFrameTheyBegin) {
     ASSERT_EQ(frames.size(), 1u) << c.seconds;
     EXPECT_EQ(frames[0], c.expectedFrame) << c.seconds;
   }
+}
+
+TEST(Routine, TimesTooLongToCountAreHeldAtTheLongestWait) {
+  // A content time of any size must neither wrap into the past (resuming at once) nor overflow.
+  for (double seconds : {1e19, 2e21, std::numeric_limits<double>::infinity()})
+    EXPECT_EQ(SecondsToFrames(seconds), kMaxFrames) << seconds;
+  EXPECT_EQ(SecondsToFrames(std::numeric_limits<double>::quiet_NaN()), 0);
+  World world;
+  auto& probe = world.CreateObject("probe").AddComponent<Probe>();
+  std::vector<int64_t> frames;
+  probe.StartRoutine(WaitThenRecord(world, 2e21, frames));
+  world.StepFrames(120);
+  EXPECT_TRUE(frames.empty());
 }
 
 TEST(Routine, DueOnTheSameFrameResumeInStartOrder) {

@@ -42,6 +42,20 @@ TEST_F(Breeder, ExperienceIsCappedAtTheNextDemand) {
   EXPECT_EQ(events.size(), 2u);
 }
 
+TEST_F(Breeder, AHugeGainStillStopsAtTheDemand) {
+  StartAt("Beginner", 50);
+  Inventory::AddBreederExp(INT32_MAX);
+  EXPECT_EQ(Inventory::breederExp(), 100);
+}
+
+TEST_F(Breeder, AGainThatChangesNothingWritesNothing) {
+  StartAt("Beginner", 100);
+  std::filesystem::remove(Store().DocumentPath("BreederExp"));  // so a new write shows
+  Inventory::AddBreederExp(30);
+  EXPECT_FALSE(Store().Exists("BreederExp"));
+  EXPECT_EQ(Inventory::breederExp(), 100);
+}
+
 TEST_F(Breeder, LevelUpNeedsTheWholeDemand) {
   StartAt("Beginner", 99);
   const DB::LevelData* row = nullptr;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/DateTimeText.h"
 #include "player/SaveScope.h"
 #include "tests/player/PlayerFixture.h"
@@ -122,6 +124,73 @@ TEST_F(Currencies, RunningBoostsMultiplyAndEndAtTheirExpiry) {
   EXPECT_EQ(Inventory::GetBoostMagnification(At("2026-12-23T12:31:00Z")), 1);
   EXPECT_EQ(Inventory::GetBoostRemainTime(), 1800);
   EXPECT_EQ(Inventory::expBoost().size(), 2u);
+}
+
+TEST_F(Currencies, CountsAreHeldAtTheLargestIntInsteadOfWrapping) {
+  StartGame();
+  Inventory::AddGem(57);
+  Inventory::AddGem(INT32_MAX);
+  Inventory::AddGem(INT32_MAX);
+  Inventory::AddEgg(Grade::Epic, INT32_MAX);
+  Inventory::AddEgg(Grade::Epic, INT32_MAX);
+  Inventory::AddItem(Global::ItemType::Milk, INT32_MAX);
+  Inventory::AddItem(Global::ItemType::Milk, 1);
+  Inventory::AddBoost(65536, 600);
+  Inventory::AddBoost(65537, 600);
+  Restart();
+  EXPECT_EQ(Inventory::gemRemain(), INT32_MAX);
+  EXPECT_EQ(Inventory::GetEggCount(Grade::Epic), INT32_MAX);
+  EXPECT_EQ(Inventory::eggRemain(), INT32_MAX);  // the total of all grades too
+  EXPECT_EQ(Inventory::itemRemain().at(Global::ItemType::Milk), INT32_MAX);
+  EXPECT_EQ(Inventory::GetBoostMagnification(), INT32_MAX);
+  EXPECT_TRUE(Inventory::UsingGem(INT32_MAX));
+  EXPECT_EQ(Inventory::gemRemain(), 0);
+}
+
+TEST_F(Currencies, NegativeAmountsAreRefusedAndNothingChangesOrIsWritten) {
+  StartGame();
+  struct Case {
+    const char* name;
+    std::function<bool()> refused;  // true when the call reported (or left) no change
+  };
+  const Case cases[] = {
+      {"AddGem -100", [] { Inventory::AddGem(-100); return true; }},
+      {"UsingGem -100", [] { return !Inventory::UsingGem(-100); }},
+      {"UsingGem INT_MIN", [] { return !Inventory::UsingGem(INT32_MIN); }},
+      {"AddEgg -1", [] { Inventory::AddEgg(Grade::Common, -1); return true; }},
+      {"AddItem -3", [] { Inventory::AddItem(Global::ItemType::Milk, -3); return true; }},
+      {"AddBoost time -600", [] { Inventory::AddBoost(2, -600); return true; }},
+      {"AddBoost factor -2", [] { Inventory::AddBoost(-2, 600); return true; }},
+      {"AddBreederExp -40", [] { Inventory::AddBreederExp(-40); return true; }},
+      // Zero changes nothing either, so nothing is written.
+      {"AddGem 0", [] { Inventory::AddGem(0); return true; }},
+      {"UsingGem 0", [] { return Inventory::UsingGem(0); }},
+      {"AddItem 0", [] { Inventory::AddItem(Global::ItemType::Bomb, 0); return true; }},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(c.refused()) << c.name;
+  EXPECT_EQ(Inventory::gemRemain(), 0);
+  EXPECT_EQ(Inventory::eggRemain(), 5);
+  EXPECT_EQ(Inventory::itemRemain().at(Global::ItemType::Milk), 0);
+  EXPECT_TRUE(Inventory::expBoost().empty());
+  EXPECT_EQ(Inventory::breederExp(), 0);
+  for (const char* document : {"GemRemain", "EggRemain", "ItemRemain_Milk", "Exp Boost", "BreederExp"})
+    EXPECT_FALSE(Store().Exists(document)) << document;
+}
+
+TEST_F(Currencies, EggTimersFarFromTheRefillStartAreHeldInRange) {
+  // Full eggs leave the period where it was, however long the player stays away.
+  StartGame();
+  Advance(std::chrono::hours(24 * 365 * 70));
+  EXPECT_EQ(Inventory::eggChargeRemainTime(), INT32_MIN);
+  EXPECT_EQ(Inventory::eggFullChargeTime(), 0);
+}
+
+TEST_F(Currencies, ARefillStartFarInTheFutureLeavesTheNextEggFarOff) {
+  // The clock set back by a century, below the cap.
+  StartWithEggs({{"Common", 1}}, -std::chrono::hours(24 * 365 * 100));
+  EXPECT_EQ(Inventory::eggRemain(), 1);
+  EXPECT_EQ(Inventory::eggChargeRemainTime(), INT32_MAX);
+  EXPECT_EQ(Inventory::eggFullChargeTime(), INT32_MAX);
 }
 
 }  // namespace

@@ -96,6 +96,30 @@ TEST_F(Nublings, AffectionIsCappedAtFullAndResetAtTheTop) {
   Nub::AddAffection("Nobody", 5, true);  // an unknown id changes nothing
 }
 
+TEST_F(Nublings, AffectionLossesAndGainsAreHeldAtTheEndsOfAnInt) {
+  DB::Nubling& n = N("Dustbun");
+  Nub::Collect(n);
+  n.affectionLevel = 2;  // next demand 100
+  n.affectionExp = 10;
+  Nub::AddAffection(n, INT32_MAX, false);
+  EXPECT_EQ(n.affectionExp, 100);
+  Nub::AddAffection(n, INT32_MIN, false);
+  Nub::AddAffection(n, INT32_MIN, false);
+  EXPECT_EQ(n.affectionExp, INT32_MIN);  // losses have no floor, but never wrap into a gain
+}
+
+TEST_F(Nublings, AffectionThatChangesNothingWritesNothing) {
+  DB::Nubling& n = N("Dustbun");
+  Nub::Collect(n);
+  n.affectionLevel = 2;
+  n.affectionExp = 100;  // full
+  std::filesystem::remove(Store().DocumentPath("Inventory_Nubling"));  // so a new write shows
+  Nub::AddAffection(n, 30, false);
+  EXPECT_FALSE(Store().Exists("Inventory_Nubling"));
+  Nub::AddAffection(n, 0, true);  // attention restarts the neglect clock, which is saved
+  EXPECT_TRUE(Store().Exists("Inventory_Nubling"));
+}
+
 TEST_F(Nublings, AffectionLevelUpNeedsFullAffection) {
   DB::Nubling& n = N("Dustbun");
   Nub::Collect(n);

@@ -66,10 +66,29 @@ TEST_F(StateConsole, EachOperationPrintsItsResultInOrder) {
   std::vector<nlohmann::json> results;
   for (size_t i = 0; i + 1 < run.lines.size(); ++i) results.push_back(run.lines[i]["result"]);
   EXPECT_EQ(nlohmann::json(results).dump(), R"([true,false,1,null,0,"Success","AlreadyUsed","Invalid",null,"Common",true])");
-  EXPECT_EQ(run.state()["gem"], 15);  // 10 for Junior, 10 from the coupon, -5
+  EXPECT_EQ(run.state()["gem"], 20);  // 10 for Junior, 10 from the coupon; -5 is refused
   EXPECT_EQ(run.state()["breederLevel"], "Junior");
   EXPECT_EQ(run.state()["coupons"], nlohmann::json({"WELCOME"}));
   EXPECT_EQ(run.state()["clearedStages"], nlohmann::json({"2"}));
+}
+
+TEST_F(StateConsole, CountsStopAtTheLargestIntAndNegativeAmountsChangeNothing) {
+  const ConsoleRun run = Console({"AddGem", "57", ",", "AddGem", "2147483647", ",", "AddGem", "2147483647", ",", "UsingGem",
+                                  "-2147483648", ",", "UsingGem", "-100", ",", "AddEgg", "Rare", "-3", ",", "AddItem",
+                                  "Bomb", "-1", ",", "AddBreederExp", "-5", ",", "UsingEgg", "Common", ",", "advance",
+                                  "-2147483647"});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  std::vector<nlohmann::json> results;
+  for (size_t i = 0; i + 1 < run.lines.size(); ++i) results.push_back(run.lines[i]["result"]);
+  EXPECT_EQ(nlohmann::json(results).dump(), R"([null,null,null,false,false,null,null,null,true,null])");
+  EXPECT_EQ(run.state()["gem"], 2147483647);
+  EXPECT_EQ(run.state()["eggs"]["Rare"], 0);
+  EXPECT_EQ(run.state()["items"]["Bomb"], 0);
+  EXPECT_EQ(run.state()["breederExp"], 0);
+  // The clock set back 68 years: the next egg is as far off as an int can say, not overdue.
+  EXPECT_EQ(run.state()["eggChargeRemainTime"], 2147483647);
+  EXPECT_EQ(run.state()["eggFullChargeTime"], 2147483647);
+  EXPECT_EQ(Console({"show"}).state()["gem"], 2147483647);
 }
 
 TEST_F(StateConsole, TheSaveCarriesOverToTheNextRun) {
