@@ -27,23 +27,23 @@ Room* RequireRoom(const TableRow& row, size_t column, std::string_view what) {
 }
 
 // Columns first..first+9 of a level or coupon row, in the tables' order: gems, the four egg grades,
-// then milk, bombs, health drinks and shoes.
+// then milk, bombs, health drinks and shoes. Rewards are grants, so none may be negative.
 template <class Rewards>
 void ReadRewards(const TableRow& row, size_t first, Rewards& r) {
-  r.rewardGem = row.StrictInt(first, "rewardGem");
-  r.rewardCommonEgg = row.StrictInt(first + 1, "rewardCommonEgg");
-  r.rewardRareEgg = row.StrictInt(first + 2, "rewardRareEgg");
-  r.rewardEpicEgg = row.StrictInt(first + 3, "rewardEpicEgg");
-  r.rewardLegendEgg = row.StrictInt(first + 4, "rewardLegendEgg");
-  r.rewardMilk = row.StrictInt(first + 5, "rewardMilk");
-  r.rewardBomb = row.StrictInt(first + 6, "rewardBomb");
-  r.rewardHealthDrink = row.StrictInt(first + 7, "rewardHealthDrink");
-  r.rewardShoes = row.StrictInt(first + 8, "rewardShoes");
+  r.rewardGem = row.StrictCount(first, "rewardGem");
+  r.rewardCommonEgg = row.StrictCount(first + 1, "rewardCommonEgg");
+  r.rewardRareEgg = row.StrictCount(first + 2, "rewardRareEgg");
+  r.rewardEpicEgg = row.StrictCount(first + 3, "rewardEpicEgg");
+  r.rewardLegendEgg = row.StrictCount(first + 4, "rewardLegendEgg");
+  r.rewardMilk = row.StrictCount(first + 5, "rewardMilk");
+  r.rewardBomb = row.StrictCount(first + 6, "rewardBomb");
+  r.rewardHealthDrink = row.StrictCount(first + 7, "rewardHealthDrink");
+  r.rewardShoes = row.StrictCount(first + 8, "rewardShoes");
 }
 
 LevelData* ReadLevelRow(const TableRow& row) {
   auto* level = Make<LevelData>();
-  level->demandExp = row.StrictInt(1, "demandExp");
+  level->demandExp = row.StrictCount(1, "demandExp");
   ReadRewards(row, 2, *level);
   return level;
 }
@@ -227,7 +227,7 @@ void TableLoader::LoadObtainExp() {
   const auto table = Read(names::obtainExpTable);
   ForEachRow(names::obtainExpTable, table, [&](const TableRow& row) {
     const auto key = row.StrictEnum<Global::ObtainExp>(0, "ObtainExp", Global::NameCase::Exact);
-    AddUnique(row, obtainExp, key, row.StrictInt(1, "amount"), "ObtainExp");
+    AddUnique(row, obtainExp, key, row.StrictCount(1, "amount"), "ObtainExp");
   });
 }
 
@@ -291,10 +291,10 @@ void TableLoader::LoadShopItems(const std::string& tabName) {
     item.itemID = row.Text(0);
     item.iconPath = row.Text(1);
     item.itemType = row.StrictEnum<ShopItem::Type>(2, "ShopItem.Type", Global::NameCase::Exact);
-    item.itemCount = row.StrictInt(3, "itemCount");
-    item.bonusCount = row.StrictInt(4, "bonusCount");
+    item.itemCount = row.StrictCount(3, "itemCount");
+    item.bonusCount = row.StrictCount(4, "bonusCount");
     item.priceType = row.StrictEnum<ShopItem::PriceType>(5, "ShopItem.PriceType", Global::NameCase::Exact);
-    item.price = row.StrictInt(6, "price");
+    item.price = row.StrictCount(6, "price");
     item.isSale = row.StrictBool(7, "isSale");
     shopItems.GetOrAdd(tabName).push_back(std::move(item));
   });

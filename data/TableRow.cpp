@@ -46,6 +46,12 @@ int TableRow::StrictInt(size_t column, std::string_view what) const {
   Fail(Describe(column, what) + " must be a whole number, not \"" + text + "\"");
 }
 
+int TableRow::StrictCount(size_t column, std::string_view what) const {
+  const int value = StrictInt(column, what);
+  if (value < 0) Fail("negative " + std::string(what));
+  return value;
+}
+
 float TableRow::StrictFloat(size_t column, std::string_view what) const {
   const std::string& text = Required(column, what);
   if (auto value = ParseNumber<float>(text)) return *value;

@@ -30,6 +30,8 @@ class TableRow {
   std::string Text(size_t column) const;
 
   int StrictInt(size_t column, std::string_view what) const;
+  // A strict whole number of zero or more: prices, counts and rewards ("negative price" otherwise).
+  int StrictCount(size_t column, std::string_view what) const;
   float StrictFloat(size_t column, std::string_view what) const;
   bool StrictBool(size_t column, std::string_view what) const;  // "True" / "False", any case
   // A float, or none when the column is absent or unreadable.

@@ -200,6 +200,20 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTable{"DB/Shop Gem", "i,p,t,c,b,pt,p,s\nG,x,Gem,1,0,Ad,0,yes\n", "DB/Shop Gem:2: column 7 (isSale)"},
         BrokenTable{"DB/Shop Egg", "i,p,t,c,b,pt,p,s\nG,x,Gem,1,0,Free,0,True\n", "DB/Shop Egg:2: column 5"},
         BrokenTable{"DB/Shop Item", std::string("i\n") + std::string(40000, 'x') + "\n", "DB/Shop Item:2:"},
+        // Prices, counts, bonuses and rewards are never negative; only affection amounts are signed.
+        BrokenTable{"DB/Shop Gem", "i,p,t,c,b,pt,p,s\nG,x,Gem,1,0,Gem,-5,False\n", "DB/Shop Gem:2: negative price"},
+        BrokenTable{"DB/Shop Item", "i,p,t,c,b,pt,p,s\nM,x,Milk,-1,0,Ad,0,False\n", "DB/Shop Item:2: negative itemCount"},
+        BrokenTable{"DB/Shop Egg", "i,p,t,c,b,pt,p,s\nE,x,Rare,1,-2147483648,Ad,0,False\n",
+                    "DB/Shop Egg:2: negative bonusCount"},
+        BrokenTable{"DB/Shop Care", "i,p,t,c,b,pt,p,s\nOwl,x,Care,3600,0,Gem,-1,False\n", "DB/Shop Care:2: negative price"},
+        BrokenTable{"DB/Coupon", "id,g,c,r,e,l,m,b,h,s\nFREE,1,0,0,0,0,0,0,0,-3\n", "DB/Coupon:2: negative rewardShoes"},
+        BrokenTable{"DB/Exp Table", "l,d,g,c,r,e,l,m,b,h,s\nBeginner,0,0,0,0,0,-1,0,0,0,0\n",
+                    "DB/Exp Table:2: negative rewardLegendEgg"},
+        BrokenTable{"DB/Exp Table", "l,d,g,c,r,e,l,m,b,h,s\nBeginner,-100,0,0,0,0,0,0,0,0,0\n",
+                    "DB/Exp Table:2: negative demandExp"},
+        BrokenTable{"DB/Affection Table", "l,d,g,c,r,e,l,m,b,h,s\n0,0,-10,0,0,0,0,0,0,0,0\n",
+                    "DB/Affection Table:2: negative rewardGem"},
+        BrokenTable{"DB/Obtain Exp Table", "k,v\nPlayPuzzle,-10\n", "DB/Obtain Exp Table:2: negative amount"},
         BrokenTable{"Localization/Phrases", std::nullopt, "Localization/Phrases: the phrase table is missing"},
         BrokenTable{"Localization/Phrases", "name,Korean\nA,1\nA,2\n", "Localization/Phrases:3: phrase \"A\" is listed twice"}));
 

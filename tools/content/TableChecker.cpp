@@ -8,6 +8,7 @@
 #include "data/DB.h"
 #include "data/EnumNames.h"
 #include "engine/Quoted.h"
+#include "engine/Saturating.h"
 
 namespace names = ContentNames;
 
@@ -200,14 +201,15 @@ void TableChecker::CheckShop() {
     }
     for (const DB::ShopItem& item : *items) {
       const int line = lines_.Find(table, 0, item.itemID);
+      const int granted = engine::SaturatingAdd(item.itemCount, item.bonusCount);
       const std::string what = "item " + Quoted(item.itemID);
       if (!seen.insert(item.itemID).second) Problem(table, line, what + " is listed twice, so its phrases would be shared");
       if (item.itemType == Type::AffectionBoost) Problem(table, line, what + ": an AffectionBoost does nothing when taken");
-      if (item.itemType == Type::Care && item.itemCount + item.bonusCount <= 0)
+      if (item.itemType == Type::Care && granted <= 0)
         Problem(table, line, what + ": a care service needs a positive length in seconds");
       if (item.itemType == Type::ExpBoost && (item.itemCount < 2 || item.bonusCount <= 0))
         Problem(table, line, what + ": an ExpBoost needs a factor of 2 or more and a positive duration");
-      if (item.itemType != Type::Care && item.itemType != Type::ExpBoost && item.itemCount + item.bonusCount <= 0)
+      if (item.itemType != Type::Care && item.itemType != Type::ExpBoost && granted <= 0)
         Problem(table, line, what + " grants nothing");
       if (item.priceType == DB::ShopItem::PriceType::Gem && item.price <= 0)
         Problem(table, line, what + ": a gem price must be positive");
