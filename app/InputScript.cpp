@@ -1,5 +1,6 @@
 #include "app/InputScript.h"
 
+#include <cstdio>
 #include <sstream>
 
 #include "engine/Application.h"
@@ -48,6 +49,15 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         return std::nullopt;
       }
       step.numbers.push_back(v);
+    }
+    // wait and drag end in a time; one the frame clock cannot count would wrap or be skipped.
+    if ((step.command == "wait" || step.command == "drag") &&
+        !(step.numbers.back() >= 0 && step.numbers.back() <= engine::kMaxSeconds)) {
+      char reason[96];
+      std::snprintf(reason, sizeof reason, "%s time %g is outside 0..%g seconds", step.command.c_str(),
+                    static_cast<double>(step.numbers.back()), engine::kMaxSeconds);
+      error = std::to_string(lineNo) + ": " + reason;
+      return std::nullopt;
     }
     if (shape->text) {
       std::getline(words >> std::ws, step.text);

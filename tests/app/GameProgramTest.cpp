@@ -132,6 +132,14 @@ TEST_F(GameProgram, TheGalleryPicturesEveryWidget) {
     EXPECT_GT(picture.Share(accent), 0.005) << accent.r << "," << accent.g << "," << accent.b;
 }
 
+TEST_F(GameProgram, AScriptTimeTheFrameClockCannotCountStopsTheStartWithItsLine) {
+  for (const char* line : {"wait 2e21", "wait 1e19", "wait -1", "drag 0 0 10 10 1e30"}) {
+    EXPECT_EQ(Game({"--script", Script(std::string("wait 1\n") + line + "\nquit\n").string()}), 2) << line;
+    EXPECT_NE(output.find("script.txt:2: " + std::string(line).substr(0, 4)), std::string::npos) << output;
+    EXPECT_NE(output.find("is outside 0.."), std::string::npos) << output;
+  }
+}
+
 TEST_F(GameProgram, AScriptSendingTheGameToTheBackgroundSavesAndRemindsOfTheEggs) {
   // A player two eggs short: the refill has 40 minutes to go.
   ASSERT_EQ(Run(NUBLING_STATE_TOOL, {"--save-dir", save.string(), "--clock", "2026-12-23T09:00:00Z", "UsingEgg", "Common",
