@@ -85,6 +85,14 @@ std::optional<TileState> ParseStateNameOrNumber(std::string_view text) {
   return std::nullopt;
 }
 
+// The colours random tiles can take; "Empty" in the list drops holes, not a colour.
+size_t DistinctColours(const std::vector<TileType>& list) {
+  std::vector<TileType> seen;
+  for (TileType colour : list)
+    if (colour != TileType::Empty && std::find(seen.begin(), seen.end(), colour) == seen.end()) seen.push_back(colour);
+  return seen.size();
+}
+
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 bool EndsWith(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
@@ -102,8 +110,12 @@ class StageReader {
       if (!ReadRecord(record.fields)) return StageFileError{error_};
     }
     if (data_.columns == 0) return Error(1, "the stage has no \"Puzzle Size\"");
-    // Refills draw their colours from the list, so a stage cannot go without one.
+    // Refills draw their colours from the list, so a stage cannot go without one; with fewer than
+    // three colours every refill makes a new line of three and the cascade never ends.
     if (data_.ableTileTypes.empty()) return Error(1, "the stage has no \"Tile List\" colour");
+    if (const size_t colours = DistinctColours(data_.ableTileTypes); colours < 3)
+      return Error(tileListLine_, "the \"Tile List\" has " + std::to_string(colours) +
+                                      " distinct colour(s); matches never stop with fewer than three");
     if (std::optional<StageFileError> belts = CheckConveyorBelts(data_)) return *belts;
     return std::move(data_);
   }
@@ -151,6 +163,7 @@ class StageReader {
   }
 
   bool ReadTileList(const std::vector<std::string>& fields) {
+    tileListLine_ = line_;
     for (size_t i = 1; i < fields.size(); ++i)
       if (!IsBlank(fields[i]))
         if (auto colour = ParseListedColour(fields[i])) data_.ableTileTypes.push_back(*colour);
@@ -172,6 +185,10 @@ class StageReader {
       if (IsBlank(key) || IsBlank(value)) continue;
       std::optional<MissionType> type = Global::ParseEnum<MissionType>(key);
       if (!type && ParseInt(key)) type = MissionType::Normal;
+      // A typed Normal mission (the key "Normal" or a number) gets no colour: it would count tiles of
+      // the colour Empty, which never pop, and the stage could never be won.
+      if (type == MissionType::Normal)
+        return Fail("mission key " + Quoted(key) + " names no colour, so no tile ever counts for it");
       if (type) {
         StageTypedMission mission{*type, value == "All", 0};
         if (!mission.isAllClear) mission.count = ParseInt(value).value_or(0);
@@ -235,6 +252,12 @@ class StageReader {
       }
       if (token == "NotDrag") cell.notDrag = true;
     }
+    // Ice or stone without hit points is gone before the first move, and a mission on it is won.
+    const bool makesTile = !cell.isHole() && (!cell.isNull || cell.fixedSpawn);
+    const bool hard = cell.state == TileState::Ice || cell.state == TileState::Stone;
+    if (makesTile && hard && cell.brokenHP <= 0)
+      return Fail(std::string(puzzle::Name(cell.state)) + " needs at least 1 hit point, not " +
+                  std::to_string(cell.brokenHP) + ": " + Quoted(text));
     // Every hole shares one placeholder, which must stay a plain hole.
     bool decorated = cell.state != TileState::Empty || cell.special != SpecialTileType::Normal || hpToken ||
                      cell.isTransformTile;
@@ -297,6 +320,7 @@ class StageReader {
   std::string_view text_;
   StageData data_;
   int line_ = 0;
+  int tileListLine_ = 1;
   int rowsRead_ = 0;
   std::string error_;
 };

@@ -45,7 +45,7 @@ TEST(BoardBuild, LookupsOutsideTheBoardAreNull) {
 
 TEST(BoardBuild, HolesShareAnUntouchedPlaceholder) {
   PuzzleTestStage stage(
-      "Puzzle Size,3,3\nTile List,Muffin,Cake\nMove,5\nMission,Fruit,5\n"
+      "Puzzle Size,3,3\nTile List,Muffin,Cake,Candy\nMove,5\nMission,Fruit,5\n"
       "Empty+Stone+3,Empty+Ice,Muffin\nCake,Muffin,Cake\nMuffin,Cake,Muffin\n");
   PuzzleTile* hole = stage.tile(0, 0);
   ASSERT_TRUE(PuzzleTile::IsPlaceholder(hole));
@@ -60,7 +60,7 @@ TEST(BoardBuild, HolesShareAnUntouchedPlaceholder) {
 
 TEST(BoardBuild, HolesAtTheTopMoveTheEntrance) {
   PuzzleTestStage stage(
-      "Puzzle Size,3,4\nTile List,Muffin\nMove,5\nMission,Fruit,5\n"
+      "Puzzle Size,3,4\nTile List,Muffin,Cake,Candy\nMove,5\nMission,Fruit,5\n"
       "Empty,Empty,Null\nMuffin,Empty,Null\nNull,Null,Entrance\nNull,Null,Null\n");
   PuzzleManager& board = stage.board();
   EXPECT_EQ(board.GetLine(0)->entranceIndex, 0);  // one hole
@@ -81,7 +81,7 @@ TEST(BoardBuild, NullCellsFillByFalling) {
 
 TEST(BoardBuild, InvisibleCellsReadBack) {
   PuzzleTestStage stage(
-      "Puzzle Size,3,3\nTile List,Muffin,Cake\nMove,5\nMission,Fruit,5\n"
+      "Puzzle Size,3,3\nTile List,Muffin,Cake,Candy\nMove,5\nMission,Fruit,5\n"
       "Muffin+Invisible,Cake,Muffin\nCake,Muffin,Cake\nMuffin,Cake,Muffin\n");
   EXPECT_EQ(stage.cell(0, 0), "Muffin+Invisible");
   EXPECT_FALSE(stage.tile(0, 0)->isDamagable());

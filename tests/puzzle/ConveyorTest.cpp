@@ -122,7 +122,7 @@ TEST(Conveyor, CarriedTilesAreCheckedForMatchesWhenTheyLand) {
 }
 
 TEST(Conveyor, BeltsThatDoNotCloseAreLoadErrors) {
-  const std::string head = "Puzzle Size,3,3\nTile List,Muffin\n";
+  const std::string head = "Puzzle Size,3,3\nTile List,Muffin,Cake,Candy\n";
   struct Case {
     std::string rows;
     std::string error;

@@ -52,7 +52,7 @@ TEST(StageFile, FieldsPastTheLastColumnAreIgnored) {
 
 TEST(StageFile, CellTokensCombine) {
   StageData stage;
-  ASSERT_TRUE(Read("Puzzle Size,3,4\nTile List,Muffin\n"
+  ASSERT_TRUE(Read("Puzzle Size,3,4\nTile List,Muffin,Cake,Candy\n"
                    "Stone+3,Empty,Null+FixedSpawn+Ice\n"
                    "Muffin+Horizontal+Transform,Invisible,ForcePang_SpecialFood\n"
                    "Cake+Ice+1,NotDrag+Entrance,ForcePang_6\n",
@@ -78,7 +78,7 @@ TEST(StageFile, CellTokensCombine) {
 
 TEST(StageFile, BoardObjectTokens) {
   StageData stage;
-  ASSERT_TRUE(Read("Puzzle Size,5,5\nTile List,Muffin\n"
+  ASSERT_TRUE(Read("Puzzle Size,5,5\nTile List,Muffin,Cake,Candy\n"
                    "HindranceRight+Hindrance_Up+HindranceSideways,Conveyor_Right,Conveyor_Down,Dish_5,Dish_5_x\n"
                    "Ticket_2_2,Conveyor_Up,Conveyor_Left,Ticket_1_3_Fake\n"
                    ",,,,Conveyor_Down\n"
@@ -107,17 +107,16 @@ TEST(StageFile, BoardObjectTokens) {
 TEST(StageFile, Missions) {
   StageData stage;
   ASSERT_TRUE(Read("Puzzle Size,3,3\nTile List,Muffin,Muffin,Cake,Candy\n"
-                         "Mission,Ice,All,Stone,x,Fruit,20,,5,Fruit,15,RandomBox,4,7,3\n", stage));
+                         "Mission,Ice,All,Stone,x,Fruit,20,,5,Fruit,15,RandomBox,4\n", stage));
   ASSERT_EQ(stage.missions.size(), 1u);
   const StageMissionRecord& record = stage.missions[0];
-  ASSERT_EQ(record.typed.size(), 4u);
+  ASSERT_EQ(record.typed.size(), 3u);
   EXPECT_EQ(record.typed[0].type, MissionType::Ice);
   EXPECT_TRUE(record.typed[0].isAllClear);
   EXPECT_EQ(record.typed[1].type, MissionType::Stone);  // a count that is not a number is 0
   EXPECT_EQ(record.typed[1].count, 0);
   EXPECT_EQ(record.typed[2].type, MissionType::RandomBox);
   EXPECT_EQ(record.typed[2].count, 4);
-  EXPECT_EQ(record.typed[3].type, MissionType::Normal);  // a numeric key
   EXPECT_EQ(record.colourCounts, (std::vector<int>{20, 15}));
   // The repeated muffin weighs draws but is one colour for the missions.
   EXPECT_EQ(record.colours, (std::vector<TileType>{TileType::Muffin, TileType::Cake, TileType::Candy}));
@@ -125,8 +124,8 @@ TEST(StageFile, Missions) {
 
 TEST(StageFile, TileListSkipsWhatIsNoColour) {
   StageData stage;
-  ASSERT_TRUE(Read("Puzzle Size,2,2\nTile List,Muffin,Pizza,,2,99\n", stage));
-  EXPECT_EQ(stage.ableTileTypes, (std::vector<TileType>{TileType::Muffin, TileType::Cake}));
+  ASSERT_TRUE(Read("Puzzle Size,2,2\nTile List,Muffin,Pizza,,2,99,Candy\n", stage));
+  EXPECT_EQ(stage.ableTileTypes, (std::vector<TileType>{TileType::Muffin, TileType::Cake, TileType::Candy}));
 }
 
 TEST(StageFile, StageNumbersHaveAtLeastFourDigits) {
@@ -153,7 +152,7 @@ TEST_P(StageFileErrors, StopTheLoadWithFileAndLine) { EXPECT_EQ(ErrorOf(GetParam
 INSTANTIATE_TEST_SUITE_P(
     Broken, StageFileErrors,
     testing::Values(
-        BrokenStage{"Tile List,Muffin\nMuffin\n", "Stage.csv:2: board row before \"Puzzle Size\""},
+        BrokenStage{"Tile List,Muffin,Cake,Candy\nMuffin\n", "Stage.csv:2: board row before \"Puzzle Size\""},
         BrokenStage{"Puzzle Size,three,3\n", "Stage.csv:1: \"Puzzle Size\" needs two integers, X and Y"},
         BrokenStage{"Puzzle Size,3\n", "Stage.csv:1: \"Puzzle Size\" needs two integers, X and Y"},
         BrokenStage{"Puzzle Size,3,1\n", "Stage.csv:1: \"Puzzle Size\" 3 x 1 is outside 1..32 columns and 2..32 rows"},
@@ -186,12 +185,28 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenStage{"Puzzle Size,2,2\nTile List,Muffin\nTicket_3_1\n", "Stage.csv:3: ticket \"Ticket_3_1\" leaves the board"},
         BrokenStage{"Puzzle Size,2,2\nTile List,Muffin\nMuffin\nEntrance\n",
                     "Stage.csv:4: \"Entrance\" on the last row would leave the column"},
-        BrokenStage{"Tile List,Muffin\n", "Stage.csv:1: the stage has no \"Puzzle Size\""},
-        BrokenStage{"Puzzle Size,2,2\nMuffin\n", "Stage.csv:1: the stage has no \"Tile List\" colour"}));
+        BrokenStage{"Tile List,Muffin,Cake,Candy\n", "Stage.csv:1: the stage has no \"Puzzle Size\""},
+        BrokenStage{"Puzzle Size,2,2\nMuffin\n", "Stage.csv:1: the stage has no \"Tile List\" colour"},
+        BrokenStage{"Puzzle Size,2,2\nTile List,Muffin\nMove,5\n",
+                    "Stage.csv:2: the \"Tile List\" has 1 distinct colour(s); matches never stop with fewer than three"},
+        BrokenStage{"Puzzle Size,2,2\nTile List,Muffin,Muffin,Cake,Empty\n",
+                    "Stage.csv:2: the \"Tile List\" has 2 distinct colour(s); matches never stop with fewer than three"},
+        // A typed Normal mission has no colour and could never be completed.
+        BrokenStage{"Puzzle Size,2,2\nTile List,Muffin,Cake,Candy\nMission,-72,2\n",
+                    "Stage.csv:3: mission key \"-72\" names no colour, so no tile ever counts for it"},
+        BrokenStage{"Puzzle Size,2,2\nTile List,Muffin,Cake,Candy\nMission,Fruit,5,Normal,All\n",
+                    "Stage.csv:3: mission key \"Normal\" names no colour, so no tile ever counts for it"},
+        // Ice or stone without hit points would be gone before the first move.
+        BrokenStage{"Puzzle Size,2,2\nTile List,Muffin,Cake,Candy\nMuffin,Ice+0\n",
+                    "Stage.csv:3: Ice needs at least 1 hit point, not 0: \"Ice+0\""},
+        BrokenStage{"Puzzle Size,2,2\nTile List,Muffin,Cake,Candy\nMuffin\nStone+-1\n",
+                    "Stage.csv:4: Stone needs at least 1 hit point, not -1: \"Stone+-1\""},
+        BrokenStage{"Puzzle Size,2,2\nTile List,Muffin,Cake,Candy\nNull+FixedSpawn+Ice+0\n",
+                    "Stage.csv:3: Ice needs at least 1 hit point, not 0: \"Null+FixedSpawn+Ice+0\""}));
 
 TEST(StageFile, NeverCrashesOnGarbage) {
   // Every byte value, stray quotes and separators: the reader answers, loaded or not.
-  std::string garbage = "Puzzle Size,4,4\nTile List,Muffin\n";
+  std::string garbage = "Puzzle Size,4,4\nTile List,Muffin,Cake,Candy\n";
   for (int i = 0; i < 256; ++i) garbage += static_cast<char>(i);
   garbage += "\n+,+++,_,Conveyor_,Ticket__,Dish___,ForcePang_,Hindrance\n";
   auto result = ReadStageFile(garbage, "Stage.csv");
