@@ -4,6 +4,7 @@
 
 #include "data/ContentNames.h"
 #include "engine/Csv.h"
+#include "engine/Quoted.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ LocalizationGenerator::Result LocalizationGenerator::Generate(std::string_view s
   const engine::CsvTable sheet = engine::ReadCsv(sheetText);
   if (sheet.error) return ContentError{std::string(sheetPath), sheet.error->line, sheet.error->message};
   std::vector<PhraseRow> rows;
+  // The phrase table takes each name once, so a repeat is refused here, naming both lines.
+  std::unordered_map<std::string, const engine::CsvRecord*> madeBy;
   for (size_t i = 1; i < sheet.records.size(); ++i) {
     const engine::CsvRecord& line = sheet.records[i];
     const std::string& id = line.fields.front();
@@ -38,7 +41,16 @@ LocalizationGenerator::Result LocalizationGenerator::Generate(std::string_view s
       if (!text)
         return ContentError{std::string(sheetPath), line.line,
                             "column " + std::to_string(entry.dataIndex) + " for \"" + entry.name + "\" is missing"};
-      rows.push_back({ReplaceAll(entry.name, "{id}", id), *text});
+      std::string name = ReplaceAll(entry.name, "{id}", id);
+      const auto [first, isNew] = madeBy.emplace(name, &line);
+      if (!isNew) {
+        const engine::CsvRecord& earlier = *first->second;
+        const std::string cause = earlier.fields.front() == id ? ": the id " + engine::Quoted(id) + " repeats" : "";
+        return ContentError{std::string(sheetPath), line.line,
+                            "the phrase " + engine::Quoted(name) + " would be made twice, by line " +
+                                std::to_string(earlier.line) + " and by this line" + cause};
+      }
+      rows.push_back({std::move(name), *text});
     }
   }
   return rows;

@@ -111,6 +111,23 @@ TEST(Generator, AMissingColumnNamesTheLine) {
   EXPECT_EQ(std::get<ContentError>(result).ToString(), "Texts:3: column 1 for \"Nubling {id}\" is missing");
 }
 
+TEST(Generator, APhraseMadeTwiceNamesBothLines) {
+  // The game refuses a phrase table that lists a name twice, so the sheet is refused first.
+  struct Case {
+    std::string sheet;
+    std::vector<LocalizationGenerator::Entry> entries;
+    std::string error;
+  };
+  for (const Case& c : {Case{"id,name\nA,에이\nB,비\nA,또\n", {{"Nubling {id}", 1}},
+                             "Texts:4: the phrase \"Nubling A\" would be made twice, by line 2 and by this line: the id \"A\" repeats"},
+                        Case{"id,name\nA,에이\nB,비\n", {{"Title", 1}},
+                             "Texts:3: the phrase \"Title\" would be made twice, by line 2 and by this line"}}) {
+    auto result = LocalizationGenerator::Generate("Texts", c.sheet, c.entries);
+    ASSERT_TRUE(std::holds_alternative<ContentError>(result)) << c.error;
+    EXPECT_EQ(std::get<ContentError>(result).ToString(), c.error);
+  }
+}
+
 TEST(Generator, MergeUpdatesInPlaceAndAppendsNewPhrases) {
   const std::string table = "name,Korean,note\nNubling A,옛 이름,keep me\nOther,그대로,\n";
   auto merged = LocalizationGenerator::Merge("t", table, {{"Nubling B", " 비 "}, {"Nubling A", "새 이름"}});
