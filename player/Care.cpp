@@ -97,7 +97,8 @@ bool NublingCare() {
       if (nubling->affectionExp >= demand) break;
       const DateTime start = std::max(nubling->neglectStartTime, state.careBuyTime);
       const int magnification = GetBoostMagnification(start);
-      const int gain = engine::SaturatingMul(DB::obtainAffection.Get(Global::ObtainAffection::CareNubling), magnification);
+      const int gain =
+          engine::SaturatingMul(DB::obtainAffection.Get(Global::ObtainAffection::CareNubling), magnification);
       AddAffection(*nubling, gain, false);
       AddNublingCareLog(*nubling, gain);
       AddBreederExp(engine::SaturatingMul(DB::obtainExp.Get(Global::ObtainExp::CareNubling), magnification));

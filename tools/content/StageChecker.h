@@ -8,9 +8,10 @@
 #include "tools/content/TableLines.h"
 
 // Every stage of the stage list: its file exists and reads through the puzzle's own stage reader,
-// and what the reader accepts but the game cannot play is reported — missions that never count
-// down or are clear before the first move, dishes off the board or on top of each other, belts
-// that turn back or carry holes, tickets over cells that can never pop, walls facing the edge.
+// and what the reader accepts but the game cannot play is reported — boards too tall for their
+// colours to come to rest, missions that never count down or are clear before the first move,
+// dishes off the board or on top of each other, belts that turn back or carry holes, tickets over
+// cells that can never pop, walls facing the edge.
 class StageChecker {
  public:
   StageChecker(const ContentFolder& folder, TableLines& lines, ContentReport& report)
