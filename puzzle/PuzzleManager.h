@@ -188,6 +188,16 @@ class PuzzleManager : public engine::Component {
   // in a cell this tile must pass, and neither could ever move again. They trade cells instead: the
   // tile above takes the nearer cell, the one below moves on to the farther. True when they did.
   bool TakeOvertakenCell(PuzzleTile* tile, PuzzleTile* below);
+  // Whether `tile` holds still this step for `priority`, which is bound for the same point. Waits
+  // must never close a circle: whoever holds up `priority`, and so on, may in the end be held up by
+  // `tile` itself, and then none of them would ever move again. When the circle closes with a tile
+  // stuck right behind `tile` on its way, the two trade the rest of their ways as the order of the
+  // way demands (`tile`, in front, goes on where the one behind was bound) and move from the next
+  // step; when it closes otherwise, `tile` goes on without waiting.
+  bool HoldsFor(PuzzleTile* tile, PuzzleTile* priority);
+  // `behind` follows `front` along a stretch of the same way: from the first point of `front`'s way
+  // that `behind` passes too, each takes the other's way on, and the other's cell. True when they did.
+  bool TradeWays(PuzzleTile* behind, PuzzleTile* front);
 
   // ---- the end of the stage ----
   void OnGameClear();

@@ -463,8 +463,11 @@ bool PuzzleManager::IsExistPriorityTile(PuzzleTile* tile, PuzzleTile*& priorityT
     // A tile above this one in its own column can never pass it: waiting for it would hold both
     // for good.
     if (std::fabs(t->position.x - tile->position.x) <= tileSize * 0.5f && t->position.y > tile->position.y) continue;
-    // Bound for the same point by another path: it goes first.
-    if (passes(t, bound) && !passes(t, tile->lastWaypoint)) {
+    // Bound for the same point by another path, and on through the cell this one stops in: this
+    // one would stand in its way for good, so it goes first. Whether it is bound for a lower row
+    // says nothing when the two part further on, in other columns; waiting for it then may close a
+    // circle of tiles that each wait for the next.
+    if (passes(t, bound) && !passes(t, tile->lastWaypoint) && passes(t, tile->cellPosition())) {
       priorityTile = t;
       return true;
     }
@@ -476,15 +479,52 @@ bool PuzzleManager::TakeOvertakenCell(PuzzleTile* tile, PuzzleTile* below) {
   if (below->isAnimating() || !below->isOnBoard() || !tile->isOnBoard() || below->parentLine != tile->parentLine ||
       below->index >= tile->index)
     return false;
-  const engine::Vec3 passed = below->cellPosition();
-  auto at = std::find(tile->waypoints.begin(), tile->waypoints.end(), passed);
-  if (at == tile->waypoints.end()) return false;
-  PuzzleLine* line = tile->parentLine;
-  const int nearer = below->index, farther = tile->index;
-  below->waypoints.assign(at + 1, tile->waypoints.end());
-  tile->waypoints.erase(at + 1, tile->waypoints.end());
-  line->SetLine(tile, nearer);
-  line->SetLine(below, farther);
+  return TradeWays(tile, below);
+}
+
+bool PuzzleManager::HoldsFor(PuzzleTile* tile, PuzzleTile* priority) {
+  // Each tile remembers what held it up on its last step; a circle of them stays closed for good.
+  PuzzleTile* last = nullptr;
+  PuzzleTile* holder = priority;
+  for (size_t steps = BoardTiles().size(); holder && holder != tile && steps > 0; --steps) {
+    last = holder;
+    holder = holder->heldBy_.get();
+  }
+  if (holder != tile || !last) {
+    tile->HeldBy(priority, false);
+    return true;
+  }
+  if (!last->heldBehind_ || !TradeWays(last, tile)) return false;
+  tile->HeldBy(nullptr, false);
+  return true;
+}
+
+bool PuzzleManager::TradeWays(PuzzleTile* behind, PuzzleTile* front) {
+  if (!behind->isOnBoard() || !front->isOnBoard()) return false;
+  auto passedByBehind = [&](engine::Vec3 point) {
+    return std::find(behind->waypoints.begin(), behind->waypoints.end(), point);
+  };
+  // Where they part: the first point still ahead of the tile in front that the one behind passes
+  // too, or the cell it rests in.
+  auto frontUpTo = front->waypoints.begin();
+  auto behindAt = behind->waypoints.end();
+  for (; frontUpTo != front->waypoints.end() && behindAt == behind->waypoints.end(); ++frontUpTo)
+    behindAt = passedByBehind(*frontUpTo);
+  if (behindAt == behind->waypoints.end()) {
+    if (!front->waypoints.empty()) return false;
+    behindAt = passedByBehind(front->cellPosition());
+    if (behindAt == behind->waypoints.end()) return false;
+  }
+  std::vector<engine::Vec3> frontWay(front->waypoints.begin(), frontUpTo);
+  frontWay.insert(frontWay.end(), behindAt + 1, behind->waypoints.end());
+  behind->waypoints.erase(behindAt + 1, behind->waypoints.end());
+  behind->waypoints.insert(behind->waypoints.end(), frontUpTo, front->waypoints.end());
+  front->waypoints = std::move(frontWay);
+  PuzzleLine* frontLine = front->parentLine;
+  PuzzleLine* behindLine = behind->parentLine;
+  const int frontIndex = front->index, behindIndex = behind->index;
+  frontLine->SetLine(behind, frontIndex);
+  behindLine->SetLine(front, behindIndex);
   return true;
 }
 

@@ -181,6 +181,7 @@ void PuzzleTile::UpdateMotion() {
     isMoving = false;
     return;
   }
+  HeldBy(nullptr, false);
   if (animationCount > 0 || !isAlive) return;
   engine::Vec3 target = waypoints.empty() ? cellPosition() : waypoints.front();
   if (static_cast<int>(position.x) != static_cast<int>(target.x) ||
@@ -224,8 +225,10 @@ void PuzzleTile::TileFallDown(engine::Vec3 current, engine::Vec3 target) {
   float y = engine::MoveTowards(current.y, target.y, currentSpeed * size * dt);
   float x = current.x;
   if (target.x != current.x && std::fabs(target.y - y) <= size) {
-    if (PuzzleTile* below = manager().GetBottomTileOrNull(target.x, y, this))
+    if (PuzzleTile* below = manager().GetBottomTileOrNull(target.x, y, this)) {
       y = std::min(std::max(y, below->position.y + size), current.y);
+      if (y >= current.y) HeldBy(below, true);
+    }
     float d = current.y > target.y + size ? target.y + size : current.y;
     if (std::fabs(y - target.y) < 1) {
       x = target.x;
@@ -236,10 +239,16 @@ void PuzzleTile::TileFallDown(engine::Vec3 current, engine::Vec3 target) {
   } else if (PuzzleTile* below = manager().GetBottomTileOrNull(current.x, current.y, this)) {
     if (manager().TakeOvertakenCell(this, below)) return;
     y = std::max(y, below->position.y + size);
+    if (y >= current.y) HeldBy(below, true);
   }
   PuzzleTile* priority = nullptr;
-  if (manager().IsExistPriorityTile(this, priority)) return;
+  if (manager().IsExistPriorityTile(this, priority) && manager().HoldsFor(this, priority)) return;
   position = {x, std::min(y, current.y), current.z};
+}
+
+void PuzzleTile::HeldBy(PuzzleTile* tile, bool behind) {
+  if (heldBy_.get() != tile) heldBy_ = tile;
+  heldBehind_ = behind;
 }
 
 // ---- swaps --------------------------------------------------------------------------------

@@ -201,6 +201,9 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   // A resting tile's frames sleep; this wakes them: it has somewhere to go or something to show.
   void WakeUp();
 
+  // The tile that held this one where it was on its last step of falling, if any.
+  const PuzzleTile* heldBy() const { return heldBy_.get(); }
+
  protected:
   void Awake() override;
   void Start() override;
@@ -228,8 +231,14 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
                  const std::string* picture = nullptr);
   // Landed on its cell with nothing to do: its frames may sleep.
   bool IsAtRest() const;
+  // Remembers what held it where it was on this step of falling (none: it moved, or did not try).
+  void HeldBy(PuzzleTile* tile, bool behind);
 
   static inline engine::Ref<PuzzleTile> placeholder_;
+  // What held the tile where it was on its last step of falling: the tile it waits for, or the one
+  // right below it (heldBehind_); none when it moved or did not try.
+  engine::Ref<PuzzleTile> heldBy_;
+  bool heldBehind_ = false;
   engine::Vec2 pointerPosition_{};
   bool isFlying_ = false;
   bool inAwakeList_ = false;  // listed with the board's awake tiles

@@ -10,6 +10,14 @@ class PuzzleTileAnimation_NeighborBomb : public PuzzleTileAnimationBase {
   float move = 0;                // push distance in cell sizes
   engine::Vec3 direction{};      // unit vector from the bomb to the tile, set by the caller
 
+  // A shove cut short, by a second blast or otherwise, first puts the tile back where it began: a
+  // new shove that started from the pushed place would leave the tile off its cell for good.
+  void Stop() override;
+
  protected:
   engine::Routine PlayRoutine() override;
+
+ private:
+  engine::Vec3 start_{};
+  bool shoving_ = false;
 };

@@ -162,6 +162,8 @@ void SimReport::Stall(const PuzzleManager& board) {
     ordered_json path = ordered_json::array();
     for (const engine::Vec3& point : tile->waypoints) path.push_back({point.x, point.y});
     entry["waypoints"] = path;
+    // The cell of the tile it last waited for or was stuck behind.
+    if (const PuzzleTile* holder = tile->heldBy()) entry["heldBy"] = {holder->cell().x, holder->cell().y};
     tiles.push_back(entry);
   }
   line["animating"] = tiles;

@@ -1,58 +1,25 @@
 // nubling-sim: plays a puzzle stage headless and reports it as JSON lines.
-#include <chrono>
+#include <cstdlib>
 #include <iostream>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/CommandLine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "puzzle/PuzzleStageScene.h"
 #include "shell/SoundTemplates.h"
+#include "tools/sim/SimBench.h"
 #include "tools/sim/SimGame.h"
 #include "tools/sim/SimPlayerState.h"
 
-namespace {
-
-int Bench(const SimStage& stage, const SimItems& items, int runs) {
-  const std::vector<SimMove> toTheEnd{*ParseSimMove("bot*")};
-  int wins = 0;
-  int64_t movesUsed = 0, frames = 0;
-  const auto started = std::chrono::steady_clock::now();
-  for (int seed = 1; seed <= runs; ++seed) {
-    SimGame game(stage, static_cast<uint64_t>(seed), items, nullptr, true);
-    SimGame::Outcome outcome = game.Play(toTheEnd);
-    if (outcome == SimGame::Outcome::LoadError) {
-      std::cerr << game.loadError() << '\n';
-      return 2;
-    }
-    if (outcome == SimGame::Outcome::Stall) std::cerr << "seed " << seed << " stalled\n";
-    if (outcome == SimGame::Outcome::Clear) ++wins;
-    movesUsed += game.movesUsed();
-    frames += game.frames();
-  }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  nlohmann::ordered_json line;
-  line["event"] = "bench";
-  line["runs"] = runs;
-  line["wins"] = wins;
-  line["meanMovesUsed"] = runs > 0 ? static_cast<double>(movesUsed) / runs : 0.0;
-  line["framesPerSecond"] = seconds > 0 ? static_cast<double>(frames) / seconds : 0.0;
-  line["runsPerSecond"] = seconds > 0 ? runs / seconds : 0.0;
-  std::cout << line.dump() << '\n';
-  return 0;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   engine::CommandLine options("nubling-sim", "Plays a puzzle stage headless: nubling-sim [options] STAGE [MOVE ...]");
-  options.AddInteger("seed", "N", "seed of the game's random source (default 1)")
+  options.AddInteger("seed", "N", "seed of the game's random source; with --bench, the first seed (default 1)")
       .AddText("items", "Bomb=N,HealthDrink=N,AddMoveCount=N", "the item stock (default none)")
       .AddText("resources", "DIR", "the resources folder")
       .AddInteger("runs", "N", "play N games one after another, seeds SEED..SEED+N-1 (default 1)")
       .AddFlag("quiet", "print only the start and the end")
-      .AddInteger("bench", "RUNS", "play RUNS games with the greedy bot (seeds 1..RUNS) and print one line");
+      .AddInteger("bench", "RUNS", "play RUNS games with the greedy bot (seeds SEED..SEED+RUNS-1) and print one line")
+      .AddText("play-seconds", "S", "with --bench, the wall-clock limit of one play: past it the play hangs (exit 4)");
   if (!options.Parse(argc, argv)) {
     std::cerr << options.error() << '\n' << options.Usage();
     return 2;
@@ -92,7 +59,23 @@ int main(int argc, char** argv) {
   RegisterSoundTemplates();
   RegisterPuzzleStageScene();
   SimPlayerState::PrepareHatching();
-  if (auto runs = options.Integer("bench")) return Bench(stage, items, static_cast<int>(*runs));
+  if (auto runs = options.Integer("bench")) {
+    SimBenchRange range{options.Integer("seed").value_or(1), *runs, std::nullopt};
+    if (auto limit = options.Text("play-seconds")) {
+      char* end = nullptr;
+      const double seconds = std::strtod(limit->c_str(), &end);
+      if (end == limit->c_str() || *end != '\0' || !(seconds > 0)) {
+        std::cerr << "bad --play-seconds: " << *limit << '\n';
+        return 2;
+      }
+      range.playSeconds = seconds;
+    }
+    if (range.runs < 0) {
+      std::cerr << "--bench needs a count of 0 or more\n";
+      return 2;
+    }
+    return RunSimBench(stage, items, range);
+  }
 
   // Several runs in one process spare a checker the start-up of one process per seed; the first
   // run that fails to load or stalls ends the lot with its exit code.

@@ -1,15 +1,21 @@
 #!/usr/bin/env python3
-"""Measures the greedy bot's win rate on every stage of the stage list and prints a Markdown table.
+"""Plays every stage of the stage list with the greedy bot: a Markdown table of win rates, and every failed play.
 
-    python3 tools/winrates/winrates.py --sim build/tools/sim/nubling-sim            # 200 runs each
+    python3 tools/winrates/winrates.py --sim build/tools/sim/nubling-sim            # seeds 1-200 of each
     python3 tools/winrates/winrates.py --sim ... --runs 50 --stages 12-20           # a quick look
     python3 tools/winrates/winrates.py --sim ... --strict                           # exit 1 off target
+    python3 tools/winrates/winrates.py --sim ... --seeds 1-2000 --play-seconds 10   # the stall sweep
 
-Each stage is played with `nubling-sim --bench RUNS STAGE` (seeds 1..RUNS, the greedy bot), stages in
-parallel. Use a Release build of the simulator: the targets are measured there. The targets are the
-first release's: at least 90 % on stages 1-5 (a player must get started) and 30-95 % on every later
-stage (a person plays better than the greedy bot, so a stage it wins 30 % of the time is fair, and
-one it wins nearly always is too easy to be worth its place).
+Each stage is played with `nubling-sim --bench` over its seeds, in pieces of --chunk seeds, every piece
+of every stage in parallel. Use a Release build of the simulator: the targets are measured there. The
+targets are the first release's: at least 90 % on stages 1-5 (a player must get started) and 30-95 %
+on every later stage (a person plays better than the greedy bot, so a stage it wins 30 % of the time
+is fair, and one it wins nearly always is too easy to be worth its place).
+
+A failure is a play that stalls (the board never settles and input never reopens), crashes (the
+simulator dies) or hangs (one play takes longer than --play-seconds of wall-clock time). Each is
+listed after the table with its stage and seed, a summary goes to standard error, and any failure
+makes the exit status 1. A piece that crashes is split in halves until the crashing seed is found.
 
 Standard library only.
 """
@@ -20,6 +26,7 @@ import os
 import re
 import subprocess
 import sys
+import time
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 EASY_STAGES = 5
@@ -87,17 +94,71 @@ def describe(resources, stage):
     return size, moves, ", ".join(missions), ", ".join(found)
 
 
-def bench(sim, resources, stage, runs):
-    command = [sim, "--resources", resources, "--quiet", "--bench", str(runs), stage]
-    done = subprocess.run(command, capture_output=True, text=True)
-    for line in done.stdout.splitlines():
+class Played:
+    """What the plays of one stage came to: the bench's sums and every failed play."""
+
+    def __init__(self):
+        self.runs = self.wins = 0
+        self.moves = 0.0
+        self.failures = []  # (seed, kind, detail)
+        self.error = None  # the stage does not load
+
+    def add(self, other):
+        self.runs += other.runs
+        self.wins += other.wins
+        self.moves += other.moves
+        self.failures += other.failures
+        self.error = self.error or other.error
+
+
+def json_lines(text):
+    for line in text.splitlines():
         try:
-            event = json.loads(line)
+            yield json.loads(line)
         except ValueError:
             continue
-        if event.get("event") == "bench":
-            return event, done.returncode, done.stderr.strip()
-    return None, done.returncode, done.stderr.strip() or done.stdout.strip()
+
+
+def play(sim, resources, stage, first, count, play_seconds):
+    """Plays seeds first..first+count-1 of a stage; a hang or crash splits the range around it."""
+    result = Played()
+    if count <= 0:
+        return result
+    command = [sim, "--resources", resources, "--quiet", "--seed", str(first), "--bench", str(count),
+               "--play-seconds", str(play_seconds), stage]
+    try:
+        # The simulator ends a hung play itself; this only catches a watch that failed too.
+        done = subprocess.run(command, capture_output=True, text=True, timeout=play_seconds * count + 60)
+    except subprocess.TimeoutExpired:
+        done = None
+    events = {e.get("event"): e for e in json_lines(done.stdout)} if done else {}
+    if done and done.returncode == 0 and "bench" in events:
+        event = events["bench"]
+        result.runs, result.wins = event["runs"], event["wins"]
+        result.moves = event["meanMovesUsed"] * event["runs"]
+        result.failures = [(seed, "stall", "") for seed in event.get("stalls", [])]
+        return result
+    if done and done.returncode == 2:
+        result.error = done.stderr.strip() or done.stdout.strip()
+        return result
+    if done and "hang" in events:
+        hung = events["hang"]["seed"]
+        result.failures.append((hung, "hang", "over %s s" % play_seconds))
+        result.add(play(sim, resources, stage, first, hung - first, play_seconds))
+        result.add(play(sim, resources, stage, hung + 1, first + count - hung - 1, play_seconds))
+        return result
+    if count == 1:
+        if done is None:
+            result.failures.append((first, "hang", "no answer in %s s" % (play_seconds + 60)))
+        else:
+            how = "signal %d" % -done.returncode if done.returncode < 0 else "exit %d" % done.returncode
+            last = done.stderr.strip().splitlines()[-1:] if done.stderr.strip() else []
+            result.failures.append((first, "crash", "; ".join([how] + last)))
+        return result
+    half = count // 2
+    result.add(play(sim, resources, stage, first, half, play_seconds))
+    result.add(play(sim, resources, stage, first + half, count - half, play_seconds))
+    return result
 
 
 def target(stage_index):
@@ -111,43 +172,74 @@ def parse_range(text, count):
     return range(int(first) - 1, int(last or first))
 
 
+def parse_seeds(text):
+    first, _, last = text.partition("-")
+    first, last = int(first), int(last or first)
+    if first < 1 or last < first:
+        raise argparse.ArgumentTypeError("seeds run FIRST-LAST, from 1 up: %s" % text)
+    return first, last
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--sim", default=os.path.join(ROOT, "build", "tools", "sim", "nubling-sim"))
     parser.add_argument("--resources", default=os.path.join(ROOT, "resources"))
-    parser.add_argument("--runs", type=int, default=200)
+    parser.add_argument("--runs", type=int, default=200, help="seeds 1..RUNS of each stage")
+    parser.add_argument("--seeds", type=parse_seeds, help="a seed range FIRST-LAST instead of --runs")
     parser.add_argument("--stages", help="positions in the stage list, e.g. 6-20")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--chunk", type=int, default=250, help="seeds played by one simulator process")
+    parser.add_argument("--play-seconds", type=float, default=10.0, help="wall-clock limit of one play")
     parser.add_argument("--strict", action="store_true", help="exit 1 when a stage misses its target")
     args = parser.parse_args(argv)
+    first, last = args.seeds or (1, args.runs)
 
     stages = listed_stages(args.resources)
     chosen = [i for i in parse_range(args.stages, len(stages)) if 0 <= i < len(stages)]
+    pieces = [(i, seed, min(args.chunk, last + 1 - seed)) for i in chosen
+              for seed in range(first, last + 1, max(args.chunk, 1))]
+    started = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        results = dict(zip(chosen, pool.map(lambda i: bench(args.sim, args.resources, stages[i], args.runs), chosen)))
+        done = pool.map(lambda p: play(args.sim, args.resources, stages[p[0]], p[1], p[2], args.play_seconds),
+                        pieces)
+        results = {i: Played() for i in chosen}
+        for (i, _, _), result in zip(pieces, done):
+            results[i].add(result)
+    seconds = time.monotonic() - started
 
     print("| Stage | Board | Moves | Missions | Mechanics | Wins | Win rate | Mean moves used | Target |")
     print("|---:|:---:|---:|---|---|---:|---:|---:|:---:|")
-    failures = 0
+    off_target = 0
     for i in chosen:
         stage = stages[i]
         size, moves, missions, mechanics = describe(args.resources, stage)
-        event, code, message = results[i]
+        result = results[i]
         low, high = target(i)
-        if event is None or code != 0:
-            failures += 1
+        if result.error or not result.runs:
+            off_target += 1
             print("| %s | %s | %s | %s | %s | — | error | — | ✗ |" % (stage, size, moves, missions, mechanics))
-            print("stage %s: nubling-sim exited %d: %s" % (stage, code, message), file=sys.stderr)
+            if result.error:
+                print("stage %s: nubling-sim could not load it: %s" % (stage, result.error), file=sys.stderr)
             continue
-        rate = event["wins"] / event["runs"] if event["runs"] else 0.0
+        rate = result.wins / result.runs
         ok = low <= rate <= high
-        failures += 0 if ok else 1
+        off_target += 0 if ok else 1
         print("| %s | %s | %s | %s | %s | %d/%d | %.1f %% | %.1f | %s %d–%d %% |" % (
-            stage, size, moves, missions, mechanics, event["wins"], event["runs"], rate * 100,
-            event["meanMovesUsed"], "✓" if ok else "✗", low * 100, high * 100))
+            stage, size, moves, missions, mechanics, result.wins, result.runs, rate * 100,
+            result.moves / result.runs, "✓" if ok else "✗", low * 100, high * 100))
+
+    failures = sorted((int(stages[i]), seed, kind, detail) for i in chosen for seed, kind, detail in results[i].failures)
     if failures:
-        print("%d stage(s) off target or failing" % failures, file=sys.stderr)
-    return 1 if failures and args.strict else 0
+        print("\n| Stage | Seed | Failure | Detail |\n|---:|---:|---|---|")
+        for stage, seed, kind, detail in failures:
+            print("| %d | %d | %s | %s |" % (stage, seed, kind, detail))
+    plays = sum(results[i].runs for i in chosen) + sum(1 for f in failures if f[2] != "stall")
+    count = lambda kind: sum(1 for f in failures if f[2] == kind)
+    print("%d plays of %d stages, seeds %d-%d, in %.0f s: %d stalls, %d crashes, %d hangs" % (
+        plays, len(chosen), first, last, seconds, count("stall"), count("crash"), count("hang")), file=sys.stderr)
+    if off_target:
+        print("%d stage(s) off target or failing to load" % off_target, file=sys.stderr)
+    return 1 if failures or (off_target and args.strict) else 0
 
 
 if __name__ == "__main__":
