@@ -8,8 +8,11 @@ SilentMixer::SilentMixer(std::function<double()> now) : now_(now ? std::move(now
 
 AudioService::Voice SilentMixer::Play(const AudioClip& clip, float volume, bool loop) {
   const Voice voice = nextVoice_++;
-  voices_[voice] = VoiceState{plays_.size(), volume, false};
-  plays_.push_back(PlayRecord{voice, clip.path, clip.lengthSeconds, volume, loop, now_()});
+  const double now = now_();
+  if (voices_.size() >= kRecordedPlays) std::erase_if(voices_, [this](const auto& v) { return !IsPlaying(v.second); });
+  voices_[voice] = VoiceState{clip.path, now + clip.lengthSeconds, loop, volume, false};
+  plays_.push_back(PlayRecord{voice, clip.path, clip.lengthSeconds, volume, loop, now});
+  if (plays_.size() > kRecordedPlays) plays_.pop_front();
   return voice;
 }
 
@@ -21,11 +24,13 @@ void SilentMixer::Stop(Voice voice) {
   if (auto it = voices_.find(voice); it != voices_.end()) it->second.stopped = true;
 }
 
+bool SilentMixer::IsPlaying(const VoiceState& state) const {
+  return !state.stopped && (state.loop || now_() < state.endsAt);
+}
+
 bool SilentMixer::IsPlaying(Voice voice) const {
   auto it = voices_.find(voice);
-  if (it == voices_.end() || it->second.stopped) return false;
-  const PlayRecord& play = plays_[it->second.record];
-  return play.loop || now_() < play.startedAt + play.lengthSeconds;
+  return it != voices_.end() && IsPlaying(it->second);
 }
 
 float SilentMixer::VolumeOf(Voice voice) const {
@@ -35,8 +40,8 @@ float SilentMixer::VolumeOf(Voice voice) const {
 
 std::vector<std::string> SilentMixer::PlayingClips() const {
   std::vector<std::string> clips;
-  for (const PlayRecord& play : plays_)
-    if (IsPlaying(play.voice)) clips.push_back(play.clipPath);
+  for (const auto& [voice, state] : voices_)
+    if (IsPlaying(state)) clips.push_back(state.clipPath);
   return clips;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/AudioSource.h"
@@ -41,6 +42,25 @@ TEST_F(ServiceSeams, SilentMixerKeepsAClipPlayingForItsLengthInGameTime) {
   EXPECT_TRUE(mixer.plays()[1].loop);
   EXPECT_NE(mixer.plays()[0].voice, mixer.plays()[1].voice);
   EXPECT_FALSE(mixer.IsPlaying(0));  // no voice
+}
+
+TEST_F(ServiceSeams, SilentMixerKeepsOnlyTheLatestPlaysButNeverLosesAVoiceStillPlaying) {
+  World world;
+  auto& mixer = Services::Install<SilentMixer>();
+  auto music = mixer.Play(Clip("Sounds/BGM/loop", 0.5), 0.6f, true);
+  auto longEffect = mixer.Play(Clip("Sounds/SFX/long", 1000), 1.0f, false);
+  const size_t plays = SilentMixer::kRecordedPlays * 4;
+  for (size_t i = 0; i < plays; ++i) {
+    const bool last = i + 1 == plays;
+    world.Step();
+    mixer.Play(last ? Clip("Sounds/SFX/last", 1) : Clip("Sounds/SFX/tick", 0.01), 1.0f, false);
+  }
+  ASSERT_EQ(mixer.plays().size(), SilentMixer::kRecordedPlays);
+  EXPECT_EQ(mixer.plays().back().clipPath, "Sounds/SFX/last");
+  EXPECT_TRUE(mixer.IsPlaying(music));
+  EXPECT_TRUE(mixer.IsPlaying(longEffect));
+  EXPECT_EQ(mixer.VolumeOf(music), 0.6f);
+  EXPECT_EQ(mixer.PlayingClips(), (std::vector<std::string>{"Sounds/BGM/loop", "Sounds/SFX/long", "Sounds/SFX/last"}));
 }
 
 TEST_F(ServiceSeams, AudioSourceFallsSilentWithItsObject) {
