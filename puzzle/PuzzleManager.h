@@ -184,9 +184,10 @@ class PuzzleManager : public engine::Component {
   PuzzleTile* GetBottomTileOrNull(PuzzleTile* tile) const;
   PuzzleTile* GetBottomTileOrNull(float posX, float posY, PuzzleTile* tile) const;
   bool IsExistPriorityTile(PuzzleTile* tile, PuzzleTile*& priorityTile) const;
-  // A tile held in an animation can be overtaken on its way down: the one that slipped past rests
-  // in a cell this tile must pass, and neither could ever move again. They trade cells instead: the
-  // tile above takes the nearer cell, the one below moves on to the farther. True when they did.
+  // A tile held in an animation can be overtaken on its way down, in its own column or on the way
+  // into another: the one that slipped past rests in a cell this tile must pass, and neither could
+  // ever move again. They trade cells instead: the tile above takes the nearer cell, the one below
+  // moves on to the farther. True when they did.
   bool TakeOvertakenCell(PuzzleTile* tile, PuzzleTile* below);
   // Whether `tile` holds still this step for `priority`, which is bound for the same point. Waits
   // must never close a circle: whoever holds up `priority`, and so on, may in the end be held up by

@@ -476,9 +476,7 @@ bool PuzzleManager::IsExistPriorityTile(PuzzleTile* tile, PuzzleTile*& priorityT
 }
 
 bool PuzzleManager::TakeOvertakenCell(PuzzleTile* tile, PuzzleTile* below) {
-  if (below->isAnimating() || !below->isOnBoard() || !tile->isOnBoard() || below->parentLine != tile->parentLine ||
-      below->index >= tile->index)
-    return false;
+  if (below->isAnimating()) return false;
   return TradeWays(tile, below);
 }
 

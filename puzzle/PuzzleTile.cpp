@@ -226,6 +226,7 @@ void PuzzleTile::TileFallDown(engine::Vec3 current, engine::Vec3 target) {
   float x = current.x;
   if (target.x != current.x && std::fabs(target.y - y) <= size) {
     if (PuzzleTile* below = manager().GetBottomTileOrNull(target.x, y, this)) {
+      if (manager().TakeOvertakenCell(this, below)) return;
       y = std::min(std::max(y, below->position.y + size), current.y);
       if (y >= current.y) HeldBy(below, true);
     }

@@ -134,3 +134,91 @@ TEST(Falling, ATileOvertakenWhileHeldTradesCellsInsteadOfWaitingForEver) {
   EXPECT_EQ(low->waypoints, (std::vector<engine::Vec3>{line->linePositionList[2]}));
   EXPECT_FALSE(board.TakeOvertakenCell(low, high));  // the one below is not held up
 }
+
+namespace {
+
+engine::Vec3 At(PuzzleManager& board, puzzle::Cell cell) { return board.GetLine(cell.x)->linePositionList[cell.y]; }
+
+// Takes a tile off the board for good, as if it had popped long ago.
+void Remove(PuzzleTestStage& stage, int x, int y) {
+  PuzzleTile* tile = stage.tile(x, y);
+  stage.board().GetLine(x)->SetLine(nullptr, y);
+  tile->isAlive = false;
+}
+
+// Sends `tile`, now at `from`, along `way` to the way's last cell, as a refill plans a fall.
+void Send(PuzzleManager& board, PuzzleTile* tile, engine::Vec3 from, const std::vector<puzzle::Cell>& way) {
+  if (tile->isOnBoard()) tile->parentLine->SetLine(nullptr, tile->index);
+  tile->position = from;
+  tile->lastWaypoint = from;
+  tile->waypoints.clear();
+  for (puzzle::Cell cell : way) tile->waypoints.push_back(At(board, cell));
+  board.GetLine(way.back().x)->SetLine(tile, way.back().y);
+}
+
+// Column 1 is stopped by steel on top, so all of it is fed through (1,1) from both sides.
+const std::string kFedFromBothSides = Stage(3, 6, "", "B Steel C\nC D E\nD E F\nE F B\nF B C\nB C D\n");
+
+}  // namespace
+
+TEST(Falling, AShoveCutShortByASecondBlastStillEndsWhereTheTileWas) {
+  // A tile in a cell that refills in place, shoved up twice while the cells below it pop: the first
+  // shove is cut short, and had the second started from the pushed place the tile would hang above
+  // the cell's new tile for good.
+  PuzzleTestStage stage(Stage(1, 3, "", "Null+FixedSpawn\nC\nD\n"));
+  ASSERT_TRUE(stage.Settle());
+  PuzzleTile* shoved = stage.tile(0, 0);
+  shoved->OnNeighborBomb(stage.tile(0, 1));
+  stage.Step(3);
+  ASSERT_GT(shoved->position.y, At(stage.board(), {0, 0}).y);
+  Pop(stage, 0, 2);
+  Pop(stage, 0, 2);
+  ASSERT_EQ(stage.tile(0, 2), shoved);
+  shoved->OnNeighborBomb(stage.tile(0, 0));
+  ASSERT_TRUE(stage.Settle());
+  EXPECT_EQ(shoved->position, At(stage.board(), {0, 2}));
+}
+
+TEST(Falling, AtAMeetingPointATileWaitsOnlyForOneBoundThroughWhereItStops) {
+  PuzzleTestStage stage(kFedFromBothSides);
+  ASSERT_TRUE(stage.Settle());
+  PuzzleManager& board = stage.board();
+  const float size = PuzzleManager::tileSize;
+  // From the left, a tile bound back out to (0,3) with one for (1,5) right behind it; from the right,
+  // one for (1,4). Bound for a lower row, the one from the right once made the first wait, while it
+  // waited for the one behind the first: none of the three could ever move again.
+  PuzzleTile* out = stage.tile(0, 0);
+  PuzzleTile* deepest = stage.tile(1, 1);
+  PuzzleTile* right = stage.tile(2, 0);
+  for (int y : {2, 3, 4, 5}) Remove(stage, 1, y);
+  Remove(stage, 0, 3);
+  Send(board, out, At(board, {0, 0}), {{1, 1}, {1, 2}, {0, 3}});
+  Send(board, deepest, At(board, {0, 0}) + engine::Vec3{0, size, 0}, {{0, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}});
+  Send(board, right, At(board, {2, 0}), {{1, 1}, {1, 2}, {1, 3}, {1, 4}});
+  ASSERT_TRUE(stage.Settle());
+  EXPECT_EQ(out->position, At(board, {0, 3}));
+  EXPECT_EQ(deepest->position, At(board, {1, 5}));
+  EXPECT_EQ(right->position, At(board, {1, 4}));
+}
+
+TEST(Falling, TilesThatWouldWaitInACircleTradeTheirWaysInstead) {
+  PuzzleTestStage stage(kFedFromBothSides);
+  ASSERT_TRUE(stage.Settle());
+  PuzzleManager& board = stage.board();
+  const float size = PuzzleManager::tileSize;
+  // From the left, a tile for (1,2) with one for (1,4) right behind it; from the right, one for (1,3).
+  // The first must let the one from the right by, which must let the one behind the first by: the
+  // order of the left way is wrong, and only a trade of ways mends it.
+  PuzzleTile* front = stage.tile(0, 0);
+  PuzzleTile* behind = stage.tile(1, 1);
+  PuzzleTile* right = stage.tile(2, 0);
+  for (int y : {2, 3, 4}) Remove(stage, 1, y);
+  Send(board, front, At(board, {0, 0}), {{1, 1}, {1, 2}});
+  Send(board, behind, At(board, {0, 0}) + engine::Vec3{0, size, 0}, {{0, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}});
+  Send(board, right, At(board, {2, 0}), {{1, 1}, {1, 2}, {1, 3}});
+  ASSERT_TRUE(stage.Settle());
+  EXPECT_EQ(front->position, At(board, {1, 4}));
+  EXPECT_EQ(right->position, At(board, {1, 3}));
+  EXPECT_EQ(behind->position, At(board, {1, 2}));
+  for (int y = 1; y < 6; ++y) EXPECT_NE(stage.cell(1, y), "Null") << y;
+}

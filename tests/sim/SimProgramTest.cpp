@@ -167,6 +167,51 @@ TEST(SimProgram, NothingIsSavedNeitherByAClearThatHatchesNorByAStageThatFailsToL
   EXPECT_TRUE(written.empty()) << written.front();
 }
 
+TEST(SimProgram, StagesThatOnceFrozeMidFallPlayToTheirEnd) {
+  // Shipped stages that once froze under the greedy bot at these seeds: tiles fed into a column
+  // from both sides waited for each other in a circle, and a tile shoved twice hung above the cell
+  // that refills in place under it.
+  const struct {
+    const char* stage;
+    int seed;
+  } cases[] = {
+      {"fall_boxes_scattered.csv", 106}, {"fall_boxes_scattered.csv", 150}, {"fall_boxes_scattered.csv", 337},
+      {"fall_boxes_rows.csv", 188},      {"fall_boxes_rows.csv", 467},      {"fall_belt_ring.csv", 81},
+      {"fall_belt_ring.csv", 244},       {"fall_fixed_spawn_top.csv", 550}, {"fall_fixed_spawn_top.csv", 1176},
+      {"fall_fixed_spawn_top.csv", 1953}, {"fall_fixed_spawn_top.csv", 2040}, {"fall_fixed_spawn_top.csv", 2927},
+      {"fall_fixed_spawn_top_five_colours.csv", 18},
+  };
+  for (const auto& c : cases) {
+    SimRun run = Sim("--quiet --seed " + std::to_string(c.seed) + " " + Stage(c.stage) + " 'bot*'");
+    EXPECT_EQ(run.exitCode, 0) << c.stage << " seed " << c.seed << ": " << run.out;
+    EXPECT_EQ(run.Count("stall"), 0) << c.stage << " seed " << c.seed;
+  }
+}
+
+TEST(SimProgram, TheBenchmarkPlaysTheSeedsFromTheFirstGiven) {
+  SimRun both = Sim("--bench 2 --seed 7 " + Stage("Bench9x9.csv"));
+  SimRun first = Sim("--bench 1 --seed 7 " + Stage("Bench9x9.csv"));
+  SimRun second = Sim("--bench 1 --seed 8 " + Stage("Bench9x9.csv"));
+  ASSERT_EQ(both.exitCode, 0) << both.err;
+  ASSERT_EQ(both.lines.size(), 1u);
+  EXPECT_EQ(both.lines[0]["firstSeed"], 7);
+  EXPECT_EQ(both.lines[0]["stalls"], nlohmann::json::array());
+  EXPECT_EQ(both.lines[0]["wins"], first.lines[0]["wins"].get<int>() + second.lines[0]["wins"].get<int>());
+  EXPECT_DOUBLE_EQ(both.lines[0]["meanMovesUsed"].get<double>() * 2,
+                   first.lines[0]["meanMovesUsed"].get<double>() + second.lines[0]["meanMovesUsed"].get<double>());
+}
+
+TEST(SimProgram, ABenchPlayOverItsWallClockLimitIsReportedAsAHang) {
+  // Every play takes longer than a microsecond: the first look of the watch finds one under way.
+  SimRun run = Sim("--bench 100000 --play-seconds 0.000001 " + Stage("Bench9x9.csv"));
+  EXPECT_EQ(run.exitCode, 4);
+  nlohmann::json hang = run.First("hang");
+  ASSERT_FALSE(hang.is_null()) << run.out;
+  EXPECT_GE(hang["seed"].get<int>(), 1);
+  EXPECT_EQ(Sim("--bench 1 --play-seconds 0 " + Stage("Bench9x9.csv")).exitCode, 2);
+  EXPECT_EQ(Sim("--bench 1 --play-seconds soon " + Stage("Bench9x9.csv")).exitCode, 2);
+}
+
 TEST(SimProgram, TheBenchmarkPrintsOneLine) {
   SimRun run = Sim("--bench 3 " + Stage("Bench9x9.csv"));
   ASSERT_EQ(run.exitCode, 0) << run.err;
