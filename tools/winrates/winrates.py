@@ -192,6 +192,8 @@ def main(argv):
     parser.add_argument("--play-seconds", type=float, default=10.0, help="wall-clock limit of one play")
     parser.add_argument("--strict", action="store_true", help="exit 1 when a stage misses its target")
     args = parser.parse_args(argv)
+    if args.chunk < 1 or not args.play_seconds > 0:
+        parser.error("--chunk needs 1 or more seeds and --play-seconds a time above 0")
     first, last = args.seeds or (1, args.runs)
 
     stages = listed_stages(args.resources)
