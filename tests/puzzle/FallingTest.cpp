@@ -179,46 +179,71 @@ TEST(Falling, AShoveCutShortByASecondBlastStillEndsWhereTheTileWas) {
   EXPECT_EQ(shoved->position, At(stage.board(), {0, 2}));
 }
 
-TEST(Falling, AtAMeetingPointATileWaitsOnlyForOneBoundThroughWhereItStops) {
-  PuzzleTestStage stage(kFedFromBothSides);
-  ASSERT_TRUE(stage.Settle());
-  PuzzleManager& board = stage.board();
-  const float size = PuzzleManager::tileSize;
-  // From the left, a tile bound back out to (0,3) with one for (1,5) right behind it; from the right,
-  // one for (1,4). Bound for a lower row, the one from the right once made the first wait, while it
-  // waited for the one behind the first: none of the three could ever move again.
-  PuzzleTile* out = stage.tile(0, 0);
-  PuzzleTile* deepest = stage.tile(1, 1);
-  PuzzleTile* right = stage.tile(2, 0);
-  for (int y : {2, 3, 4, 5}) Remove(stage, 1, y);
-  Remove(stage, 0, 3);
-  Send(board, out, At(board, {0, 0}), {{1, 1}, {1, 2}, {0, 3}});
-  Send(board, deepest, At(board, {0, 0}) + engine::Vec3{0, size, 0}, {{0, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}});
-  Send(board, right, At(board, {2, 0}), {{1, 1}, {1, 2}, {1, 3}, {1, 4}});
-  ASSERT_TRUE(stage.Settle());
-  EXPECT_EQ(out->position, At(board, {0, 3}));
-  EXPECT_EQ(deepest->position, At(board, {1, 5}));
-  EXPECT_EQ(right->position, At(board, {1, 4}));
+TEST(Falling, TilesFedIntoAColumnFromBothSidesNeverWaitForEachOtherInACircle) {
+  using Way = std::vector<puzzle::Cell>;
+  // Three tiles bound through (1,1): one on the left, one right behind it, one on the right. Each
+  // case once froze with each waiting for the next.
+  const struct {
+    const char* what;
+    Way front, behind, right;
+    // Where each ends: the waits a meeting point needs, and only those, are kept, or the tiles
+    // trade ways where the order of a way is wrong.
+    puzzle::Cell frontEnds, behindEnds, rightEnds;
+  } cases[] = {
+      // The front one goes back out to (0,3). Bound for a lower row, the one from the right made it
+      // wait, while it waited for the one behind the front one; but only a tile bound on through
+      // where a tile stops needs to go first.
+      {"parting ways",
+       {{1, 1}, {1, 2}, {0, 3}},
+       {{0, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}},
+       {{1, 1}, {1, 2}, {1, 3}, {1, 4}},
+       {0, 3},
+       {1, 5},
+       {1, 4}},
+      // The front one must let the one from the right by, which must let the one behind the front
+      // one by: the order of the left way is wrong, and only a trade of ways mends it.
+      {"a way in the wrong order",
+       {{1, 1}, {1, 2}},
+       {{0, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}},
+       {{1, 1}, {1, 2}, {1, 3}},
+       {1, 4},
+       {1, 2},
+       {1, 3}},
+  };
+  for (const auto& c : cases) {
+    PuzzleTestStage stage(kFedFromBothSides);
+    ASSERT_TRUE(stage.Settle());
+    PuzzleManager& board = stage.board();
+    PuzzleTile* front = stage.tile(0, 0);
+    PuzzleTile* behind = stage.tile(1, 1);
+    PuzzleTile* right = stage.tile(2, 0);
+    // The way down column 1 and the cells they are bound for are empty.
+    for (puzzle::Cell cell : {puzzle::Cell{1, 2}, {1, 3}, c.front.back(), c.behind.back(), c.right.back()})
+      if (stage.tile(cell.x, cell.y)) Remove(stage, cell.x, cell.y);
+    Send(board, front, At(board, {0, 0}), c.front);
+    Send(board, behind, At(board, {0, 0}) + engine::Vec3{0, PuzzleManager::tileSize, 0}, c.behind);
+    Send(board, right, At(board, {2, 0}), c.right);
+    ASSERT_TRUE(stage.Settle()) << c.what;
+    EXPECT_EQ(front->position, At(board, c.frontEnds)) << c.what;
+    EXPECT_EQ(behind->position, At(board, c.behindEnds)) << c.what;
+    EXPECT_EQ(right->position, At(board, c.rightEnds)) << c.what;
+  }
 }
 
-TEST(Falling, TilesThatWouldWaitInACircleTradeTheirWaysInstead) {
-  PuzzleTestStage stage(kFedFromBothSides);
+TEST(Falling, ATileOvertakenOnItsWayIntoAnotherColumnTradesCellsToo) {
+  PuzzleTestStage stage(Stage(3, 3, "", "B C D\nC D B\nD B E\n"));
   ASSERT_TRUE(stage.Settle());
   PuzzleManager& board = stage.board();
-  const float size = PuzzleManager::tileSize;
-  // From the left, a tile for (1,2) with one for (1,4) right behind it; from the right, one for (1,3).
-  // The first must let the one from the right by, which must let the one behind the first by: the
-  // order of the left way is wrong, and only a trade of ways mends it.
-  PuzzleTile* front = stage.tile(0, 0);
-  PuzzleTile* behind = stage.tile(1, 1);
-  PuzzleTile* right = stage.tile(2, 0);
-  for (int y : {2, 3, 4}) Remove(stage, 1, y);
-  Send(board, front, At(board, {0, 0}), {{1, 1}, {1, 2}});
-  Send(board, behind, At(board, {0, 0}) + engine::Vec3{0, size, 0}, {{0, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}});
-  Send(board, right, At(board, {2, 0}), {{1, 1}, {1, 2}, {1, 3}});
+  // The tile at (1,0) is bound for (0,2) through (1,1), where another tile already rests.
+  PuzzleTile* high = stage.tile(1, 0);
+  PuzzleTile* low = stage.tile(1, 1);
+  Remove(stage, 0, 2);
+  Send(board, high, At(board, {1, 0}), {{1, 1}, {0, 2}});
+  ASSERT_TRUE(board.TakeOvertakenCell(high, low));
+  EXPECT_EQ(stage.tile(1, 1), high);
+  EXPECT_EQ(stage.tile(0, 2), low);
+  EXPECT_EQ(high->waypoints, (std::vector<engine::Vec3>{At(board, {1, 1})}));
+  EXPECT_EQ(low->waypoints, (std::vector<engine::Vec3>{At(board, {0, 2})}));
   ASSERT_TRUE(stage.Settle());
-  EXPECT_EQ(front->position, At(board, {1, 4}));
-  EXPECT_EQ(right->position, At(board, {1, 3}));
-  EXPECT_EQ(behind->position, At(board, {1, 2}));
-  for (int y = 1; y < 6; ++y) EXPECT_NE(stage.cell(1, y), "Null") << y;
+  EXPECT_EQ(low->position, At(board, {0, 2}));
 }

@@ -169,17 +169,20 @@ TEST(SimProgram, NothingIsSavedNeitherByAClearThatHatchesNorByAStageThatFailsToL
 
 TEST(SimProgram, StagesThatOnceFrozeMidFallPlayToTheirEnd) {
   // Shipped stages that once froze under the greedy bot at these seeds: tiles fed into a column
-  // from both sides waited for each other in a circle, and a tile shoved twice hung above the cell
-  // that refills in place under it.
+  // from both sides waited for each other in a circle, a tile rested in a cell another was bound
+  // through on its way into another column, and a tile shoved twice hung above the cell that
+  // refills in place under it.
   const struct {
     const char* stage;
     int seed;
   } cases[] = {
-      {"fall_boxes_scattered.csv", 106}, {"fall_boxes_scattered.csv", 150}, {"fall_boxes_scattered.csv", 337},
-      {"fall_boxes_rows.csv", 188},      {"fall_boxes_rows.csv", 467},      {"fall_belt_ring.csv", 81},
-      {"fall_belt_ring.csv", 244},       {"fall_fixed_spawn_top.csv", 550}, {"fall_fixed_spawn_top.csv", 1176},
-      {"fall_fixed_spawn_top.csv", 1953}, {"fall_fixed_spawn_top.csv", 2040}, {"fall_fixed_spawn_top.csv", 2927},
-      {"fall_fixed_spawn_top_five_colours.csv", 18},
+      {"fall_boxes_scattered.csv", 106},  {"fall_boxes_scattered.csv", 150},
+      {"fall_boxes_scattered.csv", 337},  {"fall_boxes_rows.csv", 188},
+      {"fall_boxes_rows.csv", 467},       {"fall_boxes_rows.csv", 3607},
+      {"fall_belt_ring.csv", 81},         {"fall_belt_ring.csv", 244},
+      {"fall_fixed_spawn_top.csv", 550},  {"fall_fixed_spawn_top.csv", 1176},
+      {"fall_fixed_spawn_top.csv", 1953}, {"fall_fixed_spawn_top.csv", 2040},
+      {"fall_fixed_spawn_top.csv", 2927}, {"fall_fixed_spawn_top_five_colours.csv", 18},
   };
   for (const auto& c : cases) {
     SimRun run = Sim("--quiet --seed " + std::to_string(c.seed) + " " + Stage(c.stage) + " 'bot*'");

@@ -6,9 +6,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <mutex>
-#include <thread>
-
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace {
 
