@@ -16,7 +16,7 @@ using Clock = std::chrono::steady_clock;
 // Watches the play under way from a thread of its own; the game itself never looks at it.
 class HangWatch {
  public:
-  HangWatch(double limitSeconds)
+  explicit HangWatch(double limitSeconds)
       : limit_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limitSeconds))),
         thread_([this](std::stop_token stop) { Watch(stop); }) {}
 
