@@ -70,6 +70,9 @@ std::unique_ptr<engine::RenderBackend> OpenBackend(bool headless, int width, int
   return std::make_unique<engine::HeadlessBackend>(width, height);
 }
 
+// The exit status of a run whose script could not do one of its steps.
+constexpr int kScriptFailed = 4;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,7 +82,8 @@ int main(int argc, char** argv) {
       .AddInteger("frames", "N", "quit after N frames")
       .AddText("size", "WxH", "headless frame size (default 720x1280)")
       .AddText("screenshot", "FILE", "write the last frame as a PNG")
-      .AddText("script", "FILE", "timed input: wait, tap, press, move, release, drag, tapobj, background, resume, shot, quit")
+      .AddText("script", "FILE", "timed input: wait, tap, press, move, release, drag, tapobj, taptext, expect, type, dump, "
+               "background, resume, shot, quit; a taptext, expect or type that fails exits with 4")
       .AddText("ads", "OUTCOME", "force every advert: finish, skip, fail or never")
       .AddText("scene", "PATH", "open this scene directly (e.g. Scenes/Gallery)")
       .AddFlag("autoplay", "the game plays itself: hatches the eggs it has and plays their stages")
@@ -158,7 +162,10 @@ int main(int argc, char** argv) {
   auto saveShot = [&](const std::string& file) {
     if (engine::SurfacePtr frame = backend->renderer().ReadPixels()) engine::SaveSurfacePng(*frame, file);
   };
-  if (script) script->onShot = saveShot;
+  if (script) {
+    script->onShot = saveShot;
+    script->screenFit = [&backend] { return backend->fit(); };
+  }
   if (auto folder = options.Text("autoplay-shots"); folder && autoplay) {
     autoplay->onMoment = [&saveShot, dir = std::filesystem::path(*folder)](const std::string& moment) {
       std::error_code ignored;
@@ -192,5 +199,6 @@ int main(int argc, char** argv) {
   engine::Application::SetPaused(true);
   engine::Application::Quit();
   engine::Log::Info("nubling: " + std::to_string(world.frame()) + " frames run");
-  return 0;
+  // A tester's script that could not do a step fails the run.
+  return script && script->failed() ? kScriptFailed : 0;
 }

@@ -35,6 +35,8 @@ void Send(GameObject* object, Fn fn) {
 
 }  // namespace
 
+GameObject* ClickTargetOf(GameObject* hit) { return FindHandler<PointerClickHandler>(hit); }
+
 PointerInput::PointerInput(World& world) : world_(world), previous_(current_) { current_ = this; }
 
 PointerInput::~PointerInput() {
@@ -50,7 +52,7 @@ void PointerInput::PointerDown(int pointerId, Vec2 canvas) {
   p.data.position = p.data.pressPosition = canvas;
   GameObject* hit = HitTest(world_, canvas);
   GameObject* press = FindHandler<PointerDownHandler>(hit);
-  GameObject* click = FindHandler<PointerClickHandler>(hit);
+  GameObject* click = ClickTargetOf(hit);
   // An object that only listens for clicks still takes the press, so the click can be matched.
   if (!press) press = click;
   p.press = RefTo(press);

@@ -8,6 +8,10 @@ namespace engine {
 
 class World;
 
+// The object a tap on `hit` clicks: the nearest one, from `hit` up through its parents, with an
+// enabled component handling clicks; null when none does.
+GameObject* ClickTargetOf(GameObject* hit);
+
 // Turns raw pointer presses, moves and releases (mouse or touch, already in canvas units) into the
 // widget events: down, up, click, drag begin, drag and drag end. Each press is hit-tested once, on
 // the rectangles that are drawn; the targets found then keep the pointer until it is released.

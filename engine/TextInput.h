@@ -46,6 +46,7 @@ class TextInput : public ClonableComponent<TextInput>, public PointerClickHandle
   static void NotifyPress(const GameObject* pressed);
 
   void OnPointerClick(const PointerEventData&) override;
+  bool IsInteractable() const;
 
   static constexpr double kCaretBlinkSeconds = 0.5;
 
@@ -56,7 +57,6 @@ class TextInput : public ClonableComponent<TextInput>, public PointerClickHandle
   void OnCloned(const CloneMap& map) override;
 
  private:
-  bool IsInteractable() const;
   void Show();
   std::string text_;
   std::string composition_;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -82,10 +83,7 @@ class GameProgram : public ::testing::Test {
     std::ofstream(file) << text;
     return file;
   }
-  nlohmann::json Document(const std::string& identifier) const {
-    std::ifstream in(save / (identifier + ".json"));
-    return in ? nlohmann::json::parse(in, nullptr, false).value("value", nlohmann::json()) : nlohmann::json();
-  }
+  nlohmann::json Document(const std::string& identifier) const { return testsupport::SavedValue(save, identifier); }
 
   testsupport::TempDir dir;
   fs::path save = dir / "save";
@@ -195,4 +193,57 @@ TEST_F(GameProgram, AnAdvertCoversTheScreenCountsDownAndEndsAsForced) {
     const bool shown = c.ending != "could not be shown";
     EXPECT_EQ(picture.Share(kPlum) > 0.3, shown) << c.ending;
   }
+}
+
+// The main scene of a fresh save is on screen and takes taps.
+constexpr const char* kMainSceneShown = "expect 알 부화하기 10\n";
+
+TEST_F(GameProgram, AScriptStepThatCannotBeDoneSaysWhatItLookedForAndExitsWith4) {
+  struct Case {
+    std::string step, says;
+  } cases[] = {
+      {"taptext 없는 단추 0.5", "no control to tap reads \"없는 단추\""},
+      // The gem counter's "0" is shown, but it is no control; quoted, a number is the text.
+      {"taptext \"0\" 0", "no control to tap reads \"0\""},
+      {"expect 없는 글 1", "no label reads \"없는 글\""},
+      {"type 쿠폰", "no text field is focused"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    EXPECT_EQ(Game({"--script", Script(std::string(kMainSceneShown) + c.step + "\nquit\n").string()}), 4) << output;
+    EXPECT_NE(output.find(c.says), std::string::npos) << output;
+    if (c.step.starts_with("type")) continue;
+    // The labels on screen are listed, so the tester sees what was there instead.
+    EXPECT_NE(output.find("\"알 부화하기\""), std::string::npos) << output;
+  }
+}
+
+TEST_F(GameProgram, ADumpListsWhatIsOnScreenAndTypedKoreanReachesTheFocusedField) {
+  const fs::path dump = dir / "screen.jsonl";
+  const std::string script = std::string(kMainSceneShown) +
+                             "taptext 알 부화하기\n"
+                             "expect 부화하기\n"
+                             "tapobj Canvas/HatchPop/PopupPanel/StageInput\n"
+                             "type 한글\n"
+                             "dump " + dump.string() + "\nquit\n";
+  ASSERT_EQ(Game({"--script", Script(script).string()}), 0) << output;
+  std::map<std::string, nlohmann::json> lines;
+  std::istringstream in(ReadText(dump));
+  for (std::string line; std::getline(in, line);) {
+    nlohmann::json entry = nlohmann::json::parse(line);
+    lines[entry.at("path")] = entry;
+  }
+  ASSERT_TRUE(lines.contains("Canvas/HatchPop/PopupPanel/HatchButton")) << ReadText(dump);
+  const nlohmann::json& hatch = lines.at("Canvas/HatchPop/PopupPanel/HatchButton");
+  EXPECT_EQ(hatch.at("text"), "부화하기");
+  EXPECT_TRUE(hatch.at("interactable"));
+  // A rectangle in the 720 × 1280 screen's pixels, from the top-left.
+  const auto rect = hatch.at("rect").get<std::vector<int>>();
+  ASSERT_EQ(rect.size(), 4u);
+  EXPECT_GT(rect[0], 0);
+  EXPECT_GT(rect[1], 640) << "the button sits in the lower half";
+  EXPECT_LE(rect[0] + rect[2], 720);
+  EXPECT_LE(rect[1] + rect[3], 1280);
+  EXPECT_EQ(lines.at("Canvas/TopBar/Gem/Icon").at("picture"), "UI/Icon/Gem");
+  EXPECT_EQ(lines.at("Canvas/HatchPop/PopupPanel/StageInput/Text").at("text").get<std::string>().substr(0, 6), "한글");
 }

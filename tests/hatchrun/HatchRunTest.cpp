@@ -15,17 +15,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/ProgramText.h"
+
 namespace fs = std::filesystem;
+using testsupport::SavedValue;
 
 namespace {
 
 const fs::path kRunDir = HATCH_RUN_DIR;
-
-nlohmann::json SavedValue(const fs::path& saveDir, const std::string& id) {
-  std::ifstream in(saveDir / (id + ".json"));
-  if (!in) return nullptr;
-  return nlohmann::json::parse(in, nullptr, false).value("value", nlohmann::json());
-}
 
 // How much of a picture is its commonest colour, and how many colours it has: a blank or
 // single-colour frame is all one colour.

@@ -24,4 +24,10 @@ std::string ReadText(const std::filesystem::path& file) {
   return text.str();
 }
 
+nlohmann::json SavedValue(const std::filesystem::path& saveDir, const std::string& identifier) {
+  std::ifstream in(saveDir / (identifier + ".json"));
+  if (!in) return nullptr;
+  return nlohmann::json::parse(in, nullptr, false).value("value", nlohmann::json());
+}
+
 }  // namespace testsupport

@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 // Helpers for tests that run a program through the shell and read what it wrote.
 namespace testsupport {
 
@@ -9,5 +11,7 @@ namespace testsupport {
 std::string ShellQuoted(const std::string& arg);
 // The whole of a text file; empty when it cannot be read.
 std::string ReadText(const std::filesystem::path& file);
+// The value of a save document `identifier` in a save folder; null when there is none.
+nlohmann::json SavedValue(const std::filesystem::path& saveDir, const std::string& identifier);
 
 }  // namespace testsupport
