@@ -12,42 +12,60 @@ size_t Utf8Length(const std::string& s, size_t i) {
   return std::min(n, s.size() - i);
 }
 
-// A unit that is never split unless it alone is too wide: a word with its trailing spaces, a line
-// break, or an inline picture.
+// A unit that is never split unless it alone is too wide: a word with its trailing spaces, or a line
+// break. A word runs on across spans (a coloured name with its particle, a picture with its number):
+// only a space or a line break ends it, so a change of style never breaks a phrase.
 struct Token {
-  size_t span;
-  std::string text;
+  struct Part {
+    size_t span;
+    std::string text;  // empty for an inline picture
+  };
+  std::vector<Part> parts;
   bool newline = false;
 };
 
 std::vector<Token> Tokenise(const std::vector<RichSpan>& spans) {
   std::vector<Token> tokens;
+  Token word;
+  bool trailingSpace = false;  // the word has reached its trailing spaces
+  auto endWord = [&] {
+    if (!word.parts.empty()) tokens.push_back(std::move(word));
+    word = {};
+    trailingSpace = false;
+  };
+  auto add = [&](size_t span, std::string_view piece) {
+    if (word.parts.empty() || word.parts.back().span != span) word.parts.push_back({span, ""});
+    word.parts.back().text += piece;
+  };
   for (size_t s = 0; s < spans.size(); ++s) {
     if (spans[s].sprite >= 0) {
-      tokens.push_back({s, "", false});
+      if (trailingSpace) endWord();
+      word.parts.push_back({s, ""});
       continue;
     }
     const std::string& t = spans[s].text;
-    std::string word;
     for (size_t i = 0; i < t.size();) {
-      size_t n = Utf8Length(t, i);
+      const size_t n = Utf8Length(t, i);
       if (t[i] == '\n') {
-        if (!word.empty()) tokens.push_back({s, word, false});
-        word.clear();
-        tokens.push_back({s, "", true});
+        endWord();
+        tokens.push_back({{}, true});
+      } else if (t[i] == ' ') {
+        add(s, " ");
+        trailingSpace = true;
       } else {
-        bool space = t[i] == ' ';
-        if (!space && !word.empty() && word.back() == ' ') {
-          tokens.push_back({s, word, false});
-          word.clear();
-        }
-        word += t.substr(i, n);
+        if (trailingSpace) endWord();
+        add(s, std::string_view(t).substr(i, n));
       }
       i += n;
     }
-    if (!word.empty()) tokens.push_back({s, word, false});
   }
+  endWord();
   return tokens;
+}
+
+std::string WithoutTrailingSpaces(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
 }
 
 }  // namespace
@@ -82,35 +100,52 @@ TextBlock LayoutText(const std::vector<RichSpan>& spans, const TextMeasure& meas
     line.height = std::max(line.height, lineHeightOf(span));
   };
 
+  // The width of a word without its trailing spaces, which may hang past the edge.
+  auto visibleWidth = [&](const Token& token) {
+    float width = 0;
+    bool trailing = true;
+    for (auto part = token.parts.rbegin(); part != token.parts.rend(); ++part) {
+      const bool picture = spans[part->span].sprite >= 0;
+      const std::string text = trailing && !picture ? WithoutTrailingSpaces(part->text) : part->text;
+      if (picture || !text.empty()) {
+        trailing = false;
+        width += pieceWidth(part->span, text);
+      }
+    }
+    return width;
+  };
   for (const Token& token : Tokenise(spans)) {
     if (token.newline) {
       endLine();
       continue;
     }
-    float w = pieceWidth(token.span, token.text);
-    // Trailing spaces may hang past the edge; only the visible part has to fit.
-    std::string trimmed = token.text;
-    while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
-    float visible = trimmed.empty() ? 0 : pieceWidth(token.span, trimmed);
+    const float visible = visibleWidth(token);
     if (wrap && x > 0 && x + visible > boxWidth) endLine();
-    if (wrap && visible > boxWidth && spans[token.span].sprite < 0) {
-      // Too long for any line: break it between characters.
-      std::string part;
-      for (size_t i = 0; i < token.text.size();) {
-        size_t n = Utf8Length(token.text, i);
-        std::string next = part + token.text.substr(i, n);
-        if (!part.empty() && x + pieceWidth(token.span, next) > boxWidth) {
-          place(token.span, part, pieceWidth(token.span, part));
-          endLine();
-          next = token.text.substr(i, n);
-        }
-        part = next;
-        i += n;
-      }
-      if (!part.empty()) place(token.span, part, pieceWidth(token.span, part));
+    if (!wrap || visible <= boxWidth) {
+      for (const Token::Part& part : token.parts) place(part.span, part.text, pieceWidth(part.span, part.text));
       continue;
     }
-    place(token.span, token.text, w);
+    // Too long for any line: break it between characters (spaces may still hang past the edge).
+    for (const Token::Part& part : token.parts) {
+      if (spans[part.span].sprite >= 0) {
+        if (x > 0 && x + spans[part.span].size > boxWidth) endLine();
+        place(part.span, "", spans[part.span].size);
+        continue;
+      }
+      std::string pending;
+      for (size_t i = 0; i < part.text.size();) {
+        const size_t n = Utf8Length(part.text, i);
+        std::string next = pending + part.text.substr(i, n);
+        if (part.text[i] != ' ' && (!pending.empty() || x > 0) && x + pieceWidth(part.span, next) > boxWidth) {
+          if (!pending.empty()) place(part.span, pending, pieceWidth(part.span, pending));
+          endLine();
+          next = part.text.substr(i, n);
+        }
+        pending = std::move(next);
+        i += n;
+      }
+      if (!pending.empty()) place(part.span, pending, pieceWidth(part.span, pending));
+    }
   }
   if (!line.pieces.empty() || block.lines.empty() || x > 0) endLine();
 
@@ -119,8 +154,7 @@ TextBlock LayoutText(const std::vector<RichSpan>& spans, const TextMeasure& meas
     // Trailing spaces do not count for alignment.
     if (!l.pieces.empty()) {
       PlacedPiece& last = l.pieces.back();
-      std::string trimmed = last.text;
-      while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
+      const std::string trimmed = WithoutTrailingSpaces(last.text);
       if (trimmed.size() != last.text.size())
         l.width = last.x + (trimmed.empty() ? 0 : pieceWidth(last.span, trimmed));
     }

@@ -38,8 +38,10 @@ struct TextBlock {
   float width = 0, height = 0;  // of the text itself
 };
 
-// Lays spans out in a box `boxWidth` wide: breaks at '\n', wraps at spaces when `wrap` is set (a word
-// longer than the line is broken between characters), then aligns each line and the block. An inline
+// Lays spans out in a box `boxWidth` wide: breaks at '\n', wraps at spaces when `wrap` is set, then
+// aligns each line and the block. A word (Korean words are what spaces separate) runs on across
+// changes of style and inline pictures, and is broken between characters only when it alone is wider
+// than the line. An inline
 // picture is a square the size of its span's text. Characters hidden by a transparent colour keep
 // their width, so a text revealed letter by letter never reflows.
 TextBlock LayoutText(const std::vector<RichSpan>& spans, const TextMeasure& measure, float boxWidth,

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/RichText.h"
 #include "engine/TextLayout.h"
 
@@ -95,6 +98,36 @@ TEST(TextLayout, LongWordsBreakBetweenCharactersAndNewlinesBreakLines) {
   EXPECT_EQ(block.lines[2].pieces[0].text, "gh");
   EXPECT_EQ(block.lines[3].pieces[0].text, "x");
   EXPECT_FLOAT_EQ(block.lines[3].top, 100 - 20) << "bottom-aligned block";
+}
+
+TEST(TextLayout, KoreanWrapsBetweenWordsAndAWordBreaksOnlyWhenItAloneIsTooWide) {
+  // At size 20 a syllable (three bytes) is 30 units wide, a space or a digit 10, a picture 20.
+  struct Case {
+    std::string text;
+    float box;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"영웅 알에는 쓸 수 없어요.", 200, {"영웅 알에는 쓸 ", "수 없어요."}},
+      // A coloured word keeps its particle: the change of colour is no place to break.
+      {"알에는 <color=#FF7A7A>우유</color>를 써요", 170, {"알에는 ", "우유를 써요"}},
+      {"<b>쓸</b> 수 <size=20>없어요</size>.", 100, {"쓸 수 ", "없어요."}},
+      // A picture stays with its number.
+      {"사기 <sprite=0>3", 95, {"사기 ", "3"}},
+      // Only a word wider than the line breaks between its characters, also across styles.
+      {"너블링너블링", 100, {"너블링", "너블링"}},
+      {"<b>너블</b>링너블링 알", 100, {"너블링", "너블링 ", "알"}},
+  };
+  for (const Case& c : cases) {
+    const TextBlock block = LayoutText(ParseRichText(c.text, kWhite, 20, false), FixedMeasure(), c.box, 100, true,
+                                       HorizontalAlign::Left, VerticalAlign::Top);
+    std::vector<std::string> lines;
+    for (const PlacedLine& line : block.lines) {
+      std::string text;
+      for (const PlacedPiece& piece : line.pieces) text += piece.text;
+      lines.push_back(text);
+    }
+    EXPECT_EQ(lines, c.lines) << c.text;
+  }
 }
 
 TEST(TextLayout, HiddenCharactersKeepTheirWidth) {
