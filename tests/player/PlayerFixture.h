@@ -11,6 +11,7 @@
 #include "engine/WallClock.h"
 #include "player/Inventory.h"
 #include "tests/data/FixtureTables.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/TempDir.h"
 
 // A player on the fixture tables with a save folder of its own, the wall clock pinned at
@@ -21,13 +22,11 @@ class PlayerTest : public ::testing::Test {
     engine::DataFolder::SetOverride(saveDir.path());
     engine::WallClock::Set(At("2026-12-23T12:00:00Z"));
     engine::Random::Shared().Seed(11);
+    testsupport::ForgetProcessState();
     ASSERT_TRUE(fixtures::LoadTables()) << DB::loadError;
-    Inventory::Reset();
   }
   void TearDown() override {
-    DB::Nubling::onGiftChanceDrawn = nullptr;
-    Inventory::Reset();
-    DB::Clear();
+    testsupport::ForgetProcessState();
     engine::WallClock::FollowRealTime();
     engine::DataFolder::ClearOverride();
   }
@@ -36,8 +35,7 @@ class PlayerTest : public ::testing::Test {
   void StartGame() { Inventory::Load(); }
   // A crash and a restart: everything in memory is gone; tables and save load again.
   void Restart() {
-    DB::Nubling::onGiftChanceDrawn = nullptr;
-    Inventory::Reset();
+    testsupport::ForgetProcessState();
     ASSERT_TRUE(fixtures::LoadTables()) << DB::loadError;
     Inventory::Load();
   }

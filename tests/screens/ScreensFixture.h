@@ -34,6 +34,7 @@
 #include "shell/ShellScenes.h"
 #include "shell/SoundTemplates.h"
 #include "tests/data/FixtureTables.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/TempDir.h"
 
 // A fresh process of the game on the fixture tables with the main scene open: its own save folder
@@ -47,13 +48,13 @@ class ScreensTest : public ::testing::Test {
     engine::Resources::SetRoot(fixtures::TablesDir());
     engine::WallClock::Set(*engine::WallClock::ParseIso8601("2026-12-23T09:00:00Z"));
     engine::Random::Shared().Seed(1);
-    ForgetProcessState();
+    testsupport::ForgetProcessState();
     RegisterSoundTemplates();
     RegisterShellScenes();
     RegisterMainScene();
   }
   void TearDown() override {
-    ForgetProcessState();
+    testsupport::ForgetProcessState();
     engine::Services::ResetToHeadless();
     engine::WallClock::FollowRealTime();
     engine::Resources::ClearRootOverride();
@@ -64,21 +65,6 @@ class ScreensTest : public ::testing::Test {
   void Restart() {
     TearDown();
     SetUp();
-  }
-  static void ForgetProcessState() {
-    Global::isLoaded = false;
-    Global::isTest = Global::isSelectableStage = false;
-    DB::Clear();
-    Inventory::Reset();
-    Settings::settings.clear();
-    DataLoader::isSettingLoaded = false;
-    SceneManager::BuildIndex::Forget();
-    SceneManager::loadingTargetScene = -1;
-    RoomManager::isContinueSet = false;
-    PuzzleManager::eggGrade = Global::Grade::Common;
-    PuzzleManager::useMilk = false;
-    PuzzleManager::stageID = 0;
-    engine::Application::Reset();
   }
 
   // The main scene, opened directly (its room manager loads the game), after its first frame.

@@ -13,6 +13,7 @@
 #include "shell/Settings.h"
 #include "shell/SoundTemplates.h"
 #include "shell/ToggleSound.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WavFile.h"
 #include "ui/UiBuild.h"
@@ -27,7 +28,7 @@ class ClickSoundTest : public testing::Test {
     testsupport::WriteSilentWav(resources / "Sounds/SFX/4. OpenPopup2.wav", 0.3);
     engine::Resources::SetRoot(resources.path());
     RegisterSoundTemplates();
-    Settings::settings.clear();
+    testsupport::ForgetProcessState();
     canvas.transform().MakeRect();
     canvas.transform().SetPivot({0, 0});
     canvas.transform().SetSizeDelta({1440, 2560});
@@ -35,6 +36,7 @@ class ClickSoundTest : public testing::Test {
   void TearDown() override {
     engine::Resources::ClearRootOverride();
     engine::Services::ResetToHeadless();
+    testsupport::ForgetProcessState();
   }
   void Press(GameObject& o, bool release) {
     engine::Vec2 c[4];

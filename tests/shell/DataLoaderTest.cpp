@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "player/Inventory.h"
 #include "shell/DataLoader.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -23,20 +24,13 @@ class DataLoaderStart : public ::testing::Test {
     engine::Resources::SetRoot(resources);
     engine::Resources::ClearCache();
     engine::DataFolder::SetOverride(saveDir.path());
-    Reset();
+    testsupport::ForgetProcessState();
   }
   void TearDown() override {
-    Reset();
+    testsupport::ForgetProcessState();
     engine::Resources::ClearRootOverride();
     engine::Resources::ClearCache();
     engine::DataFolder::ClearOverride();
-  }
-  static void Reset() {
-    Global::isLoaded = false;
-    DataLoader::isSettingLoaded = false;
-    DB::Clear();
-    Inventory::Reset();
-    engine::Application::Reset();
   }
   void Start() { world.CreateObject("DataLoader").AddComponent<DataLoader>().Init(); }
 

@@ -19,6 +19,7 @@
 #include "shell/ShellScenes.h"
 #include "shell/SoundTemplates.h"
 #include "tests/data/FixtureTables.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/TempDir.h"
 
 // A fresh process of the game on the fixture tables: its own save folder, a pinned wall clock, the
@@ -29,27 +30,16 @@ class ShellTest : public ::testing::Test {
     engine::DataFolder::SetOverride(saveDir.path());
     engine::Resources::SetRoot(fixtures::TablesDir());
     engine::WallClock::Set(*engine::WallClock::ParseIso8601("2026-12-23T09:00:00Z"));
-    ForgetProcessState();
+    testsupport::ForgetProcessState();
     RegisterSoundTemplates();
     RegisterShellScenes();
   }
   void TearDown() override {
-    ForgetProcessState();
+    testsupport::ForgetProcessState();
     engine::Services::ResetToHeadless();
     engine::WallClock::FollowRealTime();
     engine::Resources::ClearRootOverride();
     engine::DataFolder::ClearOverride();
-  }
-  // What one process remembers between scenes: flags, tables, player state, settings.
-  static void ForgetProcessState() {
-    Global::isLoaded = false;
-    DB::Clear();
-    Inventory::Reset();
-    Settings::settings.clear();
-    DataLoader::isSettingLoaded = false;
-    SceneManager::BuildIndex::Forget();
-    SceneManager::loadingTargetScene = -1;
-    engine::Application::Reset();
   }
   static engine::SaveStore& Store() { return engine::SaveStore::Shared(); }
 

@@ -16,6 +16,7 @@
 #include "shell/Settings.h"
 #include "shell/SoundResource.h"
 #include "shell/SoundTemplates.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WavFile.h"
 
@@ -33,13 +34,13 @@ class SoundManagerTest : public testing::Test {
       testsupport::WriteSilentWav(resources / ("Sounds/" + std::string(name) + ".wav"), seconds);
     Resources::SetRoot(resources.path());
     RegisterSoundTemplates();
-    Settings::settings.clear();
+    testsupport::ForgetProcessState();
     Random::Shared().Seed(1);
   }
   void TearDown() override {
     Resources::ClearRootOverride();
     Services::ResetToHeadless();
-    Settings::settings.clear();
+    testsupport::ForgetProcessState();
   }
 
   // The voices of a clip that are playing now.

@@ -24,6 +24,7 @@
 #include "shell/SceneStatics.h"
 #include "tests/data/FixtureTables.h"
 #include "tests/stageview/StageView.h"
+#include "tests/support/ProcessState.h"
 #include "ui/PublicTemplates.h"
 #include "ui/UI_PopupBehaviour.h"
 
@@ -60,27 +61,19 @@ class StageResultTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::DataFolder::SetOverride(saveDir.path());
-    DB::Clear();
+    testsupport::ForgetProcessState();
     ASSERT_TRUE(fixtures::LoadTables());
-    Inventory::Reset();
     PublicTemplates::Register();
     // Empty scenes stand for the loading and main scenes: a test sees where the stage sends the
     // player, not what is there.
     for (const char* path : kScenes)
       engine::Builders::Register(path, [](engine::World& w, engine::GameObject*) { return &w.CreateObject("Empty"); });
     engine::SceneList::Set({kScenes[0], kScenes[1], kScenes[2]});
-    SceneManager::BuildIndex::Forget();
-    SceneManager::loadingTargetScene = -1;
-    RoomFlags::isContinueSet = false;
-    PuzzleLaunch::isRetry = false;
-    PuzzleLaunch::eggGrade = Grade::Common;
-    PuzzleLaunch::useMilk = false;
     PuzzleLaunch::stageID = 1;
   }
   void TearDown() override {
     engine::Services::ResetToHeadless();
-    Inventory::Reset();
-    DB::Clear();
+    testsupport::ForgetProcessState();
     engine::DataFolder::ClearOverride();
   }
 

@@ -16,6 +16,7 @@
 #include "puzzle/PuzzleTile.h"
 #include "tests/data/FixtureTables.h"
 #include "tests/stageview/StageView.h"
+#include "tests/support/ProcessState.h"
 #include "ui/UI_PopupBehaviour.h"
 
 namespace {
@@ -56,7 +57,7 @@ const char* kStage =
 class StageScreenshot : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(Localization::LoadPhraseTable()); }
-  void TearDown() override { Localization::Clear(); }
+  void TearDown() override { testsupport::ForgetProcessState(); }
 };
 
 }  // namespace
@@ -96,7 +97,5 @@ TEST_F(StageScreenshot, TheVictoryPopup) {
     ASSERT_TRUE(victory->GetComponent<UI_PopupBehaviour>()->isOpend());
     ExpectShot(stage, "stageview-victory.png");
   }
-  Inventory::Reset();
-  DB::Clear();
   engine::DataFolder::ClearOverride();
 }
