@@ -28,8 +28,7 @@ Room* RequireRoom(const TableRow& row, size_t column, std::string_view what) {
 
 // Columns first..first+9 of a level or coupon row, in the tables' order: gems, the four egg grades,
 // then milk, bombs, health drinks and shoes. Rewards are grants, so none may be negative.
-template <class Rewards>
-void ReadRewards(const TableRow& row, size_t first, Rewards& r) {
+void ReadRewards(const TableRow& row, size_t first, RewardBundle& r) {
   r.rewardGem = row.StrictCount(first, "rewardGem");
   r.rewardCommonEgg = row.StrictCount(first + 1, "rewardCommonEgg");
   r.rewardRareEgg = row.StrictCount(first + 2, "rewardRareEgg");

@@ -49,17 +49,7 @@ int LevelUp(const DB::LevelData*& levelData) {
   SaveScope::Mark(SaveGroup::Breeder);
   if (onExpChanged.HasHandlers()) onExpChanged.Raise(state.breederLevel, 0, demandBreederExp());
   levelData = DB::levelTable.Get(state.breederLevel);
-  if (levelData) {
-    AddGem(levelData->rewardGem);
-    AddEgg(Global::Grade::Common, levelData->rewardCommonEgg);
-    AddEgg(Global::Grade::Rare, levelData->rewardRareEgg);
-    AddEgg(Global::Grade::Epic, levelData->rewardEpicEgg);
-    AddEgg(Global::Grade::Legend, levelData->rewardLegendEgg);
-    AddItem(Global::ItemType::Milk, levelData->rewardMilk);
-    AddItem(Global::ItemType::Bomb, levelData->rewardBomb);
-    AddItem(Global::ItemType::HealthDrink, levelData->rewardHealthDrink);
-    AddItem(Global::ItemType::AddMoveCount, levelData->rewardShoes);
-  }
+  if (levelData) GrantRewards(*levelData);
   return 0;
 }
 

@@ -14,15 +14,7 @@ CouponResult UseCoupon(const std::string& couponID) {
   // The rewards and the log are written before the call returns, so a crash afterwards neither
   // loses the rewards nor lets the code be redeemed again.
   SaveScope scope;
-  AddGem(coupon->rewardGem);
-  AddItem(Global::ItemType::Milk, coupon->rewardMilk);
-  AddItem(Global::ItemType::Bomb, coupon->rewardBomb);
-  AddItem(Global::ItemType::HealthDrink, coupon->rewardHealthDrink);
-  AddItem(Global::ItemType::AddMoveCount, coupon->rewardShoes);
-  AddEgg(Global::Grade::Common, coupon->rewardCommonEgg);
-  AddEgg(Global::Grade::Rare, coupon->rewardRareEgg);
-  AddEgg(Global::Grade::Epic, coupon->rewardEpicEgg);
-  AddEgg(Global::Grade::Legend, coupon->rewardLegendEgg);
+  GrantRewards(*coupon);
   detail::state.couponLog[couponID] = engine::WallClock::NowUtc();
   SaveScope::Mark(SaveGroup::Coupon);
   return CouponResult::Success;

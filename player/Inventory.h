@@ -84,6 +84,13 @@ bool IsItemExist(Global::ItemType itemType);
 bool UsingItem(Global::ItemType itemType);
 void AddItem(Global::ItemType itemType, int count);
 
+// --- Rewards ---
+
+// Grants a bundle (a level's or a coupon's): its gems, then its items (milk, bombs, health drinks,
+// shoes), then its eggs of each grade, each through its own Add operation, so every count saturates
+// and a negative amount is refused as there. Zero amounts change nothing.
+void GrantRewards(const DB::RewardBundle& rewards);
+
 // --- Boosts (multipliers of care affection, redraw affection and care experience) ---
 
 // Starts the boost of that multiplier, or extends it from the later of its expiry and now.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/DB.h"
 #include "engine/Random.h"
 #include "tests/data/FixtureTables.h"
@@ -143,3 +145,15 @@ TEST_F(Records, PicturePaths) {
 }
 
 }  // namespace
+
+TEST(RewardBundle, SumsAddKindByKindAndSaturate) {
+  DB::RewardBundle sum{.rewardGem = 1, .rewardRareEgg = 2, .rewardShoes = 3};
+  sum += DB::RewardBundle{.rewardGem = 1, .rewardLegendEgg = 1, .rewardShoes = 4};
+  EXPECT_EQ(sum, (DB::RewardBundle{.rewardGem = 2, .rewardRareEgg = 2, .rewardLegendEgg = 1, .rewardShoes = 7}));
+
+  // Two huge rewards never wrap round into a debt.
+  DB::RewardBundle huge{.rewardGem = std::numeric_limits<int>::max() - 5, .rewardMilk = std::numeric_limits<int>::max()};
+  huge += DB::RewardBundle{.rewardGem = 10, .rewardMilk = 1};
+  EXPECT_EQ(huge.rewardGem, std::numeric_limits<int>::max());
+  EXPECT_EQ(huge.rewardMilk, std::numeric_limits<int>::max());
+}

@@ -92,6 +92,26 @@ TEST_F(Currencies, ItemsAreUsedOneAtATime) {
   EXPECT_EQ(Inventory::itemRemain().at(Global::ItemType::Bomb), 1);
 }
 
+TEST_F(Currencies, ARewardBundleGrantsEachKindToItsOwnCountAndIsOnDiskAtOnce) {
+  StartGame();
+  const int commonBefore = Inventory::GetEggCount(Grade::Common);
+  Inventory::GrantRewards({.rewardGem = 1, .rewardCommonEgg = 2, .rewardRareEgg = 3, .rewardEpicEgg = 4,
+                           .rewardLegendEgg = 5, .rewardMilk = 6, .rewardBomb = 7, .rewardHealthDrink = 8,
+                           .rewardShoes = 9});
+  EXPECT_EQ(Inventory::gemRemain(), 1);
+  EXPECT_EQ(Inventory::GetEggCount(Grade::Common), commonBefore + 2);
+  EXPECT_EQ(Inventory::GetEggCount(Grade::Rare), 3);
+  EXPECT_EQ(Inventory::GetEggCount(Grade::Epic), 4);
+  EXPECT_EQ(Inventory::GetEggCount(Grade::Legend), 5);
+  using Item = Global::ItemType;
+  const std::map<Item, int> items{{Item::Milk, 6}, {Item::Bomb, 7}, {Item::HealthDrink, 8}, {Item::AddMoveCount, 9}};
+  for (const auto& [item, count] : items) EXPECT_EQ(Inventory::itemRemain().at(item), count);
+  // A kill right after the grant keeps it.
+  EXPECT_EQ(OnDisk("GemRemain"), 1);
+  EXPECT_EQ(OnDisk("EggRemain").value("Legend", -1), 5);
+  EXPECT_EQ(OnDisk("ItemRemain_AddMoveCount"), 9);
+}
+
 TEST_F(Currencies, BoostsExtendFromTheLaterOfExpiryAndNow) {
   StartGame();
   Inventory::AddBoost(2, 600);
