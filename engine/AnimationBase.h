@@ -78,9 +78,6 @@ class AnimationBase {
 
   virtual float GetDuration() const { return duration; }
 
-  // After the owning component was copied from a template: aim at the copy's own target.
-  void OnCloned(const CloneMap& map) { targetObject = map.Map(targetObject.get()); }
-
  protected:
   // The kind's frame routine; most kinds remember their start, await RunProgress and finish.
   virtual Routine PlayRoutine() = 0;

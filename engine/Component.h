@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/Routine.h"
 
@@ -12,7 +14,70 @@ namespace engine {
 class GameObject;
 class World;
 class Transform;
-class CloneMap;
+class Component;
+
+// The original → copy correspondence of a template copy, so copied components can point at their
+// own copied neighbours instead of the template's.
+class CloneMap {
+ public:
+  void Add(const GameObject* original, GameObject* copy) { objects_.push_back({original, copy}); }
+  void Add(const Component* original, Component* copy) { components_.push_back({original, copy}); }
+  GameObject* Map(GameObject* original) const {
+    for (const auto& [from, to] : objects_)
+      if (from == original) return to;
+    return original;
+  }
+  template <class T>
+  T* Map(T* original) const {
+    for (const auto& [from, to] : components_)
+      if (from == original) return static_cast<T*>(to);
+    return original;
+  }
+
+ private:
+  // A template is a handful of objects, copied many times a second: a list beats a hash table.
+  std::vector<std::pair<const GameObject*, GameObject*>> objects_;
+  std::vector<std::pair<const Component*, Component*>> components_;
+};
+
+// While a template is copied, every Ref copied into the copy is noted here, so that once the whole
+// copy exists each one is pointed at the copy of what it referred to (World::Instantiate). A
+// component therefore declares a reference once, as a Ref field, and copying follows it.
+class RefCopies {
+ public:
+  using Remap = void (*)(void* ref, const CloneMap& map);
+  struct Noted {
+    void* ref;
+    Remap remap;
+  };
+  // Notes the Refs copied while it lives.
+  class Recording {
+   public:
+    explicit Recording(std::vector<Noted>& into) : previous_(active_) { active_ = &into; }
+    ~Recording() { active_ = previous_; }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+
+   private:
+    std::vector<Noted>* previous_;
+  };
+
+  static void Note(void* ref, Remap remap) {
+    if (active_) active_->push_back({ref, remap});
+  }
+  // A noted Ref that goes away before the copy is complete (a temporary) is not pointed anywhere.
+  static void Forget(void* ref) {
+    if (!active_) return;
+    for (auto it = active_->rbegin(); it != active_->rend(); ++it)
+      if (it->ref == ref) {
+        active_->erase(std::next(it).base());
+        return;
+      }
+  }
+
+ private:
+  static inline std::vector<Noted>* active_ = nullptr;
+};
 
 // Behaviour attached to an object. Lifecycle: Awake once when the object is first active in the
 // tree; OnEnable each time it becomes active and enabled; Start before its first update; Update and
@@ -55,8 +120,11 @@ class Component {
   void RegisterMethod(const std::string& name, std::function<void()> method);
   bool CallMethod(const std::string& name);
 
-  // Copying a template copies its components. A component that can be copied overrides Clone
-  // (usually via ClonableComponent) and may fix up references into the copied subtree in OnCloned.
+  // Copying a template copies its components. Only the components of templates (tiles, board
+  // objects, effects, the rows and slots a screen fills in) can be copied: they override Clone,
+  // usually via ClonableComponent. They hold their references as Ref fields, which follow the copy
+  // by themselves (a plain pointer would go on pointing into the template); OnCloned is for what is
+  // not a reference (joining the copied toggle group), and runs once they all point into the copy.
   virtual std::unique_ptr<Component> Clone() const { return nullptr; }
   virtual void OnCloned(const CloneMap&) {}
 
@@ -114,23 +182,50 @@ class ClonableComponent : public Base {
   using Base::Base;
 };
 
-// A reference to a component that reads as null once the component is destroyed.
+// A reference to an object or a component that reads as null once it is destroyed, and that a
+// template copy points at the copy's own object or component (RefCopies).
 template <class T>
 class Ref {
  public:
   Ref() = default;
   Ref(T* target) : target_(target) {  // NOLINT: implicit, like a pointer
-    if (target) life_ = target->lifeToken();
+    if (!target) return;
+    life_ = target->lifeToken();
+    remap_ = &Remap;
   }
+  Ref(const Ref& other) : target_(other.target_), life_(other.life_), remap_(other.remap_) { NoteCopy(); }
+  Ref& operator=(const Ref& other) {
+    target_ = other.target_;
+    life_ = other.life_;
+    remap_ = other.remap_;
+    NoteCopy();
+    return *this;
+  }
+  ~Ref() { RefCopies::Forget(this); }
+
   T* get() const { return life_.expired() ? nullptr : target_; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
-  explicit operator bool() const { return get() != nullptr; }
-  bool operator==(const Ref& o) const { return get() == o.get(); }
+  operator T*() const { return get(); }  // NOLINT: implicit, like a pointer
 
  private:
+  void NoteCopy() {
+    if (remap_) RefCopies::Note(this, remap_);
+  }
+  // Made where the Ref is first aimed, where T is known whole, so copies elsewhere need not know it.
+  static void Remap(void* ref, const CloneMap& map) {
+    Ref& self = *static_cast<Ref*>(ref);
+    T* target = self.get();
+    if (!target) return;
+    if (T* copy = map.Map(target); copy != target) {
+      self.target_ = copy;
+      self.life_ = copy->lifeToken();
+    }
+  }
+
   T* target_ = nullptr;
   std::weak_ptr<void> life_;
+  RefCopies::Remap remap_ = nullptr;  // none while it has never pointed anywhere
 };
 
 }  // namespace engine

@@ -116,28 +116,4 @@ class GameObject {
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
-// The original → copy correspondence of a template copy, so copied components can point at their
-// own copied neighbours instead of the template's.
-class CloneMap {
- public:
-  void Add(const GameObject* original, GameObject* copy) { objects_.push_back({original, copy}); }
-  void Add(const Component* original, Component* copy) { components_.push_back({original, copy}); }
-  GameObject* Map(GameObject* original) const {
-    for (const auto& [from, to] : objects_)
-      if (from == original) return to;
-    return original;
-  }
-  template <class T>
-  T* Map(T* original) const {
-    for (const auto& [from, to] : components_)
-      if (from == original) return static_cast<T*>(to);
-    return original;
-  }
-
- private:
-  // A template is a handful of objects, copied many times a second: a list beats a hash table.
-  std::vector<std::pair<const GameObject*, GameObject*>> objects_;
-  std::vector<std::pair<const Component*, Component*>> components_;
-};
-
 }  // namespace engine

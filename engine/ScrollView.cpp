@@ -108,9 +108,4 @@ void ScrollView::LateUpdate() {
   if (velocity_.Length() < 1) velocity_ = {};
 }
 
-void ScrollView::OnCloned(const CloneMap& map) {
-  if (GameObject* v = viewport.get()) viewport = map.Map(v);
-  if (GameObject* c = content.get()) content = map.Map(c);
-}
-
 }  // namespace engine

@@ -23,7 +23,6 @@ class ScrollView : public ClonableComponent<ScrollView>, public BeginDragHandler
   void OnBeginDrag(const PointerEventData& e) override;
   void OnDrag(const PointerEventData& e) override;
   void OnEndDrag(const PointerEventData& e) override;
-  void OnCloned(const CloneMap& map) override;
 
  protected:
   void LateUpdate() override;

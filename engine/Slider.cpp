@@ -58,9 +58,4 @@ void Slider::SetFromPointer(Vec2 canvas) {
 void Slider::OnPointerDown(const PointerEventData& e) { SetFromPointer(e.position); }
 void Slider::OnDrag(const PointerEventData& e) { SetFromPointer(e.position); }
 
-void Slider::OnCloned(const CloneMap& map) {
-  if (GameObject* f = fillRect.get()) fillRect = map.Map(f);
-  if (GameObject* h = handleRect.get()) handleRect = map.Map(h);
-}
-
 }  // namespace engine

@@ -25,7 +25,6 @@ class Slider : public ClonableComponent<Slider>, public PointerDownHandler, publ
 
   void OnPointerDown(const PointerEventData& e) override;
   void OnDrag(const PointerEventData& e) override;
-  void OnCloned(const CloneMap& map) override;
 
  protected:
   void OnEnable() override { ShowValue(); }

@@ -115,9 +115,4 @@ void TextInput::OnDestroy() {
   if (isFocused()) focused = nullptr;
 }
 
-void TextInput::OnCloned(const CloneMap& map) {
-  textComponent = map.Map(textComponent.get());
-  placeholder = map.Map(placeholder.get());
-}
-
 }  // namespace engine

@@ -54,7 +54,6 @@ class TextInput : public ClonableComponent<TextInput>, public PointerClickHandle
   void Update() override;
   void OnDisable() override;
   void OnDestroy() override;
-  void OnCloned(const CloneMap& map) override;
 
  private:
   void Show();

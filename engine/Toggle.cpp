@@ -38,11 +38,12 @@ void Toggle::OnPointerClick(const PointerEventData&) {
   SetIsOn(!isOn_);
 }
 
-void Toggle::OnCloned(const CloneMap& map) {
-  if (GameObject* mark = checkmark.get()) checkmark = map.Map(mark);
-  ToggleGroup* original = group_.get();
+void Toggle::OnCloned(const CloneMap&) {
+  // The copy's group (the copied one, or the template's own when it lies outside the copy) does not
+  // know the copy yet.
+  ToggleGroup* copiedGroup = group_.get();
   group_ = nullptr;
-  SetGroup(original ? map.Map(original) : nullptr);
+  SetGroup(copiedGroup);
 }
 
 void ToggleGroup::Register(Toggle& toggle) {

@@ -76,7 +76,14 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
   // Build the copy switched off so no component wakes before the whole subtree exists and its
   // references have been pointed at the copy.
   CloneMap map;
-  GameObject& copy = CloneInto(original, parent, map, true);
+  copiedRefs_.clear();  // kept between copies: a tile's copy notes a few dozen
+  GameObject* made = nullptr;
+  {
+    RefCopies::Recording recording(copiedRefs_);
+    made = &CloneInto(original, parent, map, true);
+  }
+  GameObject& copy = *made;
+  for (const RefCopies::Noted& ref : copiedRefs_) ref.remap(ref.ref, map);
   for (Component* c : copy.GetComponentsInChildren<Component>(true)) c->OnCloned(map);
   copy.SetActive(original.activeSelf_);
   return copy;

@@ -87,6 +87,7 @@ class World {
   std::unique_ptr<GameObject> TakeRoot(GameObject& object);
   void AddRoot(std::unique_ptr<GameObject> object);
   GameObject& CloneInto(const GameObject& original, GameObject* parent, CloneMap& map, bool switchedOff);
+  std::vector<RefCopies::Noted> copiedRefs_;  // the Refs of the copy being made (Instantiate)
 
   static World* current_;
   int64_t frame_ = 0;

@@ -53,11 +53,6 @@ bool TakenByColourSweep(const PuzzleTile& tile, puzzle::TileType colour) {
 
 }  // namespace
 
-void PuzzleItem::OnCloned(const engine::CloneMap& map) {
-  itemButton = map.Map(itemButton);
-  remainCount = map.Map(remainCount);
-}
-
 void PuzzleItem::Awake() {
   items.push_back(this);
   if (itemButton) toggleListener_ = itemButton->onValueChanged.AddListener([this](bool isOn) { ItemClicked(isOn); });

@@ -12,7 +12,7 @@ class UI_PopupBehaviour;
 
 // One item button of the puzzle screen: the bomb and the health drink are aimed (select the item,
 // then tap a tile), the shoes act at once. The stock belongs to the player's state.
-class PuzzleItem : public engine::ClonableComponent<PuzzleItem> {
+class PuzzleItem : public engine::Component {
  public:
   // The aimed item waiting for a tile tap, or none.
   static inline PuzzleItem* currentSelectedItem = nullptr;
@@ -26,8 +26,6 @@ class PuzzleItem : public engine::ClonableComponent<PuzzleItem> {
   bool addItem = false;
 
   bool isImmediate() const { return itemType == Global::ItemType::AddMoveCount; }
-
-  void OnCloned(const engine::CloneMap& map) override;
 
   // The label shows "x" and the stock; the button works only while there is stock.
   void UpdateRemainCount();

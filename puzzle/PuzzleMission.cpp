@@ -13,16 +13,6 @@
 using puzzle::SpecialTileType;
 using puzzle::TileState;
 
-void PuzzleMission::OnCloned(const engine::CloneMap& map) {
-  missionIcon = map.Map(missionIcon);
-  missionText = map.Map(missionText);
-  clearIcon = map.Map(clearIcon);
-  goWordBox = map.Map(goWordBox);
-  targrtIcon = map.Map(targrtIcon);
-  targrtText = map.Map(targrtText);
-  targrtClear = map.Map(targrtClear);
-}
-
 void PuzzleMission::Awake() {
   if (!addMissionList) return;
   missions.push_back(this);

@@ -27,16 +27,14 @@ class PuzzleMission : public engine::ClonableComponent<PuzzleMission> {
   // ---- template settings ----
   bool addMissionList = false;  // copies of this template register in `missions`
   std::string countFormat = "{count}";
-  engine::Image* missionIcon = nullptr;
-  engine::Label* missionText = nullptr;
-  engine::GameObject* clearIcon = nullptr;
+  engine::Ref<engine::Image> missionIcon;
+  engine::Ref<engine::Label> missionText;
+  engine::Ref<engine::GameObject> clearIcon;
   // A linked entry elsewhere on screen that mirrors this one.
-  engine::GameObject* goWordBox = nullptr;
-  engine::Image* targrtIcon = nullptr;
-  engine::Label* targrtText = nullptr;
-  engine::GameObject* targrtClear = nullptr;
-
-  void OnCloned(const engine::CloneMap& map) override;
+  engine::Ref<engine::GameObject> goWordBox;
+  engine::Ref<engine::Image> targrtIcon;
+  engine::Ref<engine::Label> targrtText;
+  engine::Ref<engine::GameObject> targrtClear;
 
   void Init(MissionType type, TileType colour, bool isAllClear, int count);
   // Links this entry to a bar entry: its "Icon", the label under it and "Icon/Clear" mirror this one.

@@ -5,13 +5,6 @@
 #include "puzzle/PuzzleManager.h"
 
 PuzzleRemain::PuzzleRemain() = default;
-PuzzleRemain::PuzzleRemain(const PuzzleRemain& other)
-    : engine::ClonableComponent<PuzzleRemain>(other), remainText(other.remainText), countAnimation(other.countAnimation) {}
-
-void PuzzleRemain::OnCloned(const engine::CloneMap& map) {
-  remainText = map.Map(remainText);
-  countAnimation.OnCloned(map);
-}
 
 void PuzzleRemain::Awake() { instance = this; }
 

@@ -5,7 +5,7 @@
 
 // The remaining-moves counter of the puzzle screen: it shows PuzzleManager.moveRemain and pulses
 // each time the count changes.
-class PuzzleRemain : public engine::ClonableComponent<PuzzleRemain> {
+class PuzzleRemain : public engine::Component {
  public:
   static inline PuzzleRemain* instance = nullptr;
 
@@ -13,8 +13,6 @@ class PuzzleRemain : public engine::ClonableComponent<PuzzleRemain> {
   RemainAnimation_Count countAnimation;
 
   PuzzleRemain();
-  PuzzleRemain(const PuzzleRemain& other);
-  void OnCloned(const engine::CloneMap& map) override;
 
   // Writes the new count and plays the pulse.
   void RemainChange();

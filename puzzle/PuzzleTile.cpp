@@ -53,12 +53,6 @@ std::array<PuzzleTileAnimationBase*, 24> PuzzleTile::Animations() {
           &conveyoringAnimation};
 }
 
-void PuzzleTile::OnCloned(const engine::CloneMap& map) {
-  for (engine::Image** image : {&tileImage, &tileBackground, &tileForeground, &transformBackground, &transformImage})
-    *image = map.Map(*image);
-  for (PuzzleTileAnimationBase* animation : Animations()) animation->OnCloned(map);
-}
-
 PuzzleManager& PuzzleTile::manager() const { return *PuzzleManager::instance; }
 
 // ---- predicates ----------------------------------------------------------------------------

@@ -98,19 +98,19 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   float pangableMaxScale = 1.12f;
 
   // ---- the pictures (children of the tile's object, drawn in this order) ----
-  engine::Image* transformBackground = nullptr;  // behind a transform tile
-  engine::Image* tileBackground = nullptr;       // the ice layer
-  engine::Image* tileImage = nullptr;            // the food itself
-  engine::Image* transformImage = nullptr;       // the next colour of a transform tile
-  engine::Image* tileForeground = nullptr;       // the stone and steel layer
+  engine::Ref<engine::Image> transformBackground;  // behind a transform tile
+  engine::Ref<engine::Image> tileBackground;       // the ice layer
+  engine::Ref<engine::Image> tileImage;            // the food itself
+  engine::Ref<engine::Image> transformImage;       // the next colour of a transform tile
+  engine::Ref<engine::Image> tileForeground;       // the stone and steel layer
   // Every tile shows its food; the other layers are made the first time a tile shows them, copied
   // from these hidden templates. Most tiles never need them, and a tile is copied whenever one
   // enters the board.
   struct LayerTemplates {
-    engine::GameObject* transformBackground = nullptr;
-    engine::GameObject* tileBackground = nullptr;
-    engine::GameObject* transformImage = nullptr;
-    engine::GameObject* tileForeground = nullptr;
+    engine::Ref<engine::GameObject> transformBackground;
+    engine::Ref<engine::GameObject> tileBackground;
+    engine::Ref<engine::GameObject> transformImage;
+    engine::Ref<engine::GameObject> tileForeground;
   };
   LayerTemplates layerTemplates;
 
@@ -132,7 +132,6 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   PuzzleTile();
   PuzzleTile(const PuzzleTile& other);
   ~PuzzleTile() override;
-  void OnCloned(const engine::CloneMap& map) override;
 
   // Every animation of the tile, to aim them at it or stop them all.
   std::array<PuzzleTileAnimationBase*, 24> Animations();
@@ -227,7 +226,7 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   void StartFlight(float addDelay);
   bool IsBreakEffectPending() const;
   // Shows or hides a layer, making it from its template the first time it is shown.
-  void ShowLayer(engine::Image*& layer, engine::GameObject* layerTemplate, bool shown,
+  void ShowLayer(engine::Ref<engine::Image>& layer, engine::GameObject* layerTemplate, bool shown,
                  const std::string* picture = nullptr);
   // Landed on its cell with nothing to do: its frames may sleep.
   bool IsAtRest() const;

@@ -151,7 +151,7 @@ size_t ColourIndex(puzzle::TileType type) { return static_cast<size_t>(type); }
 
 }  // namespace
 
-void PuzzleTile::ShowLayer(engine::Image*& layer, engine::GameObject* layerTemplate, bool shown,
+void PuzzleTile::ShowLayer(engine::Ref<engine::Image>& layer, engine::GameObject* layerTemplate, bool shown,
                            const std::string* picture) {
   if (!layer && shown && layerTemplate) {
     engine::GameObject& made = world().Instantiate(*layerTemplate, &gameObject());

@@ -9,8 +9,6 @@
 #include "shell/SceneManager.h"
 #include "shell/SceneStatics.h"
 
-void StageLoadFailureExit::OnCloned(const engine::CloneMap& map) { generator = map.Map(generator); }
-
 void StageLoadFailureExit::Awake() {
   RegisterMethod("FadeToMainScene", [this] { FadeToMainScene(); });
   RegisterMethod("LoadMainScene",

@@ -5,12 +5,10 @@ class PuzzlePanelGenerator;
 
 // A stage that cannot be read must not strand the player on an empty board: the egg (and milk)
 // spent on it is given back, a notice says so, and its button fades back to the main scene.
-class StageLoadFailureExit : public engine::ClonableComponent<StageLoadFailureExit> {
+class StageLoadFailureExit : public engine::Component {
  public:
   PuzzlePanelGenerator* generator = nullptr;  // whose stage load is watched
   static constexpr const char* kNoticePhrase = "Notice Stage Error";
-
-  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void Awake() override;

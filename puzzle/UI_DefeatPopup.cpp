@@ -5,18 +5,6 @@
 #include "shell/AppManager.h"
 #include "shell/SceneManager.h"
 
-UI_DefeatPopup::UI_DefeatPopup(const UI_DefeatPopup& other)
-    : engine::ClonableComponent<UI_DefeatPopup, UI_PopupBehaviour>(other),
-      wordsFalldownDistance(other.wordsFalldownDistance),
-      words(other.words),
-      delays(other.delays),
-      wordFalldownAnimation(other.wordFalldownAnimation) {}
-
-void UI_DefeatPopup::OnCloned(const engine::CloneMap& map) {
-  UI_PopupBehaviour::OnCloned(map);
-  for (engine::Image*& word : words) word = map.Map(word);
-}
-
 void UI_DefeatPopup::Awake() {
   RegisterMethod("LoadMainScene", [this] { LoadMainScene(); });
   for (size_t i = 0; i < words.size(); ++i) {

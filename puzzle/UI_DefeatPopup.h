@@ -8,7 +8,7 @@
 
 // The final defeat, after the one continue was used: the letters of the word drop in one after the
 // other, and the screen fades back to the main scene by itself.
-class UI_DefeatPopup : public engine::ClonableComponent<UI_DefeatPopup, UI_PopupBehaviour> {
+class UI_DefeatPopup : public UI_PopupBehaviour {
  public:
   float wordsFalldownDistance = 0;
   std::vector<engine::Image*> words;  // each at its resting place
@@ -16,8 +16,6 @@ class UI_DefeatPopup : public engine::ClonableComponent<UI_DefeatPopup, UI_Popup
   WordFalldownAnimation wordFalldownAnimation;  // the template of every word's drop
 
   UI_DefeatPopup() = default;
-  UI_DefeatPopup(const UI_DefeatPopup& other);
-  void OnCloned(const engine::CloneMap& map) override;
 
   // The fade's target: on to the main scene through the loading scene.
   void LoadMainScene();

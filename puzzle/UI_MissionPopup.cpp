@@ -1,11 +1,5 @@
 #include "puzzle/UI_MissionPopup.h"
 
-void UI_MissionPopup::OnCloned(const engine::CloneMap& map) {
-  UI_PopupBehaviour::OnCloned(map);
-  animator = map.Map(animator);
-  missionBubbleCanvasGroup = map.Map(missionBubbleCanvasGroup);
-}
-
 void UI_MissionPopup::Awake() {
   if (animator) animator->BindEvent("OnAnimFinished", [this] { OnAnimFinished(); });
 }

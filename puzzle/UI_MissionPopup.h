@@ -5,14 +5,13 @@
 
 // The missions of the stage, shown as it opens: it plays "MissionPopup" and, when that ends, shows
 // the mission bar and closes.
-class UI_MissionPopup : public engine::ClonableComponent<UI_MissionPopup, UI_PopupBehaviour> {
+class UI_MissionPopup : public UI_PopupBehaviour {
  public:
   static constexpr const char* kState = "MissionPopup";
 
   engine::Animator* animator = nullptr;
   engine::Group* missionBubbleCanvasGroup = nullptr;
 
-  void OnCloned(const engine::CloneMap& map) override;
   // The animation's end event.
   void OnAnimFinished();
 

@@ -9,35 +9,6 @@
 
 UI_PredefeatPopup::UI_PredefeatPopup() { animation_Countdown.targetObject = this; }
 
-UI_PredefeatPopup::UI_PredefeatPopup(const UI_PredefeatPopup& other)
-    : engine::ClonableComponent<UI_PredefeatPopup, UI_PopupBehaviour>(other),
-      fadeDuration(other.fadeDuration),
-      predefeatGroup(other.predefeatGroup),
-      eggAnimator(other.eggAnimator),
-      countdownDelay(other.countdownDelay),
-      countdownBgImage(other.countdownBgImage),
-      countdownText(other.countdownText),
-      animation_Countdown(other.animation_Countdown),
-      countDownBg(other.countDownBg),
-      defeatGroup(other.defeatGroup),
-      defeatEggAnimator(other.defeatEggAnimator),
-      defeatDustAnimator(other.defeatDustAnimator),
-      continuedAdsResultPop(other.continuedAdsResultPop),
-      countTime(other.countTime) {
-  animation_Countdown.targetObject = this;
-}
-
-void UI_PredefeatPopup::OnCloned(const engine::CloneMap& map) {
-  UI_PopupBehaviour::OnCloned(map);
-  predefeatGroup = map.Map(predefeatGroup);
-  defeatGroup = map.Map(defeatGroup);
-  for (engine::Animator** animator : {&eggAnimator, &defeatEggAnimator, &defeatDustAnimator}) *animator = map.Map(*animator);
-  countdownBgImage = map.Map(countdownBgImage);
-  countdownText = map.Map(countdownText);
-  animation_Countdown.OnCloned(map);
-  continuedAdsResultPop = map.Map(continuedAdsResultPop);
-}
-
 void UI_PredefeatPopup::SetShown(engine::Group* group, float alpha, bool takesInput) {
   if (!group) return;
   group->alpha = alpha;

@@ -9,7 +9,7 @@
 
 // The moves have run out: a countdown offers one continue for a rewarded advert; when it reaches
 // its end the egg breaks and the defeat choices (retry, new egg, home) appear.
-class UI_PredefeatPopup : public engine::ClonableComponent<UI_PredefeatPopup, UI_PopupBehaviour> {
+class UI_PredefeatPopup : public UI_PopupBehaviour {
  public:
   float fadeDuration = 0;  // seconds of the cross-fade to the broken egg
   engine::Group* predefeatGroup = nullptr;
@@ -28,8 +28,6 @@ class UI_PredefeatPopup : public engine::ClonableComponent<UI_PredefeatPopup, UI
   int countTime = 7;
 
   UI_PredefeatPopup();
-  UI_PredefeatPopup(const UI_PredefeatPopup& other);
-  void OnCloned(const engine::CloneMap& map) override;
 
   // The continue button: a fully watched advert gives five more moves and closes the popup.
   void WatchAdsAndRevive();

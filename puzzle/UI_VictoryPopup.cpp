@@ -10,17 +10,6 @@
 #include "puzzle/PuzzleManager.h"
 #include "shell/SoundManager.h"
 
-void UI_VictoryPopup::OnCloned(const engine::CloneMap& map) {
-  UI_PopupBehaviour::OnCloned(map);
-  for (engine::Group** group : {&step1Group, &step2Group, &step3Group}) *group = map.Map(*group);
-  for (engine::Animator** animator : {&step1Animator, &step2Animator, &step3Animator, &step2EggAnimator})
-    *animator = map.Map(*animator);
-  lightEffect = map.Map(lightEffect);
-  nublingImage = map.Map(nublingImage);
-  for (engine::Image*& star : gradeStars) star = map.Map(star);
-  hatchedText = map.Map(hatchedText);
-}
-
 void UI_VictoryPopup::SetResult(const DB::Nubling* nubling, Global::Grade eggGrade) {
   if (hatchedText) hatchedText->SetEnabled(nubling != nullptr);
   for (engine::Image* star : gradeStars)

@@ -13,7 +13,7 @@ class Nubling;
 
 // The victory popup: three steps each time it shows — the clear, the egg cracking in its grade, the
 // hatched Nubling with its grade stars — with a slowly turning light behind.
-class UI_VictoryPopup : public engine::ClonableComponent<UI_VictoryPopup, UI_PopupBehaviour> {
+class UI_VictoryPopup : public UI_PopupBehaviour {
  public:
   static constexpr const char* kStepState = "StepAnim";
 
@@ -37,8 +37,6 @@ class UI_VictoryPopup : public engine::ClonableComponent<UI_VictoryPopup, UI_Pop
   engine::Label* hatchedText = nullptr;  // the phrase that greets the Nubling by its name token
   std::string hatchedPhrase;              // that phrase's name
   std::string victoryPopup_GradeStar_Empty, victoryPopup_GradeStar_Fill, victoryPopup_GradeStar_Rainbow;
-
-  void OnCloned(const engine::CloneMap& map) override;
 
   // Fills the result: the hatched Nubling's picture, name and grade stars, or, when the draw found
   // none, the egg it came from without a creature.

@@ -51,9 +51,3 @@ void BuyMilkItem::OnAdResult(engine::AdResult result) {
   ShowGain(showAdsEffect);
 }
 
-void BuyMilkItem::OnCloned(const engine::CloneMap& map) {
-  buyItemEffect.OnCloned(map);
-  showAdsEffect.OnCloned(map);
-  buyMilk = map.Map(buyMilk.get());
-  buyMilkResultPop = map.Map(buyMilkResultPop.get());
-}

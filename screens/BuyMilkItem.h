@@ -9,7 +9,7 @@ class Button;
 class UI_Confirm;
 
 // The milk shop of the hatch screen: one milk for 3 gems, or one for watching a rewarded advert.
-class BuyMilkItem : public engine::ClonableComponent<BuyMilkItem> {
+class BuyMilkItem : public engine::Component {
  public:
   static constexpr int kGemPrice = 3;
   static constexpr double kPollSeconds = 0.1;
@@ -23,8 +23,6 @@ class BuyMilkItem : public engine::ClonableComponent<BuyMilkItem> {
   void BuyMilk();
   void ShowAdForMilk();
   void OnAdResult(engine::AdResult result);
-
-  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void OnEnable() override;

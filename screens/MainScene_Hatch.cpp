@@ -25,37 +25,6 @@ int MilkStock() {
 
 MainScene_Hatch::MainScene_Hatch() { eggDecrease.targetObject = this; }
 
-MainScene_Hatch::MainScene_Hatch(const MainScene_Hatch& other)
-    : engine::ClonableComponent<MainScene_Hatch, UI_PopupBehaviour>(other),
-      usingMilk(other.usingMilk),
-      useMilk(other.useMilk),
-      milkCount(other.milkCount),
-      stageIdInput(other.stageIdInput),
-      eggDecreaseImage(other.eggDecreaseImage),
-      eggDecrease(other.eggDecrease),
-      milkBreakPop(other.milkBreakPop),
-      milkEmptyPop(other.milkEmptyPop),
-      hatchButton(other.hatchButton),
-      closeButton(other.closeButton),
-      selectEgg(other.selectEgg) {
-  eggDecrease.targetObject = this;
-}
-
-void MainScene_Hatch::OnCloned(const engine::CloneMap& map) {
-  UI_PopupBehaviour::OnCloned(map);
-  usingMilk = map.Map(usingMilk.get());
-  useMilk = map.Map(useMilk.get());
-  milkCount = map.Map(milkCount.get());
-  stageIdInput = map.Map(stageIdInput.get());
-  eggDecreaseImage = map.Map(eggDecreaseImage.get());
-  eggDecrease.OnCloned(map);
-  milkBreakPop = map.Map(milkBreakPop.get());
-  milkEmptyPop = map.Map(milkEmptyPop.get());
-  hatchButton = map.Map(hatchButton.get());
-  closeButton = map.Map(closeButton.get());
-  selectEgg = map.Map(selectEgg.get());
-}
-
 void MainScene_Hatch::Awake() { RegisterMethod("LoadPuzzleStage", [this] { LoadPuzzleStage(); }); }
 
 void MainScene_Hatch::Start() {

@@ -19,7 +19,7 @@ class UI_Confirm;
 // Nubling comes out one grade better) and hatches. The launch spends the egg (and the milk, where it
 // applies), chooses the stage and grants the play experience as every new game does, then plays the
 // egg leaving and fades to the puzzle stage.
-class MainScene_Hatch : public engine::ClonableComponent<MainScene_Hatch, UI_PopupBehaviour> {
+class MainScene_Hatch : public UI_PopupBehaviour {
  public:
   engine::Ref<engine::Toggle> usingMilk;
   engine::Ref<engine::Image> useMilk;    // shown while milk is on
@@ -43,7 +43,6 @@ class MainScene_Hatch : public engine::ClonableComponent<MainScene_Hatch, UI_Pop
   static constexpr double kEggCountRefreshSeconds = 1;
 
   MainScene_Hatch();
-  MainScene_Hatch(const MainScene_Hatch& other);
 
   void OpenPopup() override;
   void OnEggSelected(Global::Grade egg);
@@ -51,8 +50,6 @@ class MainScene_Hatch : public engine::ClonableComponent<MainScene_Hatch, UI_Pop
   void OnMilkToggled();
   void LoadPuzzleStage();
   bool isLaunching() const { return isLaunching_; }
-
-  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void Awake() override;

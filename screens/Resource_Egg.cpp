@@ -28,4 +28,3 @@ engine::Routine Resource_Egg::Refresh() {
   }
 }
 
-void Resource_Egg::OnCloned(const engine::CloneMap& map) { eggText = map.Map(eggText.get()); }

@@ -8,7 +8,7 @@ class Label;
 }
 
 // The egg counter of the main scene with the time to the next refilled egg, refreshed every second.
-class Resource_Egg : public engine::ClonableComponent<Resource_Egg> {
+class Resource_Egg : public engine::Component {
  public:
   static constexpr double kRefreshSeconds = 1;
   engine::Ref<engine::Label> eggText;
@@ -16,8 +16,6 @@ class Resource_Egg : public engine::ClonableComponent<Resource_Egg> {
   void StartUpdate();
   // "3 (07:05)" below the refill cap, the plain count at or above it.
   static std::string FormatCount(int total, int chargeRemainSeconds);
-
-  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void Start() override { StartUpdate(); }

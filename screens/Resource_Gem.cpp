@@ -28,4 +28,3 @@ engine::Routine Resource_Gem::Refresh() {
   }
 }
 
-void Resource_Gem::OnCloned(const engine::CloneMap& map) { gemText = map.Map(gemText.get()); }

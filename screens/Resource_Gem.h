@@ -8,7 +8,7 @@ class Label;
 }
 
 // The gem counter of the main scene, refreshed every 0.3 seconds.
-class Resource_Gem : public engine::ClonableComponent<Resource_Gem> {
+class Resource_Gem : public engine::Component {
  public:
   static constexpr double kRefreshSeconds = 0.3;
   engine::Ref<engine::Label> gemText;
@@ -17,8 +17,6 @@ class Resource_Gem : public engine::ClonableComponent<Resource_Gem> {
   void StartUpdate();
   // 1234567 reads "1,234,567": the digit groups of Korean, the game's language.
   static std::string FormatCount(int count);
-
-  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void Start() override { StartUpdate(); }

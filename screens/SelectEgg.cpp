@@ -155,8 +155,3 @@ engine::Routine SelectEgg::EggMoveRoutine(engine::Ref<engine::Image> egg, engine
   }
 }
 
-void SelectEgg::OnCloned(const engine::CloneMap& map) {
-  for (engine::Ref<engine::Image>& egg : eggs) egg = map.Map(egg.get());
-  eggName = map.Map(eggName.get());
-  hatchButton = map.Map(hatchButton.get());
-}

@@ -18,7 +18,7 @@ class Label;
 // A swipe steps the eggs one slot, a tap on a side egg brings it to the centre; the centred egg is
 // the selected grade. The slots are the eggs' own places when the carousel starts. The eggs share
 // one parent, whose child order is their drawing order: the centred egg is drawn last, in front.
-class SelectEgg : public engine::ClonableComponent<SelectEgg>, public engine::PointerDownHandler,
+class SelectEgg : public engine::Component, public engine::PointerDownHandler,
                   public engine::PointerUpHandler, public engine::DragHandler {
  public:
   // One per grade; each egg's object is named after its grade ("Common", "Rare", "Epic", "Legend").
@@ -55,7 +55,6 @@ class SelectEgg : public engine::ClonableComponent<SelectEgg>, public engine::Po
   void OnPointerDown(const engine::PointerEventData& data) override;
   void OnPointerUp(const engine::PointerEventData& data) override;
   void OnDrag(const engine::PointerEventData& data) override;
-  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void Start() override;

@@ -48,7 +48,3 @@ void SlideEgg::OnEndDrag(const engine::PointerEventData&) {
 
 void SlideEgg::OnSelect(int index) { onEggSelect.Invoke(std::to_string(index)); }
 
-void SlideEgg::OnCloned(const engine::CloneMap& map) {
-  centerPivot = map.Map(centerPivot.get());
-  for (engine::Ref<engine::Image>& egg : eggs) egg = map.Map(egg.get());
-}

@@ -13,7 +13,7 @@ class Image;
 // A continuous egg carousel: the eggs follow the finger and settle on the nearest slot when let
 // go; the centred egg's index is announced as text. Eggs further from the centre are smaller and
 // spread a little wider.
-class SlideEgg : public engine::ClonableComponent<SlideEgg>, public engine::BeginDragHandler,
+class SlideEgg : public engine::Component, public engine::BeginDragHandler,
                  public engine::DragHandler, public engine::EndDragHandler {
  public:
   engine::Ref<engine::GameObject> centerPivot;  // every egg takes its height and depth
@@ -35,7 +35,6 @@ class SlideEgg : public engine::ClonableComponent<SlideEgg>, public engine::Begi
   void OnBeginDrag(const engine::PointerEventData& data) override;
   void OnDrag(const engine::PointerEventData& data) override;
   void OnEndDrag(const engine::PointerEventData& data) override;
-  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void Start() override;

@@ -20,4 +20,3 @@ void LoadingTextAni::DownAnimation() {
   if (LoadingTextAni* n = next.get()) n->UpAnimation();
 }
 
-void LoadingTextAni::OnCloned(const engine::CloneMap& map) { next = map.Map(next.get()); }

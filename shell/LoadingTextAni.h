@@ -3,7 +3,7 @@
 
 // One bouncing letter of the loading screen: up with an ease-in sine, down with an ease-in bounce,
 // and as it comes down the next letter goes up, so the word ripples letter by letter.
-class LoadingTextAni : public engine::ClonableComponent<LoadingTextAni> {
+class LoadingTextAni : public engine::Component {
  public:
   float toY = 0;
   float time = 0.5f;
@@ -13,8 +13,6 @@ class LoadingTextAni : public engine::ClonableComponent<LoadingTextAni> {
 
   void UpAnimation();
   void DownAnimation();
-
-  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void Start() override;

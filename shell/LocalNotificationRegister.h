@@ -7,7 +7,7 @@
 
 // The egg-full reminder: scheduled as the game goes to the background when the eggs are not full
 // (and the reminder switch is on), cleared when it comes back.
-class LocalNotificationRegister : public engine::ClonableComponent<LocalNotificationRegister> {
+class LocalNotificationRegister : public engine::Component {
  public:
   // The reminder for eggs full in `secondsUntilFull`, or none when they are (nearly) full already.
   // The delay rounds up to whole minutes, so the reminder never comes before the eggs are full.

@@ -3,7 +3,7 @@
 
 // Moves between the play scenes through the loading scene. A scene places one where it needs its
 // moves; the loading scene's instance (isLodingScene) moves on to the recorded target as it starts.
-class SceneManager : public engine::ClonableComponent<SceneManager> {
+class SceneManager : public engine::Component {
  public:
   bool isLodingScene = false;
   // How long the loading scene stays up at least, set on its layout: long enough for its letters to

@@ -55,4 +55,3 @@ void Settings::Awake() {
   });
 }
 
-void Settings::OnCloned(const engine::CloneMap& map) { toggleSlider = map.Map(toggleSlider.get()); }

@@ -11,7 +11,7 @@ class ToggleSlider;
 // The player's switches for music, sound effects and the egg-full reminder: the map `settings`
 // (1 on, 0 off), saved as "Settings"; and the switch component of the settings screen, one per
 // option, which shows its slider from the map and writes the map when the slider changes.
-class Settings : public engine::ClonableComponent<Settings> {
+class Settings : public engine::Component {
  public:
   enum class Type { NONE = 0, BGM = 1, SFX = 2, Alarm = 3 };
 
@@ -30,8 +30,6 @@ class Settings : public engine::ClonableComponent<Settings> {
   // number are dropped.
   static nlohmann::json ToJson(const std::map<Type, float>& map);
   static std::map<Type, float> FromJson(const std::optional<nlohmann::json>& json);
-
-  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void Awake() override;

@@ -7,7 +7,7 @@
 
 // Placed in each scene: starts the scene's music (one of bgmList, under the code "BGM") and forwards
 // the scene's sound requests to the sound manager. A scene with an empty list leaves the music playing.
-class SoundHelper : public engine::ClonableComponent<SoundHelper> {
+class SoundHelper : public engine::Component {
  public:
   std::vector<std::string> bgmList;
 

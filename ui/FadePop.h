@@ -6,7 +6,7 @@
 // The full-screen cover of a scene change. Opened, it fades in and half a second later calls the
 // named method on its target, which changes the scene. Placed in a layout without a target, it
 // covers the scene's first moments and then fades out and goes.
-class FadePop : public engine::ClonableComponent<FadePop, UI_PopupBehaviour> {
+class FadePop : public UI_PopupBehaviour {
  public:
   engine::Ref<engine::GameObject> target;
   std::string stringMethod;

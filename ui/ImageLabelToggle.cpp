@@ -11,7 +11,3 @@ void ImageLabelToggle::Update() {
   if (t && label) label->SetEnabled(t->isOn());
 }
 
-void ImageLabelToggle::OnCloned(const engine::CloneMap& map) {
-  toggle = map.Map(toggle.get());
-  onLabel = map.Map(onLabel.get());
-}

@@ -12,8 +12,6 @@ class ImageLabelToggle : public engine::ClonableComponent<ImageLabelToggle> {
   engine::Ref<engine::Toggle> toggle;
   engine::Ref<engine::Image> onLabel;
 
-  void OnCloned(const engine::CloneMap& map) override;
-
  protected:
   void Update() override;
 };

@@ -6,7 +6,7 @@
 
 // A notice with one button, or two, that calls methods by name on a target object. Its layout holds,
 // under the panel, a label "Title" and the button rows "SingleButton" and "DoubleButton".
-class NoticePop : public engine::ClonableComponent<NoticePop, UI_PopupBehaviour> {
+class NoticePop : public UI_PopupBehaviour {
  public:
   std::function<void()> okCallback;
   std::function<void()> cancelCallback;

@@ -44,10 +44,3 @@ void TabUI::Select(const TabData* selected, bool initial) {
   onTab.Invoke();
 }
 
-void TabUI::OnCloned(const engine::CloneMap& map) {
-  for (TabData& tab : tabs) {
-    tab.button = map.Map(tab.button.get());
-    tab.toggle = map.Map(tab.toggle.get());
-    for (auto& panel : tab.panels) panel = map.Map(panel.get());
-  }
-}

@@ -7,7 +7,7 @@
 
 // A tab switcher: each tab is chosen by a button or a toggle and shows its panels while selected.
 // Whenever it is enabled (its object shown, or its popup opening) it selects its default tab.
-class TabUI : public engine::ClonableComponent<TabUI> {
+class TabUI : public engine::Component {
  public:
   struct TabData {
     engine::Ref<engine::Button> button;
@@ -21,8 +21,6 @@ class TabUI : public engine::ClonableComponent<TabUI> {
   // Bound to the tab buttons and toggles; ignored while the switcher's object is not active.
   void OnTabSwitching(engine::Button* button);
   void OnTabSwitching(engine::Toggle* toggle);
-
-  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void Awake() override;

@@ -45,4 +45,3 @@ void ToggleSlider::WriteValue() {
   if (engine::Material* m = material_.get()) m->SetFloat("_Value", _value);
 }
 
-void ToggleSlider::OnCloned(const engine::CloneMap& map) { targetGraphic = map.Map(targetGraphic.get()); }

@@ -29,7 +29,6 @@ class ToggleSlider : public engine::ClonableComponent<ToggleSlider>, public engi
   engine::Material* material() const { return material_.get(); }
 
   void OnPointerClick(const engine::PointerEventData&) override;
-  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void Start() override;

@@ -16,7 +16,3 @@ engine::Routine UIAnimation_Countdown::PlayRoutine() {
   });
 }
 
-void UIAnimation_Countdown::OnCloned(const engine::CloneMap& map) {
-  AnimationBase::OnCloned(map);
-  countdownText = map.Map(countdownText.get());
-}

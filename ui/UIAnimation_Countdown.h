@@ -20,8 +20,6 @@ class UIAnimation_Countdown : public engine::AnimationBase<UI_PopupBehaviour> {
   engine::Curve scaleXCurve = engine::Curve::Linear();
   engine::Curve scaleYCurve = engine::Curve::Linear();
 
-  void OnCloned(const engine::CloneMap& map);
-
  protected:
   engine::Routine PlayRoutine() override;
 };

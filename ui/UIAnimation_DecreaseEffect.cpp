@@ -29,7 +29,3 @@ engine::Routine UIAnimation_DecreaseEffect::PlayRoutine() {
   });
 }
 
-void UIAnimation_DecreaseEffect::OnCloned(const engine::CloneMap& map) {
-  AnimationBase::OnCloned(map);
-  target = map.Map(target.get());
-}

@@ -24,8 +24,6 @@ class UIAnimation_DecreaseEffect : public engine::AnimationBase<UI_PopupBehaviou
   bool isInited = false;
   engine::Vec3 startPosition{}, startRotation{}, startScale{};
 
-  void OnCloned(const engine::CloneMap& map);
-
  protected:
   engine::Routine PlayRoutine() override;
 };

@@ -4,7 +4,7 @@
 #include "ui/UI_PopupBehaviour.h"
 
 // A yes/no confirmation: OK and Cancel each run their callback, if any, then close.
-class UI_Confirm : public engine::ClonableComponent<UI_Confirm, UI_PopupBehaviour> {
+class UI_Confirm : public UI_PopupBehaviour {
  public:
   std::function<void()> okCallback;
   std::function<void()> cancelCallback;

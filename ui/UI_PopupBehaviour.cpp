@@ -10,23 +10,6 @@ UI_PopupBehaviour::UI_PopupBehaviour() {
   animation_HidePopup.targetObject = this;
 }
 
-UI_PopupBehaviour::UI_PopupBehaviour(const UI_PopupBehaviour& other)
-    : engine::Component(other),
-      popupGroup(other.popupGroup),
-      popupPanel(other.popupPanel),
-      parentPopup(other.parentPopup),
-      animation_ShowPopup(other.animation_ShowPopup),
-      animation_HidePopup(other.animation_HidePopup) {
-  animation_ShowPopup.targetObject = this;
-  animation_HidePopup.targetObject = this;
-}
-
-void UI_PopupBehaviour::OnCloned(const engine::CloneMap& map) {
-  popupGroup = map.Map(popupGroup.get());
-  popupPanel = map.Map(popupPanel.get());
-  parentPopup = map.Map(parentPopup.get());
-}
-
 void UI_PopupBehaviour::SetCatchesInput(bool catches) {
   if (engine::Group* group = popupGroup.get()) {
     group->interactable = catches;

@@ -25,11 +25,8 @@ class UI_PopupBehaviour : public engine::Component {
   void OpenChildPopup();
   void CloseChildPopup();
 
-  void OnCloned(const engine::CloneMap& map) override;
-
  protected:
   UI_PopupBehaviour();
-  UI_PopupBehaviour(const UI_PopupBehaviour& other);
   void SetOpend(bool open) { isOpend_ = open; }
   // Lets pointer input reach the popup (true) or pass through it.
   void SetCatchesInput(bool catches);
@@ -40,4 +37,4 @@ class UI_PopupBehaviour : public engine::Component {
 };
 
 // The plain popup for layouts that need nothing more.
-class UI_Popup : public engine::ClonableComponent<UI_Popup, UI_PopupBehaviour> {};
+class UI_Popup : public UI_PopupBehaviour {};

@@ -51,8 +51,6 @@ const BeltPose& PoseFor(Direction from, Direction to) {
 
 }  // namespace
 
-void PuzzleConveyor::OnCloned(const engine::CloneMap& map) { conveyorAnimator = map.Map(conveyorAnimator); }
-
 void PuzzleConveyor::OnEnable() {
   if (joined_) return;
   joined_ = true;

@@ -25,11 +25,9 @@ class PuzzleConveyor : public engine::ClonableComponent<PuzzleConveyor> {
   PuzzleConveyor* nextConveyor = nullptr;
 
   // ---- template settings ----
-  engine::Animator* conveyorAnimator = nullptr;
+  engine::Ref<engine::Animator> conveyorAnimator;
   engine::AnimationSet lineController;    // straight belt; unturned it runs Up
   engine::AnimationSet cornerController;  // corner; unturned tiles arrive moving Left and leave moving Down
-
-  void OnCloned(const engine::CloneMap& map) override;
 
   void Init(int conveyorX, int conveyorY, Direction conveyorDirection, bool isTeleport, int teleportX, int teleportY);
 

@@ -44,13 +44,6 @@ PuzzleTile* RealTileAt(const PuzzleManager& board, Cell c) {
 
 }  // namespace
 
-void PuzzleDish::OnCloned(const engine::CloneMap& map) {
-  dishHpGauge = map.Map(dishHpGauge);
-  dishAnimator = map.Map(dishAnimator);
-  for (engine::GameObject** visual : {&stay, &damaged, &move, &pang}) *visual = map.Map(*visual);
-  moveAnimation.OnCloned(map);
-}
-
 void PuzzleDish::Awake() {
   // The animator's events reach the dish by name, as a layout's clips call them.
   RegisterMethod("StartMoveAnim", [this] { StartMoveAnim(); });

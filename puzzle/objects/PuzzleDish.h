@@ -37,15 +37,13 @@ class PuzzleDish : public engine::ClonableComponent<PuzzleDish> {
   std::vector<Direction> ableDirection;
 
   // ---- template settings ----
-  engine::Slider* dishHpGauge = nullptr;
-  engine::Animator* dishAnimator = nullptr;  // on the dish's own object, which receives its events
-  engine::GameObject* stay = nullptr;        // one picture per animator state; at most one is shown
-  engine::GameObject* damaged = nullptr;
-  engine::GameObject* move = nullptr;
-  engine::GameObject* pang = nullptr;
+  engine::Ref<engine::Slider> dishHpGauge;
+  engine::Ref<engine::Animator> dishAnimator;  // on the dish's own object, which receives its events
+  engine::Ref<engine::GameObject> stay;        // one picture per animator state; at most one is shown
+  engine::Ref<engine::GameObject> damaged;
+  engine::Ref<engine::GameObject> move;
+  engine::Ref<engine::GameObject> pang;
   DishAnimation_Move moveAnimation;
-
-  void OnCloned(const engine::CloneMap& map) override;
 
   // Places the dish on the block whose top-left cell is (x, y), at once, and shows it.
   void Init(int x, int y, int hp);

@@ -5,11 +5,6 @@
 #include "engine/HitTest.h"
 #include "puzzle/PuzzleManager.h"
 
-void PuzzleEffect_LineVerticalPang::OnCloned(const engine::CloneMap& map) {
-  line = map.Map(line);
-  shine = map.Map(shine);
-}
-
 void PuzzleEffect_LineVerticalPang::SetHeight(float height) {
   if (line) line->transform().SetSizeDelta({line->transform().sizeDelta().x, height});
   if (shine) shine->transform().SetSizeDelta({height, shine->transform().sizeDelta().y});

@@ -7,10 +7,9 @@
 // through its column, a row beam (turned a quarter) the board's width through its row.
 class PuzzleEffect_LineVerticalPang : public engine::ClonableComponent<PuzzleEffect_LineVerticalPang> {
  public:
-  engine::GameObject* line = nullptr;
-  engine::GameObject* shine = nullptr;
+  engine::Ref<engine::GameObject> line;
+  engine::Ref<engine::GameObject> shine;
 
-  void OnCloned(const engine::CloneMap& map) override;
   // The line's height and the shine's width become `height`; a missing rectangle is skipped.
   void SetHeight(float height);
 

@@ -3,11 +3,6 @@
 #include "data/DB.h"
 #include "puzzle/PuzzleManager.h"
 
-void PuzzleEgg::OnCloned(const engine::CloneMap& map) {
-  eggImage = map.Map(eggImage);
-  for (engine::GameObject** part : {&milkEffectRoot, &step1, &step2, &step3}) *part = map.Map(*part);
-}
-
 void PuzzleEgg::ShowEgg(Global::Grade grade) {
   if (eggImage) eggImage->picture = DB::GetEggSprite(grade);
 }

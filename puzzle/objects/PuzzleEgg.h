@@ -7,7 +7,7 @@
 // The egg above the board: it shows the egg being hatched and, when the player applied milk, plays
 // the milk effect in three steps and then shows the egg one grade higher. Every popped tile flies
 // into its picture.
-class PuzzleEgg : public engine::ClonableComponent<PuzzleEgg> {
+class PuzzleEgg : public engine::Component {
  public:
   engine::Image* eggImage = nullptr;
   engine::GameObject* milkEffectRoot = nullptr;
@@ -18,8 +18,6 @@ class PuzzleEgg : public engine::ClonableComponent<PuzzleEgg> {
 
   // The milk waits this long after the stage opens, under the mission popup.
   static constexpr float kMilkStartDelay = 2;
-
-  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void Start() override;

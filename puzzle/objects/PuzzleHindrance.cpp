@@ -8,8 +8,6 @@
 
 using puzzle::Direction;
 
-void PuzzleHindrance::OnCloned(const engine::CloneMap& map) { hindranceImage = map.Map(hindranceImage); }
-
 void PuzzleHindrance::Init(int xIndex, int yIndex, Direction direction) {
   hindrancePosition[0] = {xIndex, yIndex};
   hindrancePosition[1] = puzzle::Neighbor({xIndex, yIndex}, direction);

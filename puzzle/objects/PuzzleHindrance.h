@@ -17,9 +17,7 @@ class PuzzleHindrance : public engine::ClonableComponent<PuzzleHindrance> {
 
   std::array<puzzle::Cell, 2> hindrancePosition{};  // the cell named at creation, then its neighbour
   Direction hindranceDirection = Direction::None;
-  engine::Image* hindranceImage = nullptr;
-
-  void OnCloned(const engine::CloneMap& map) override;
+  engine::Ref<engine::Image> hindranceImage;
 
   void Init(int xIndex, int yIndex, Direction direction);
 

@@ -10,7 +10,7 @@
 // Paints the board's backdrop once per stage: a plain fill under every existing cell, and the same
 // fill inside a rounded frame that follows the board's outline, holes included. The two pictures
 // are published as "Generated Puzzle Background" and "Generated Puzzle Border".
-class PuzzlePanelBackgroundGenerator : public engine::ClonableComponent<PuzzlePanelBackgroundGenerator> {
+class PuzzlePanelBackgroundGenerator : public engine::Component {
  public:
   // Which sides of a cell are outer edges of the board; the named combinations are the sums.
   enum EdgeDirection : int {

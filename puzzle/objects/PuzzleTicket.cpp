@@ -21,12 +21,6 @@ void PuzzleTicket::TicketScreen::Destroy() {
   screenImage = nullptr;
 }
 
-void PuzzleTicket::OnCloned(const engine::CloneMap& map) {
-  for (engine::Image** image : {&ticketImage_Small, &ticketImage_Big, &prefTicketScreen}) *image = map.Map(*image);
-  ticketScreenEffect = map.Map(ticketScreenEffect);
-  ticketEffect = map.Map(ticketEffect);
-}
-
 void PuzzleTicket::OnEnable() {
   if (joined_) return;
   joined_ = true;

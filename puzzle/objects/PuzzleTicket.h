@@ -31,13 +31,11 @@ class PuzzleTicket : public engine::ClonableComponent<PuzzleTicket> {
   std::vector<TicketScreen> screens;  // not yet cleared, in creation order
 
   // ---- template settings ----
-  engine::Image* ticketImage_Small = nullptr;
-  engine::Image* ticketImage_Big = nullptr;
-  engine::Image* prefTicketScreen = nullptr;         // hidden; each screen is a copy beside it
-  engine::GameObject* ticketScreenEffect = nullptr;  // copied when a screen clears; none: no copy
-  engine::GameObject* ticketEffect = nullptr;        // copied when the ticket opens; none: no copy
-
-  void OnCloned(const engine::CloneMap& map) override;
+  engine::Ref<engine::Image> ticketImage_Small;
+  engine::Ref<engine::Image> ticketImage_Big;
+  engine::Ref<engine::Image> prefTicketScreen;         // hidden; each screen is a copy beside it
+  engine::Ref<engine::GameObject> ticketScreenEffect;  // copied when a screen clears; none: no copy
+  engine::Ref<engine::GameObject> ticketEffect;        // copied when the ticket opens; none: no copy
 
   void Init(int x, int y, int sizeX, int sizeY, bool isFakeScreen);
 

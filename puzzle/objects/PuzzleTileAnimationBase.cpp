@@ -5,8 +5,7 @@
 #include "puzzle/PuzzleTile.h"
 
 PuzzleTileAnimationBase::PuzzleTileAnimationBase() = default;
-PuzzleTileAnimationBase::PuzzleTileAnimationBase(const PuzzleTileAnimationBase& other)
-    : engine::AnimationBase<PuzzleTile>(other), prefEffect(other.prefEffect), effectDelay(other.effectDelay) {}
+PuzzleTileAnimationBase::PuzzleTileAnimationBase(const PuzzleTileAnimationBase&) = default;
 PuzzleTileAnimationBase::~PuzzleTileAnimationBase() = default;
 
 void PuzzleTileAnimationBase::Uncount() {

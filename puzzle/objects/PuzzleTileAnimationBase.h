@@ -9,12 +9,12 @@ class PuzzleTile;
 // whole puzzle is these delays and durations.
 class PuzzleTileAnimationBase : public engine::AnimationBase<PuzzleTile> {
  public:
-  engine::GameObject* prefEffect = nullptr;  // copied onto the board when the animation plays
+  engine::Ref<engine::GameObject> prefEffect;  // copied onto the board when the animation plays
   float effectDelay = 0;                      // seconds before that copy is made
 
   // Out of line, so the animation base is only ever built where PuzzleTile is complete.
   PuzzleTileAnimationBase();
-  PuzzleTileAnimationBase(const PuzzleTileAnimationBase& other);
+  PuzzleTileAnimationBase(const PuzzleTileAnimationBase&);
   PuzzleTileAnimationBase& operator=(const PuzzleTileAnimationBase&) = delete;
   ~PuzzleTileAnimationBase() override;
 

@@ -9,10 +9,10 @@ class PuzzleHindrance;
 // stone, whose new look shows when the reveal ends.
 class PuzzleTileAnimation_RandomBox : public PuzzleTileAnimationBase {
  public:
-  engine::GameObject* boxEffect = nullptr;
-  engine::GameObject* lineEffect = nullptr;
-  engine::GameObject* endPosEffect = nullptr;
-  engine::GameObject* pangEffect = nullptr;
+  engine::Ref<engine::GameObject> boxEffect;
+  engine::Ref<engine::GameObject> lineEffect;
+  engine::Ref<engine::GameObject> endPosEffect;
+  engine::Ref<engine::GameObject> pangEffect;
   float boxEffect_duration = 1, boxEffect_delay = 0;
   float lineEffect_duration = 1, lineEffect_delay = 0;
   float endPosEffect_duration = 1, endPosEffect_delay = 0;

@@ -9,7 +9,3 @@ engine::Routine RemainAnimation_Count::PlayRoutine() {
   });
 }
 
-void RemainAnimation_Count::OnCloned(const engine::CloneMap& map) {
-  AnimationBase::OnCloned(map);
-  countdownText = map.Map(countdownText.get());
-}

@@ -13,8 +13,6 @@ class RemainAnimation_Count : public engine::AnimationBase<engine::Label> {
   engine::Curve scaleXCurve;
   engine::Curve scaleYCurve;
 
-  void OnCloned(const engine::CloneMap& map);
-
  protected:
   engine::Routine PlayRoutine() override;
 };

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Toggle.h"
+#include "engine/Visuals.h"
 #include "engine/World.h"
 
 using namespace engine;
@@ -106,6 +108,74 @@ TEST_F(Lifecycle, InstantiateCopiesTheSubtreeAndWakesOnlyWhenComplete) {
   EXPECT_EQ(copy.transform().localPosition(), (Vec3{10, 20, 0}));
   ASSERT_NE(copy.Find("Label"), nullptr);
   EXPECT_NE(copy.Find("Label"), templ.Find("Label"));
+}
+
+TEST_F(Lifecycle, ACopysReferencesPointIntoTheCopyWithoutBeingListedAgain) {
+  // A row template as a screen fills a list with: a reference to its own label, to a picture in a
+  // child, a list of both, one in a nested record, and one to the screen outside the row.
+  struct Row : ClonableComponent<Row> {
+    Ref<Label> label;
+    Ref<GameObject> icon;
+    std::vector<Ref<GameObject>> parts;
+    struct Anim {
+      Ref<GameObject> target;
+    } anim;
+    Ref<GameObject> screen;
+    Ref<Label> gone;  // to a label destroyed before the copy: stays none
+  };
+  GameObject& screen = world.CreateObject("Screen");
+  GameObject& templ = screen.CreateChild("Row");
+  templ.SetActive(false);
+  Label& text = templ.AddComponent<Label>();
+  GameObject& icon = templ.CreateChild("Icon");
+  GameObject& spent = templ.CreateChild("Spent");
+  Row& row = templ.AddComponent<Row>();
+  row.label = &text;
+  row.icon = &icon;
+  row.parts = {Ref<GameObject>(&templ), Ref<GameObject>(&icon)};
+  row.anim.target = &icon;
+  row.screen = &screen;
+  row.gone = &spent.AddComponent<Label>();
+  world.Destroy(spent);
+  world.Step();
+
+  GameObject& copy = world.Instantiate(templ, &screen);
+  const Row& made = *copy.GetComponent<Row>();
+  GameObject* copiedIcon = copy.Find("Icon");
+  ASSERT_NE(copiedIcon, &icon);
+  EXPECT_EQ(made.label.get(), copy.GetComponent<Label>());
+  EXPECT_EQ(made.icon.get(), copiedIcon);
+  EXPECT_EQ(made.parts.at(0).get(), &copy);
+  EXPECT_EQ(made.parts.at(1).get(), copiedIcon);
+  EXPECT_EQ(made.anim.target.get(), copiedIcon);
+  EXPECT_EQ(made.screen.get(), &screen) << "outside the copy: the same screen";
+  EXPECT_EQ(made.gone.get(), nullptr);
+  // The template keeps its own.
+  EXPECT_EQ(row.icon.get(), &icon);
+
+  // A copied reference still reads as none once what it points at is destroyed.
+  world.Destroy(*copiedIcon);
+  world.Step();
+  EXPECT_EQ(made.icon.get(), nullptr);
+}
+
+TEST_F(Lifecycle, ACopiedToggleJoinsTheCopiedGroup) {
+  GameObject& templ = world.CreateObject("Tabs");
+  templ.SetActive(false);
+  ToggleGroup& group = templ.AddComponent<ToggleGroup>();
+  Toggle& first = templ.CreateChild("First").AddComponent<Toggle>();
+  Toggle& second = templ.CreateChild("Second").AddComponent<Toggle>();
+  first.SetGroup(&group);
+  second.SetGroup(&group);
+  GameObject& copy = world.Instantiate(templ, nullptr);
+  copy.SetActive(true);
+  Toggle& a = *copy.Find("First")->GetComponent<Toggle>();
+  Toggle& b = *copy.Find("Second")->GetComponent<Toggle>();
+  EXPECT_EQ(a.group(), copy.GetComponent<ToggleGroup>());
+  a.SetIsOn(true);
+  b.SetIsOn(true);
+  EXPECT_FALSE(a.isOn()) << "one of the copied group on at a time";
+  EXPECT_FALSE(first.isOn() || second.isOn()) << "the template's toggles are left alone";
 }
 
 TEST_F(Lifecycle, FindIsDepthFirstEachObjectBeforeItsChildren) {
