@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 
 #include "engine/DateTimeText.h"
 #include "player/SaveScope.h"
@@ -110,6 +111,15 @@ TEST_F(Currencies, ARewardBundleGrantsEachKindToItsOwnCountAndIsOnDiskAtOnce) {
   EXPECT_EQ(OnDisk("GemRemain"), 1);
   EXPECT_EQ(OnDisk("EggRemain").value("Legend", -1), 5);
   EXPECT_EQ(OnDisk("ItemRemain_AddMoveCount"), 9);
+}
+
+TEST_F(Currencies, AGrantRefusesANegativeAmountAndStopsAtTheLargestCount) {
+  StartGame();
+  Inventory::AddGem(std::numeric_limits<int>::max() - 1);
+  Inventory::GrantRewards({.rewardGem = 5, .rewardRareEgg = -3, .rewardMilk = 2});
+  EXPECT_EQ(Inventory::gemRemain(), std::numeric_limits<int>::max()) << "no wrap into a debt";
+  EXPECT_EQ(Inventory::GetEggCount(Grade::Rare), 0) << "a debt is no reward";
+  EXPECT_EQ(Inventory::itemRemain().at(Global::ItemType::Milk), 2) << "the rest of the bundle still comes";
 }
 
 TEST_F(Currencies, BoostsExtendFromTheLaterOfExpiryAndNow) {
