@@ -10,9 +10,12 @@
 #include "engine/HitTest.h"
 #include "engine/Log.h"
 #include "engine/PointerInput.h"
+#include "engine/Quoted.h"
 #include "engine/ScreenContents.h"
 #include "engine/TextInput.h"
 #include "engine/World.h"
+
+using engine::Quoted;
 
 namespace {
 
@@ -81,8 +84,6 @@ bool ReadTail(std::string rest, Tail tail, InputScript::Step& step, std::string&
   }
   return true;
 }
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
 
