@@ -45,25 +45,9 @@ std::string BeltFrame(std::string_view frames, int number) { return Joined(frame
 std::string BoostBadgePicture(int factor) { return Joined("Shop/Boostx", std::to_string(factor), ""); }
 
 const std::vector<std::string_view> layoutPhrases{
-    "Loading Letters", "Button OK", "Button Cancel", "Button Close", "Button Yes", "Button No", "Button Buy",
-    "Button Watch Ad", "Button Hatch", "Button Home", "Button Retry", "Button New Egg", "Button Hatch Again",
-    "Button Skip", "Button Save", "Button Open Room", "Button Confirm", "Hatch Title", "Hatch Milk Label",
-    "Hatch Buy Milk", "Hatch Milk Ad", "Popup MilkBreak", "Popup MilkEmpty", "Popup BuyMilkResult",
-    "Popup NoEgg", "Popup GotItemAdsResult", "Popup ContinuedAdsResult", "Popup ContinueOffer",
-    "Mission Title", "Mission Remain Moves", "Victory Title", "Victory Hatched", "Victory New",
-    "Defeat Title", "PreDefeat Title", "Item Bomb", "Item HealthDrink", "Item Shoes", "Popup ExistDiary",
-    "Popup ExistCharacteristic", "Popup ReportBreak", "Popup AffectionLevelUp", "Popup RoomAlert Title",
-    "Popup RoomAlert", "Popup BoostAd", "Popup BoostedResult", "Popup BoostAdResult",
-    "Popup ShopConfirm Comment", "Popup CareDuplicated", "Shop Title", "Shop Tab Item", "Shop Tab Gem",
-    "Shop Tab Egg", "Shop Tab Care", "Shop Comment Ad", "Shop Comment Gem", "Coupon Title",
-    "Coupon Placeholder", "Coupon Guide", "Capture Title", "Capture Saved", "Settings Title", "Settings BGM",
-    "Settings SFX", "Settings Alarm", "Settings Language", "Settings Korean", "Reward Title",
-    "Reward Level Up", "Reward Gift", "Reward Double By Ad", "Licence Title", "Licence Level Up",
-    "Licence Exp", "Detail Characteristic", "Detail Diary", "Detail Affection", "Detail Report",
-    "Detail Move To Room", "Quiz Title", "Diary Title", "Collection Title", "Collection Tab Nubling",
-    "Collection Tab Furniture", "Town Map Title", "Town Move", "Room List Title", "Room Construction",
-    "Care Result Title", "Care Result Nubling", "Care Result Gift", "Camera Tab Frame", "Camera Tab Shot",
-    "Camera Tab Panorama", "Camera Tab Live", "Boost Title", "Care Title", "Webtoon Skip",
-    "Notice Data Error", "Notice Stage Error"};
+#define NUBLING_LAYOUT_PHRASE_NAME(id, text) text,
+    NUBLING_LAYOUT_PHRASES(NUBLING_LAYOUT_PHRASE_NAME)
+#undef NUBLING_LAYOUT_PHRASE_NAME
+};
 
 }  // namespace ContentNames

@@ -89,7 +89,127 @@ inline constexpr std::string_view collectRateGoalToken = "RoomOpen CollectRateGo
 inline constexpr std::string_view collectRateCurrentToken = "RoomOpen CollectRateCurrent";
 inline constexpr std::array<std::string_view, 5> tokens{nameToken, breederLevelToken, precedRoomNameToken,
                                                         collectRateGoalToken, collectRateCurrentToken};
-// Texts the screens take from their layouts; each screen builder looks its texts up by these names.
+// Texts the screens show from their layouts. A builder can name one only through a constant of
+// `Layout` below (the kit's parts take a LayoutPhrase, which nothing else can make), and the content
+// checker reads the same list as `layoutPhrases`: one list, so a phrase shown is a phrase checked.
+#define NUBLING_LAYOUT_PHRASES(X) \
+  X(loadingLetters, "Loading Letters") \
+  X(buttonOK, "Button OK") \
+  X(buttonCancel, "Button Cancel") \
+  X(buttonClose, "Button Close") \
+  X(buttonYes, "Button Yes") \
+  X(buttonNo, "Button No") \
+  X(buttonBuy, "Button Buy") \
+  X(buttonWatchAd, "Button Watch Ad") \
+  X(buttonHatch, "Button Hatch") \
+  X(buttonHome, "Button Home") \
+  X(buttonRetry, "Button Retry") \
+  X(buttonNewEgg, "Button New Egg") \
+  X(buttonHatchAgain, "Button Hatch Again") \
+  X(buttonSkip, "Button Skip") \
+  X(buttonSave, "Button Save") \
+  X(buttonOpenRoom, "Button Open Room") \
+  X(buttonConfirm, "Button Confirm") \
+  X(hatchTitle, "Hatch Title") \
+  X(hatchMilkLabel, "Hatch Milk Label") \
+  X(hatchBuyMilk, "Hatch Buy Milk") \
+  X(hatchMilkAd, "Hatch Milk Ad") \
+  X(popupMilkBreak, "Popup MilkBreak") \
+  X(popupMilkEmpty, "Popup MilkEmpty") \
+  X(popupBuyMilkResult, "Popup BuyMilkResult") \
+  X(popupNoEgg, "Popup NoEgg") \
+  X(popupGotItemAdsResult, "Popup GotItemAdsResult") \
+  X(popupContinuedAdsResult, "Popup ContinuedAdsResult") \
+  X(popupContinueOffer, "Popup ContinueOffer") \
+  X(missionTitle, "Mission Title") \
+  X(missionRemainMoves, "Mission Remain Moves") \
+  X(victoryTitle, "Victory Title") \
+  X(victoryHatched, "Victory Hatched") \
+  X(victoryNew, "Victory New") \
+  X(defeatTitle, "Defeat Title") \
+  X(preDefeatTitle, "PreDefeat Title") \
+  X(itemBomb, "Item Bomb") \
+  X(itemHealthDrink, "Item HealthDrink") \
+  X(itemShoes, "Item Shoes") \
+  X(popupExistDiary, "Popup ExistDiary") \
+  X(popupExistCharacteristic, "Popup ExistCharacteristic") \
+  X(popupReportBreak, "Popup ReportBreak") \
+  X(popupAffectionLevelUp, "Popup AffectionLevelUp") \
+  X(popupRoomAlertTitle, "Popup RoomAlert Title") \
+  X(popupRoomAlert, "Popup RoomAlert") \
+  X(popupBoostAd, "Popup BoostAd") \
+  X(popupBoostedResult, "Popup BoostedResult") \
+  X(popupBoostAdResult, "Popup BoostAdResult") \
+  X(popupShopConfirmComment, "Popup ShopConfirm Comment") \
+  X(popupCareDuplicated, "Popup CareDuplicated") \
+  X(shopTitle, "Shop Title") \
+  X(shopTabItem, "Shop Tab Item") \
+  X(shopTabGem, "Shop Tab Gem") \
+  X(shopTabEgg, "Shop Tab Egg") \
+  X(shopTabCare, "Shop Tab Care") \
+  X(shopCommentAd, "Shop Comment Ad") \
+  X(shopCommentGem, "Shop Comment Gem") \
+  X(couponTitle, "Coupon Title") \
+  X(couponPlaceholder, "Coupon Placeholder") \
+  X(couponGuide, "Coupon Guide") \
+  X(captureTitle, "Capture Title") \
+  X(captureSaved, "Capture Saved") \
+  X(settingsTitle, "Settings Title") \
+  X(settingsBGM, "Settings BGM") \
+  X(settingsSFX, "Settings SFX") \
+  X(settingsAlarm, "Settings Alarm") \
+  X(settingsLanguage, "Settings Language") \
+  X(settingsKorean, "Settings Korean") \
+  X(rewardTitle, "Reward Title") \
+  X(rewardLevelUp, "Reward Level Up") \
+  X(rewardGift, "Reward Gift") \
+  X(rewardDoubleByAd, "Reward Double By Ad") \
+  X(licenceTitle, "Licence Title") \
+  X(licenceLevelUp, "Licence Level Up") \
+  X(licenceExp, "Licence Exp") \
+  X(detailCharacteristic, "Detail Characteristic") \
+  X(detailDiary, "Detail Diary") \
+  X(detailAffection, "Detail Affection") \
+  X(detailReport, "Detail Report") \
+  X(detailMoveToRoom, "Detail Move To Room") \
+  X(quizTitle, "Quiz Title") \
+  X(diaryTitle, "Diary Title") \
+  X(collectionTitle, "Collection Title") \
+  X(collectionTabNubling, "Collection Tab Nubling") \
+  X(collectionTabFurniture, "Collection Tab Furniture") \
+  X(townMapTitle, "Town Map Title") \
+  X(townMove, "Town Move") \
+  X(roomListTitle, "Room List Title") \
+  X(roomConstruction, "Room Construction") \
+  X(careResultTitle, "Care Result Title") \
+  X(careResultNubling, "Care Result Nubling") \
+  X(careResultGift, "Care Result Gift") \
+  X(cameraTabFrame, "Camera Tab Frame") \
+  X(cameraTabShot, "Camera Tab Shot") \
+  X(cameraTabPanorama, "Camera Tab Panorama") \
+  X(cameraTabLive, "Camera Tab Live") \
+  X(boostTitle, "Boost Title") \
+  X(careTitle, "Care Title") \
+  X(webtoonSkip, "Webtoon Skip") \
+  X(noticeDataError, "Notice Data Error") \
+  X(noticeStageError, "Notice Stage Error") \
+  X(popupNotEnoughGems, "Popup NotEnoughGems") \
+  X(popupNoEggOfGrade, "Popup NoEggOfGrade")
+
+class LayoutPhrase {
+ public:
+  constexpr std::string_view name() const { return name_; }
+
+ private:
+  friend struct Layout;
+  constexpr explicit LayoutPhrase(std::string_view name) : name_(name) {}
+  std::string_view name_;
+};
+struct Layout {
+#define NUBLING_LAYOUT_PHRASE_CONSTANT(id, text) static constexpr LayoutPhrase id{text};
+  NUBLING_LAYOUT_PHRASES(NUBLING_LAYOUT_PHRASE_CONSTANT)
+#undef NUBLING_LAYOUT_PHRASE_CONSTANT
+};
 extern const std::vector<std::string_view> layoutPhrases;
 
 // Record pictures and animation sets beyond the prefixes above.

@@ -3,7 +3,10 @@
 
 #include "engine/Math.h"
 
+#include <vector>
+
 namespace engine {
+class GameObject;
 class Transform;
 }
 
@@ -48,5 +51,14 @@ struct ScreenRect {
 ScreenRect RectToScreenSpace(const engine::Transform& element);
 // Slides panel horizontally so that target ends up at the horizontal centre of the screen.
 void MoveToTarget(engine::Transform& panel, const engine::Transform& target);
+
+// --- Scene objects (data/UtilityLayout.cpp) ---
+
+// Every object under root (root itself excluded) named `name`, depth-first, each before its children.
+std::vector<engine::GameObject*> FindSceneObjects(const engine::GameObject& root, const std::string& name);
+// The first of them, or none.
+engine::GameObject* FindSceneObject(const engine::GameObject& root, const std::string& name);
+// Destroys the active direct children of parent, last to first; hidden templates stay.
+void ClearActiveChilds(engine::GameObject& parent);
 
 }  // namespace Utility

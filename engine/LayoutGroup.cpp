@@ -11,7 +11,7 @@ void LayoutGroup::Rebuild() {
   children.clear();
   for (size_t i = 0; i < gameObject().childCount(); ++i) {
     GameObject* c = gameObject().child(i);
-    if (c->activeSelf() && !c->isDestroyed()) children.push_back(c);
+    if (c->activeSelf() && !c->isDestroyed() && !c->GetComponent<LayoutIgnored>()) children.push_back(c);
   }
   Vec2 used = Arrange(children);
   if (!fitContent) return;
@@ -21,7 +21,11 @@ void LayoutGroup::Rebuild() {
   // Only the axes that the anchors do not stretch can be fitted.
   if (t.anchorMin().x == t.anchorMax().x) delta.x += want.x - size.x;
   if (t.anchorMin().y == t.anchorMax().y) delta.y += want.y - size.y;
+  if (delta == t.sizeDelta()) return;
   t.SetSizeDelta(delta);
+  // A group inside a group (a line of buttons in a column) changes its parent's arrangement.
+  if (GameObject* parent = gameObject().parent())
+    if (auto* outer = parent->GetComponent<LayoutGroup>(); outer && outer->enabled()) outer->Rebuild();
 }
 
 void LayoutGroup::PlaceTopLeft(GameObject& child, Vec2 topLeftDown, Vec2 size) {
@@ -37,41 +41,82 @@ void LayoutGroup::PlaceTopLeft(GameObject& child, Vec2 topLeftDown, Vec2 size) {
   t.SetAnchoredPosition({topLeftDown.x + t.pivot().x * size.x, -topLeftDown.y - (1 - t.pivot().y) * size.y});
 }
 
+Vec2 LayoutGroup::Inside() const {
+  Vec2 size = transform().rectSize();
+  return {size.x - padding.left - padding.right, size.y - padding.top - padding.bottom};
+}
+
+Vec2 LayoutGroup::RoomLeft(Vec2 used) const {
+  const Transform& t = transform();
+  const Vec2 inside = Inside();
+  // Mirrors Rebuild: only the axes that the anchors do not stretch are fitted.
+  const bool fitsX = fitContent && t.anchorMin().x == t.anchorMax().x;
+  const bool fitsY = fitContent && t.anchorMin().y == t.anchorMax().y;
+  return {fitsX ? 0 : inside.x - used.x, fitsY ? 0 : inside.y - used.y};
+}
+
 Vec2 HorizontalLayoutGroup::Arrange(const std::vector<GameObject*>& children) {
-  float x = padding.left, tallest = 0;
+  const float insideHeight = Inside().y;
+  float width = 0, tallest = 0;
   for (GameObject* c : children) {
     Vec2 size = c->transform().rectSize();
-    PlaceTopLeft(*c, {x, padding.top}, size);
-    x += size.x + spacing;
+    if (fillCrossAxis) size.y = insideHeight;
+    width += size.x;
     tallest = std::max(tallest, size.y);
   }
-  float width = children.empty() ? 0 : x - spacing - padding.left;
+  if (!children.empty()) width += spacing * static_cast<float>(children.size() - 1);
+  const Vec2 room = RoomLeft({width, tallest});
+  float x = padding.left + room.x * childAlignment.x;
+  for (GameObject* c : children) {
+    Vec2 size = c->transform().rectSize();
+    if (fillCrossAxis) size.y = insideHeight;
+    // Each child sits on the row's line by the cross alignment: a short caption beside a tall icon
+    // is centred on it with {.., 0.5}.
+    const float y = padding.top + (room.y + tallest - size.y) * childAlignment.y;
+    PlaceTopLeft(*c, {x, y}, size);
+    x += size.x + spacing;
+  }
   return {width, tallest};
 }
 
 Vec2 VerticalLayoutGroup::Arrange(const std::vector<GameObject*>& children) {
-  float y = padding.top, widest = 0;
+  const float insideWidth = Inside().x;
+  float height = 0, widest = 0;
   for (GameObject* c : children) {
     Vec2 size = c->transform().rectSize();
-    PlaceTopLeft(*c, {padding.left, y}, size);
-    y += size.y + spacing;
+    if (fillCrossAxis) size.x = insideWidth;
+    height += size.y;
     widest = std::max(widest, size.x);
   }
-  float height = children.empty() ? 0 : y - spacing - padding.top;
+  if (!children.empty()) height += spacing * static_cast<float>(children.size() - 1);
+  const Vec2 room = RoomLeft({widest, height});
+  float y = padding.top + room.y * childAlignment.y;
+  for (GameObject* c : children) {
+    Vec2 size = c->transform().rectSize();
+    if (fillCrossAxis) size.x = insideWidth;
+    const float x = padding.left + (room.x + widest - size.x) * childAlignment.x;
+    PlaceTopLeft(*c, {x, y}, size);
+    y += size.y + spacing;
+  }
   return {widest, height};
 }
 
 Vec2 GridLayoutGroup::Arrange(const std::vector<GameObject*>& children) {
+  if (children.empty()) return {};
   int cols = std::max(columns, 1);
+  int rows = (static_cast<int>(children.size()) + cols - 1) / cols;
+  int usedCols = std::min(cols, static_cast<int>(children.size()));
+  const Vec2 used{usedCols * cellSize.x + (usedCols - 1) * spacing, rows * cellSize.y + (rows - 1) * spacing};
+  const Vec2 room = RoomLeft(used);
+  const Vec2 shift{room.x * childAlignment.x, room.y * childAlignment.y};
   for (size_t i = 0; i < children.size(); ++i) {
     int col = static_cast<int>(i) % cols, row = static_cast<int>(i) / cols;
     PlaceTopLeft(*children[i],
-                 {padding.left + col * (cellSize.x + spacing), padding.top + row * (cellSize.y + spacing)}, cellSize);
+                 {padding.left + shift.x + col * (cellSize.x + spacing),
+                  padding.top + shift.y + row * (cellSize.y + spacing)},
+                 cellSize);
   }
-  if (children.empty()) return {};
-  int rows = (static_cast<int>(children.size()) + cols - 1) / cols;
-  int usedCols = std::min(cols, static_cast<int>(children.size()));
-  return {usedCols * cellSize.x + (usedCols - 1) * spacing, rows * cellSize.y + (rows - 1) * spacing};
+  return used;
 }
 
 }  // namespace engine

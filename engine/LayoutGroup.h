@@ -10,14 +10,19 @@ struct Padding {
   float left = 0, right = 0, top = 0, bottom = 0;
 };
 
-// Arranges the active children of its object in a row, a column or a grid, from the top-left, every
-// late update (and at once on Rebuild), so entries copied from a template line up by themselves.
-// With `fitContent` the object's own rectangle grows or shrinks to hold them (a scroll view's content).
+// Arranges the active children of its object in a row, a column or a grid, every late update (and
+// at once on Rebuild), so entries copied from a template line up by themselves. With `fitContent`
+// the object's own rectangle grows or shrinks to hold them (a scroll view's content).
 class LayoutGroup : public Component {
  public:
   Padding padding;
   float spacing = 0;     // between children (rows and columns alike in a grid)
   bool fitContent = false;
+  // Where the children sit in the room the group leaves over, on each axis: 0 at the left or top,
+  // 0.5 in the middle, 1 at the right or bottom. A row centres its buttons with {0.5, 0.5}.
+  Vec2 childAlignment{0, 0};
+  // A row makes its children as tall as its inside, a column as wide (a grid keeps its cells).
+  bool fillCrossAxis = false;
 
   // Places the children now: after copying entries, before reading their positions.
   void Rebuild();
@@ -30,6 +35,11 @@ class LayoutGroup : public Component {
   // the extent used.
   virtual Vec2 Arrange(const std::vector<GameObject*>& children) = 0;
   static void PlaceTopLeft(GameObject& child, Vec2 topLeftDown, Vec2 size);
+  // The group's inside: its rectangle less the padding.
+  Vec2 Inside() const;
+  // The room left over on each axis when `used` is placed in the inside: none on an axis the group
+  // fits to its content. Children and blocks move by it times childAlignment.
+  Vec2 RoomLeft(Vec2 used) const;
 
  private:
   std::vector<GameObject*> children_;
@@ -44,6 +54,10 @@ class VerticalLayoutGroup : public ClonableComponent<VerticalLayoutGroup, Layout
  protected:
   Vec2 Arrange(const std::vector<GameObject*>& children) override;
 };
+
+// Marks a child its parent's layout group leaves where it is: a close button in a panel's corner
+// while the panel stacks its content.
+class LayoutIgnored : public ClonableComponent<LayoutIgnored> {};
 
 // Fixed-size cells filled row by row, `columns` to a row.
 class GridLayoutGroup : public ClonableComponent<GridLayoutGroup, LayoutGroup> {

@@ -25,6 +25,7 @@ using engine::AnimationState;
 using engine::Curve;
 using engine::GameObject;
 using engine::Vec2;
+using ContentNames::Layout;
 
 namespace PuzzleResultPopups {
 
@@ -280,15 +281,14 @@ void AddClickSounds(UI_PopupBehaviour& popup) {
 Popups Build(GameObject& canvas, PuzzleManager& manager, GameObject& missionBar) {
   Popups p;
   p.mission = &BuildMissionPopup(canvas, missionBar, p.missionItemTemplate);
-  p.noEgg = &UiBuild::MakeConfirm(canvas, "NoEggPopup", Phrase("Popup NoEgg"), Phrase("Button OK"));
+  p.noEgg = &UiBuild::MakeConfirm(canvas, "NoEggPopup", Layout::popupNoEgg);
   p.victory = &BuildVictoryPopup(canvas, manager);
   p.predefeat = &BuildPredefeatPopup(canvas, manager, p.noEgg);
   p.defeat = &BuildDefeatPopup(canvas);
-  p.continuedAdsResult = &UiBuild::MakeConfirm(canvas, "ContinuedAdsResultPop", Phrase("Popup ContinuedAdsResult"),
-                                               Phrase("Button OK"));
+  p.continuedAdsResult = &UiBuild::MakeConfirm(canvas, "ContinuedAdsResultPop", Layout::popupContinuedAdsResult);
   p.predefeat->continuedAdsResultPop = p.continuedAdsResult;
   p.gotItemAdsResult =
-      &UiBuild::MakeConfirm(canvas, "GotItemAdsResultPop", Phrase("Popup GotItemAdsResult"), Phrase("Button OK"));
+      &UiBuild::MakeConfirm(canvas, "GotItemAdsResultPop", Layout::popupGotItemAdsResult);
   // The no-egg notice answers a button of the defeat screen, so it draws over it.
   p.noEgg->gameObject().SetAsLastSibling();
   for (UI_PopupBehaviour* popup : std::initializer_list<UI_PopupBehaviour*>{

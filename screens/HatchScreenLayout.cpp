@@ -198,10 +198,9 @@ MainScene_Hatch& BuildHatchScreen(GameObject& canvas) {
   hatch.eggDecreaseImage = leaving.gameObject().GetComponent<engine::Image>();
   TuneFloatAway(hatch.eggDecrease, 0.70f, 180);  // a tangible "−1 egg" before the fade
 
-  const std::string ok = Phrase("Button OK");
-  hatch.milkBreakPop = &UiBuild::MakeConfirm(root, "MilkBreakPop", Phrase("Popup MilkBreak"), ok);
-  hatch.milkEmptyPop = &UiBuild::MakeConfirm(root, "MilkEmptyPop", Phrase("Popup MilkEmpty"), ok);
-  UI_Confirm& bought = UiBuild::MakeConfirm(root, "BuyMilkResultPop", Phrase("Popup BuyMilkResult"), ok);
+  hatch.milkBreakPop = &UiBuild::MakeConfirm(root, "MilkBreakPop", ContentNames::Layout::popupMilkBreak);
+  hatch.milkEmptyPop = &UiBuild::MakeConfirm(root, "MilkEmptyPop", ContentNames::Layout::popupMilkEmpty);
+  UI_Confirm& bought = UiBuild::MakeConfirm(root, "BuyMilkResultPop", ContentNames::Layout::popupBuyMilkResult);
   BuildMilkShop(panel, hatch, bought);
   // Closed until the main scene opens it; it wakes as it opens, and its carousel after its animation.
   root.SetActive(false);

@@ -11,14 +11,22 @@
 using engine::Curve;
 using engine::GameObject;
 using engine::World;
+using ContentNames::Layout;
 
 namespace {
 
-GameObject* BuildFadePop(World& world, GameObject* parent) {
-  GameObject& root = parent ? UiBuild::Stretch(*parent, "FadePop") : world.CreateObject("FadePop");
+// A template's root: stretched over the parent it is made under, or a root of the scene.
+GameObject& StretchedOrRoot(World& world, GameObject* parent, const std::string& name) {
+  if (parent) return UiBuild::Stretch(*parent, name);
+  GameObject& root = world.CreateObject(name);
   root.transform().MakeRect();
+  return root;
+}
+
+GameObject* BuildFadePop(World& world, GameObject* parent) {
+  GameObject& root = StretchedOrRoot(world, parent, "FadePop");
   // The cover is opaque night plum: scenes change behind it unseen.
-  UiBuild::AddImage(root, UiBuild::kPlum);
+  UiBuild::AddImage(root, Theme::kPlum);
   GameObject& panel = UiBuild::Stretch(root, "Panel");
   auto& fade = UiBuild::AddClosedPopup<FadePop>(root, panel);
   // 0.35 s each way, linear, no scale: opaque well before the fixed 0.5 s call.
@@ -37,23 +45,20 @@ GameObject* BuildFadePop(World& world, GameObject* parent) {
 }
 
 GameObject* BuildNoticePop(World& world, GameObject* parent) {
-  GameObject& root = parent ? UiBuild::Stretch(*parent, "NoticePop") : world.CreateObject("NoticePop");
-  root.transform().MakeRect();
-  UiBuild::AddImage(root, {0, 0, 0, 0.55f});  // the dim backdrop catches stray taps
-  GameObject& panel = UiBuild::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {1100, 700});
-  UiBuild::AddPanel(panel);
-  GameObject& title = UiBuild::Rect(panel, "Title", {0.5f, 1}, {0, -220}, {960, 320});
-  UiBuild::AddLabel(title, "", 56, UiBuild::kCocoa);
-  auto& notice = UiBuild::AddClosedPopup<NoticePop>(root, panel);
+  UiBuild::Frame frame = UiBuild::BuildPopupFrame(StretchedOrRoot(world, parent, "NoticePop"), {});
+  GameObject& panel = frame.panel;
+  const float buttonHeight = Theme::Look(Theme::ButtonSize::Regular).size.y;
+  const engine::Vec2 inside = Theme::Size(Theme::PopupSize::Notice) - engine::Vec2{2 * Theme::kPanelPadding, 2 * Theme::kPanelPadding};
+  // The text is set by Init: a label named "Title", as every notice's layout has it.
+  UiBuild::Text(panel, "Title", Theme::Text::Body, {inside.x, inside.y - buttonHeight - Theme::kGap});
+  auto& notice = UiBuild::AddClosedPopup<NoticePop>(frame.root, panel);
   PublicTemplates::UsualAnimations(notice);
-  GameObject& single = UiBuild::Rect(panel, "SingleButton", {0.5f, 0}, {0, 130}, {1000, 160});
-  UiBuild::MakeButton(single, "OK", "확인", {0.5f, 0.5f}, {0, 0}, {420, 140}, UiBuild::kMint, [&notice] { notice.OnOK(); });
-  GameObject& twin = UiBuild::Rect(panel, "DoubleButton", {0.5f, 0}, {0, 130}, {1000, 160});
-  UiBuild::MakeButton(twin, "Left", "취소", {0.25f, 0.5f}, {0, 0}, {420, 140}, UiBuild::kPeach,
-                      [&notice] { notice.OnCancel(); });
-  UiBuild::MakeButton(twin, "Right", "확인", {0.75f, 0.5f}, {0, 0}, {420, 140}, UiBuild::kMint,
-                      [&notice] { notice.OnOK(); });
-  return &root;
+  GameObject& single = UiBuild::Line(panel, "SingleButton", buttonHeight);
+  UiBuild::Button(single, "OK", {Theme::Tone::Mint}, Layout::buttonOK, [&notice] { notice.OnOK(); });
+  GameObject& twin = UiBuild::Line(panel, "DoubleButton", buttonHeight);
+  UiBuild::Button(twin, "Left", {Theme::Tone::Peach}, Layout::buttonCancel, [&notice] { notice.OnCancel(); });
+  UiBuild::Button(twin, "Right", {Theme::Tone::Mint}, Layout::buttonOK, [&notice] { notice.OnOK(); });
+  return &frame.root;
 }
 
 }  // namespace

@@ -23,12 +23,23 @@ void UI_PopupBehaviour::OpenPopup() {
   animation_HidePopup.Stop();
   animation_ShowPopup.Play(0);
   SetCatchesInput(true);
+  // A tap meant for what stood here a moment ago must not land on the window that appears: it
+  // catches taps at once (nothing below gets them) but acts on them once it has finished opening.
+  if (engine::Group* group = popupGroup.get()) {
+    group->interactable = false;
+    StartRoutine(TakeTapsWhenShown());
+  }
   if (UI_PopupBehaviour* parent = parentPopup.get()) {
     if (engine::Group* group = popupGroup.get()) group->alpha = 1;
     parent->OpenChildPopup();
   }
   // Enabling a tab switcher selects its default tab, so a popup always opens on it.
   for (TabUI* tabs : gameObject().GetComponentsInChildren<TabUI>(false)) tabs->SetEnabled(true);
+}
+
+engine::Routine UI_PopupBehaviour::TakeTapsWhenShown() {
+  while (animation_ShowPopup.isPlay()) co_await engine::WaitFrame{};
+  if (engine::Group* group = popupGroup.get(); group && isOpend_) group->interactable = true;
 }
 
 void UI_PopupBehaviour::ClosePopup() {

@@ -33,6 +33,7 @@ class UI_PopupBehaviour : public engine::Component {
   void DisableTabs();
 
  private:
+  engine::Routine TakeTapsWhenShown();
   bool isOpend_ = false;
 };
 

@@ -1,15 +1,20 @@
 #include "ui/UiBuild.h"
 
+#include "data/Utility.h"
 #include "engine/Button.h"
+#include "engine/LabelSprites.h"
+#include "engine/Toggle.h"
 #include "engine/Visuals.h"
-#include "ui/PublicTemplates.h"
+#include "ui/ControlLook.h"
 #include "ui/UI_Confirm.h"
+
+using engine::GameObject;
+using engine::Vec2;
 
 namespace UiBuild {
 
-engine::GameObject& Rect(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 offset,
-                         engine::Vec2 size) {
-  engine::GameObject& o = parent.CreateChild(name);
+GameObject& Rect(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size) {
+  GameObject& o = parent.CreateChild(name);
   engine::Transform& t = o.transform();
   t.MakeRect();
   t.SetAnchors(anchor, anchor);
@@ -18,8 +23,8 @@ engine::GameObject& Rect(engine::GameObject& parent, const std::string& name, en
   return o;
 }
 
-engine::GameObject& Stretch(engine::GameObject& parent, const std::string& name) {
-  engine::GameObject& o = parent.CreateChild(name);
+GameObject& Stretch(GameObject& parent, const std::string& name) {
+  GameObject& o = parent.CreateChild(name);
   engine::Transform& t = o.transform();
   t.MakeRect();
   t.SetAnchors({0, 0}, {1, 1});
@@ -28,14 +33,225 @@ engine::GameObject& Stretch(engine::GameObject& parent, const std::string& name)
   return o;
 }
 
-engine::Image& AddImage(engine::GameObject& o, engine::Color color, const std::string& picture) {
+GameObject& Box(GameObject& parent, const std::string& name, Vec2 size) {
+  return Rect(parent, name, {0, 1}, {size.x / 2, -size.y / 2}, size);
+}
+
+engine::Image& AddImage(GameObject& o, engine::Color color, const std::string& picture) {
   auto& image = o.AddComponent<engine::Image>();
   image.color = color;
   image.picture = picture;
   return image;
 }
 
-engine::Label& AddLabel(engine::GameObject& o, const std::string& text, float size, engine::Color color, bool bold) {
+// ---- flow ----
+
+namespace {
+
+template <class Group>
+Group& AddFlow(GameObject& o, const Flow& flow) {
+  auto& group = o.AddComponent<Group>();
+  group.spacing = flow.gap;
+  group.padding = flow.padding;
+  group.childAlignment = flow.align;
+  group.fillCrossAxis = flow.fill;
+  return group;
+}
+
+}  // namespace
+
+GameObject& Column(GameObject& parent, const std::string& name, const Flow& flow) {
+  GameObject& o = Stretch(parent, name);
+  AddFlow<engine::VerticalLayoutGroup>(o, flow);
+  return o;
+}
+
+GameObject& Row(GameObject& parent, const std::string& name, const Flow& flow) {
+  GameObject& o = Stretch(parent, name);
+  AddFlow<engine::HorizontalLayoutGroup>(o, flow);
+  return o;
+}
+
+GameObject& Line(GameObject& parent, const std::string& name, float height, const Flow& flow) {
+  GameObject& o = Box(parent, name, {0, height});
+  auto& row = AddFlow<engine::HorizontalLayoutGroup>(o, flow);
+  row.fitContent = true;
+  return o;
+}
+
+GameObject& Grid(GameObject& parent, const std::string& name, Vec2 cell, int columns, const Flow& flow) {
+  GameObject& o = Stretch(parent, name);
+  auto& grid = AddFlow<engine::GridLayoutGroup>(o, flow);
+  grid.cellSize = cell;
+  grid.columns = columns;
+  return o;
+}
+
+GameObject& Space(GameObject& parent, Vec2 size) { return Box(parent, "Space", size); }
+
+// ---- parts ----
+
+namespace {
+
+Vec2 TextBox(const GameObject& parent, const Theme::TextStyle& style, Vec2 box) {
+  if (box.x <= 0) box.x = parent.transform().rectSize().x;
+  if (box.y <= 0) box.y = style.lineHeight();
+  return box;
+}
+
+engine::Label& AddLabel(GameObject& o, const Theme::TextStyle& style, std::string text) {
+  auto& label = o.AddComponent<engine::Label>();
+  label.text = std::move(text);
+  label.fontSize = style.size;
+  label.color = style.color;
+  label.bold = style.bold;
+  return label;
+}
+
+}  // namespace
+
+std::string Phrase(LayoutPhrase phrase) { return Utility::GetLocalizedText(std::string(phrase.name()), "", ""); }
+
+engine::Label& Text(GameObject& parent, const std::string& name, const Theme::TextStyle& style, LayoutPhrase phrase,
+                    Vec2 box) {
+  engine::Label& label = Text(parent, name, style, box);
+  label.text = Phrase(phrase);
+  return label;
+}
+
+engine::Label& Text(GameObject& parent, const std::string& name, const Theme::TextStyle& style, Vec2 box) {
+  GameObject& o = Box(parent, name, TextBox(parent, style, box));
+  return AddLabel(o, style, "");
+}
+
+engine::Button& Button(GameObject& parent, const std::string& name, ButtonStyle style, LayoutPhrase label,
+                       std::function<void()> onClick) {
+  const Theme::ButtonLook& look = Theme::Look(style.size);
+  GameObject& o = Box(parent, name, look.size);
+  AddImage(o, Theme::kWhite, Theme::ButtonPicture(style.tone)).slice = Theme::kButtonSlice;
+  GameObject& caption = Stretch(o, "Text");
+  AddLabel(caption, look.label, Phrase(label));
+  auto& button = o.AddComponent<engine::Button>();
+  if (onClick) button.onClick.AddListener(std::move(onClick));
+  o.AddComponent<ControlLook>();
+  return button;
+}
+
+engine::Button& CloseButton(GameObject& panel, std::function<void()> onClick) {
+  constexpr float kInset = 100;  // the button's centre, inside the panel's rounded corner
+  GameObject& o = Rect(panel, "CloseButton", {1, 1}, {-kInset, -kInset}, {Theme::kCloseButtonSize, Theme::kCloseButtonSize});
+  o.AddComponent<engine::LayoutIgnored>();
+  AddImage(o, Theme::kWhite, Theme::kCloseButtonPicture);
+  auto& button = o.AddComponent<engine::Button>();
+  button.onClick.AddListener(std::move(onClick));
+  o.AddComponent<ControlLook>();
+  return button;
+}
+
+void AddPrice(engine::Label& label, const std::string& picture, int amount) {
+  auto* sprites = label.gameObject().GetComponent<engine::LabelSprites>();
+  if (!sprites) sprites = &label.gameObject().AddComponent<engine::LabelSprites>();
+  label.text += " <sprite=" + std::to_string(sprites->pictures.size()) + ">" + std::to_string(amount);
+  sprites->pictures.push_back(picture);
+}
+
+engine::Image& Picture(GameObject& parent, const std::string& name, const std::string& picture, Vec2 size) {
+  GameObject& o = Box(parent, name, size);
+  engine::Image& image = AddImage(o, Theme::kWhite, picture);
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return image;
+}
+
+engine::Image& AddPanel(GameObject& o) {
+  engine::Image& panel = AddImage(o, Theme::kWhite, Theme::kPanelPicture);
+  panel.slice = Theme::kPanelSlice;
+  return panel;
+}
+
+engine::Toggle& CheckBox(GameObject& parent, const std::string& name, const std::string& icon) {
+  GameObject& box = Box(parent, name, {Theme::kCheckBoxSize, Theme::kCheckBoxSize});
+  AddImage(box, Theme::kWhite, Theme::kCheckBoxPicture).slice = Theme::kPanelSlice;
+  if (!icon.empty()) {
+    GameObject& o = Rect(box, "Icon", {0.5f, 0.5f}, {0, 0}, {Theme::kIconSize, Theme::kIconSize});
+    engine::Image& picture = AddImage(o, Theme::kWhite, icon);
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
+  }
+  // The tick fills an empty box; beside an icon it sits in the corner, so the icon stays readable.
+  const float tick = icon.empty() ? Theme::kCheckBoxSize : Theme::kCheckBoxSize / 2;
+  const Vec2 corner = icon.empty() ? Vec2{0.5f, 0.5f} : Vec2{1, 0};
+  GameObject& check = Rect(box, "Checkmark", corner, {0, 0}, {tick, tick});
+  engine::Image& mark = AddImage(check, Theme::kWhite, Theme::kCheckMarkPicture);
+  mark.raycastTarget = false;
+  mark.preserveAspect = true;
+  // Wired while off, so the toggle shows its state as it is enabled.
+  const bool wasActive = box.activeSelf();
+  box.SetActive(false);
+  auto& toggle = box.AddComponent<engine::Toggle>();
+  toggle.checkmark = &check;
+  box.AddComponent<ControlLook>();
+  box.SetActive(wasActive);
+  return toggle;
+}
+
+engine::Label& Counter(GameObject& parent, const std::string& name, const std::string& icon, float width) {
+  GameObject& panel = Box(parent, name, {width, Theme::kCounterHeight});
+  AddPanel(panel).raycastTarget = false;
+  GameObject& row = Row(panel, "Content", {.gap = Theme::kGapSmall, .padding = {Theme::kGap, Theme::kGap, 0, 0},
+                                          .align = {0, 0.5f}});
+  Picture(row, "Icon", icon, {Theme::kIconSize, Theme::kIconSize});
+  const float numberWidth = width - Theme::kIconSize - Theme::kGapSmall - 2 * Theme::kGap;
+  engine::Label& number = Text(row, "Text", Theme::Text::Number, {numberWidth, Theme::kCounterHeight});
+  number.text = "0";
+  number.horizontalAlignment = engine::Label::HorizontalAlignment::Left;
+  return number;
+}
+
+// ---- frames ----
+
+Frame BuildPopupFrame(GameObject& root, const PopupSpec& spec) {  // Switched off before anything is added: it first wakes — and starts its sequence — when it opens.
+  root.SetActive(false);
+  AddImage(root, Theme::kDim);  // the dim catches stray taps
+  const Vec2 size = Theme::Size(spec.size);
+  GameObject& panel = Rect(root, spec.panelName, {0.5f, 0.5f}, {0, 0}, size);
+  if (spec.framed) AddPanel(panel);
+  if (spec.column) {
+    const float pad = Theme::kPanelPadding;
+    AddFlow<engine::VerticalLayoutGroup>(panel, {.padding = {pad, pad, pad, pad}});
+  }
+  engine::Label* title = nullptr;
+  if (spec.title) {
+    GameObject& band = spec.column ? Box(panel, "Title", {size.x - 2 * Theme::kPanelPadding, Theme::kTitleBand})
+                                   : Rect(panel, "Title", {0.5f, 1}, {0, -Theme::kTitleBand / 2},
+                                          {size.x - 2 * Theme::kPanelPadding, Theme::kTitleBand});
+    title = &AddLabel(band, Theme::Text::Title, Phrase(*spec.title));
+  }
+  return Frame{root, panel, title};
+}
+
+void AddCloseButton(const Frame& frame, UI_PopupBehaviour& popup) {
+  CloseButton(frame.panel, [&popup] { popup.ClosePopup(); });
+}
+
+GameObject& PanelOf(const UI_PopupBehaviour& popup) { return popup.popupPanel->gameObject(); }
+
+UI_Confirm& MakeConfirm(GameObject& host, const std::string& name, LayoutPhrase message, LayoutPhrase ok,
+                        std::optional<LayoutPhrase> cancel) {
+  auto& confirm = MakePopup<UI_Confirm>(host, name, {});
+  GameObject& body = PanelOf(confirm);
+  const Vec2 inside = Theme::Size(Theme::PopupSize::Notice) - Vec2{2 * Theme::kPanelPadding, 2 * Theme::kPanelPadding};
+  const float buttonHeight = Theme::Look(Theme::ButtonSize::Regular).size.y;
+  Text(body, "Message", Theme::Text::Body, message, {inside.x, inside.y - buttonHeight - Theme::kGap});
+  GameObject& buttons = Line(body, "Buttons", buttonHeight);
+  // Cancel on the left, the way on at the right, as every two-button popup of the game.
+  if (cancel)
+    Button(buttons, "Cancel", {Theme::Tone::Peach}, *cancel, [&confirm] { confirm.OnCancel(); });
+  Button(buttons, "OK", {Theme::Tone::Mint}, ok, [&confirm] { confirm.OnOK(); });
+  return confirm;
+}
+
+engine::Label& AddLabel(GameObject& o, const std::string& text, float size, engine::Color color, bool bold) {
   auto& label = o.AddComponent<engine::Label>();
   label.text = text;
   label.fontSize = size;
@@ -44,65 +260,24 @@ engine::Label& AddLabel(engine::GameObject& o, const std::string& text, float si
   return label;
 }
 
-namespace {
-// The rounded button pictures drawn for each accent colour of the palette.
-const char* ButtonPictureFor(engine::Color color) {
-  struct Entry {
-    engine::Color color;
-    const char* picture;
-  };
-  static const Entry kPictures[] = {{kMint, "UI/Button/Mint"},   {kPeach, "UI/Button/Peach"},
-                                    {kSky, "UI/Button/Sky"},     {kLemon, "UI/Button/Lemon"},
-                                    {kStrawberry, "UI/Button/Strawberry"}};
-  for (const Entry& e : kPictures)
-    if (e.color == color) return e.picture;
-  return nullptr;
-}
-}  // namespace
-
-engine::Image& AddPanel(engine::GameObject& o) {
-  engine::Image& panel = AddImage(o, {1, 1, 1, 1}, "UI/Panel");
-  panel.slice = engine::SliceBorders{56, 56, 56, 56};  // the rounded corners of the 600 × 400 picture
-  return panel;
-}
-
-engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, const std::string& text,
-                           engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size, engine::Color color,
-                           std::function<void()> onClick) {
-  engine::GameObject& o = Rect(parent, name, anchor, offset, size);
-  if (const char* picture = ButtonPictureFor(color)) {
-    // The round ends keep their width; the picture stretches between them and in height.
-    AddImage(o, {1, 1, 1, 1}, picture).slice = engine::SliceBorders{64, 0, 64, 0};
-  } else {
-    AddImage(o, kCocoa);
-    engine::GameObject& face = Rect(o, "Face", {0.5f, 0.5f}, {0, 3}, {size.x - 10, size.y - 10});
-    AddImage(face, color).raycastTarget = false;
+engine::Button& MakeButton(GameObject& parent, const std::string& name, const std::string& text, Vec2 anchor,
+                           Vec2 offset, Vec2 size, engine::Color color, std::function<void()> onClick) {
+  GameObject& o = Rect(parent, name, anchor, offset, size);
+  const std::pair<engine::Color, Theme::Tone> tones[] = {{Theme::kMint, Theme::Tone::Mint}, {Theme::kPeach, Theme::Tone::Peach},
+                                                        {Theme::kSky, Theme::Tone::Sky}, {Theme::kLemon, Theme::Tone::Lemon},
+                                                        {Theme::kStrawberry, Theme::Tone::Strawberry}};
+  engine::Image& image = AddImage(o, color);
+  for (const auto& [c, tone] : tones) {
+    if (c != color) continue;
+    image.color = Theme::kWhite;
+    image.picture = Theme::ButtonPicture(tone);
+    image.slice = Theme::kButtonSlice;
   }
-  engine::GameObject& caption = Stretch(o, "Text");
-  AddLabel(caption, text, 56, kCocoa, true);
+  GameObject& caption = Stretch(o, "Text");
+  AddLabel(caption, text, 56, Theme::kCocoa, true);
   auto& button = o.AddComponent<engine::Button>();
   if (onClick) button.onClick.AddListener(std::move(onClick));
   return button;
-}
-
-UI_Confirm& MakeConfirm(engine::GameObject& host, const std::string& name, const std::string& message,
-                        const std::string& okText, const std::string& cancelText) {
-  engine::GameObject& root = Stretch(host, name);
-  AddImage(root, {0, 0, 0, 0.55f});  // the dim backdrop catches stray taps
-  engine::GameObject& panel = Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {1100, 640});
-  AddImage(panel, kCocoa);
-  engine::GameObject& inner = Rect(panel, "Inner", {0.5f, 0.5f}, {0, 0}, {1088, 628});
-  AddImage(inner, kCream).raycastTarget = false;
-  engine::GameObject& text = Rect(panel, "Message", {0.5f, 1}, {0, -200}, {980, 300});
-  AddLabel(text, message, 56, kCocoa);
-  auto& confirm = AddClosedPopup<UI_Confirm>(root, panel);
-  PublicTemplates::UsualAnimations(confirm);
-  const bool twoButtons = !cancelText.empty();
-  MakeButton(panel, "OK", okText, {twoButtons ? 0.72f : 0.5f, 0}, {0, 120}, {400, 140}, kMint,
-             [&confirm] { confirm.OnOK(); });
-  if (twoButtons)
-    MakeButton(panel, "Cancel", cancelText, {0.28f, 0}, {0, 120}, {400, 140}, kPeach, [&confirm] { confirm.OnCancel(); });
-  return confirm;
 }
 
 }  // namespace UiBuild

@@ -288,7 +288,7 @@ TEST_F(StageResultTest, AfterTheContinueTheNextDefeatIsFinalAndReturnsHomeByItse
   stage->TapObject("WatchAd");
   stage->StepSeconds(1.5);
   ASSERT_EQ(stage->board().moveRemain(), 5);
-  stage->TapObject("OK");  // the "five more moves" confirmation
+  stage->TapObject("ContinuedAdsResultPop/Panel/Buttons/OK");  // the "five more moves" confirmation
   ASSERT_TRUE(stage->SettleForInput());
   ASSERT_TRUE(PlayToTheEnd());
   ASSERT_TRUE(stage->board().isDefeated());
@@ -308,7 +308,7 @@ TEST_F(StageResultTest, AStageThatCannotBeReadGivesItsEggBackAndLeadsHome) {
   engine::GameObject* notice = Find("NoticePop");
   ASSERT_NE(notice, nullptr);
   stage->StepSeconds(0.5);
-  stage->TapObject("OK");
+  stage->TapObject("NoticePop/Panel/SingleButton/OK");
   EXPECT_EQ(LoadingTargetAfterFade(), SceneManager::BuildIndex::mainScene());
 }
 

@@ -42,7 +42,7 @@ engine::Vec2 Centre(const engine::GameObject& o) {
 engine::Vec2 StageView::TileCentre(int x, int y) const { return Centre(tile(x, y)->tileImage->gameObject()); }
 
 engine::Vec2 StageView::CentreOf(const std::string& name) const {
-  engine::GameObject* o = world.FindByName(name);
+  engine::GameObject* o = world.Find(name);
   return o ? Centre(*o) : engine::Vec2{-1, -1};
 }
 
