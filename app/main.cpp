@@ -30,7 +30,7 @@
 #include "engine/World.h"
 #include "puzzle/PuzzleStageScene.h"
 #include "screens/Autoplay.h"
-#include "screens/MainScene.h"
+#include "screens/MainSceneLayout.h"
 #include "shell/OnScreenAdService.h"
 #include "shell/ScenePaths.h"
 #include "shell/ShellScenes.h"

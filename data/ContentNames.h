@@ -94,6 +94,8 @@ inline constexpr std::array<std::string_view, 5> tokens{nameToken, breederLevelT
 // checker reads the same list as `layoutPhrases`: one list, so a phrase shown is a phrase checked.
 #define NUBLING_LAYOUT_PHRASES(X) \
   X(loadingLetters, "Loading Letters") \
+  X(gameTitle, "Game Title") \
+  X(roomPreparing, "Room Preparing") \
   X(buttonOK, "Button OK") \
   X(buttonCancel, "Button Cancel") \
   X(buttonClose, "Button Close") \

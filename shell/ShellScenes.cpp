@@ -9,9 +9,9 @@
 #include "shell/GalleryScene.h"
 #include "shell/LoadingTextAni.h"
 #include "shell/LocalNotificationRegister.h"
+#include "shell/SceneCanvas.h"
 #include "shell/SceneManager.h"
 #include "shell/ScenePaths.h"
-#include "shell/SoundHelper.h"
 #include "shell/StartScene.h"
 #include "ui/FadePop.h"
 #include "ui/PublicTemplates.h"
@@ -19,24 +19,9 @@
 
 using engine::GameObject;
 using engine::World;
+using ContentNames::Layout;
 
 namespace {
-
-GameObject& MakeCanvas(World& world, engine::Color background) {
-  GameObject& canvas = world.CreateObject("Canvas");
-  engine::Transform& t = canvas.transform();
-  t.MakeRect();
-  t.SetPivot({0, 0});
-  t.SetSizeDelta({1440, 2560});
-  UiBuild::AddImage(canvas, background).raycastTarget = false;
-  return canvas;
-}
-
-// A transparent cover that lets touches through until a scene change switches it on.
-void AddLoadBlocker(GameObject& canvas) {
-  GameObject& blocker = UiBuild::Stretch(canvas, SceneManager::kBlockerName);
-  UiBuild::AddImage(blocker, {0, 0, 0, 0}).raycastTarget = false;
-}
 
 // The shell's stand-in for the main scene, for programs and tests of the shell alone: it shows the
 // game's name and loads once, as the room manager does. The game registers the screens' main scene
@@ -47,57 +32,50 @@ class MainScenePlaceholder : public engine::Component {
 };
 
 GameObject* BuildStart(World& world, GameObject*) {
-  GameObject& canvas = MakeCanvas(world, UiBuild::kCream);
-  GameObject& logo = UiBuild::Rect(canvas, "Logo", {0.5f, 0.5f}, {0, 200}, {1200, 300});
-  UiBuild::AddLabel(logo, "너블링", 180, UiBuild::kCocoa, true);
-  AddLoadBlocker(canvas);
+  SceneCanvas scene(world, {.coveredAtStart = false});
+  UiBuild::Text(scene.canvas(), "Logo", Theme::Text::Display, Layout::gameTitle);
   // The application-wide objects that have no creating getter live in the first scene.
   world.CreateObject("LocalNotificationRegister").AddComponent<LocalNotificationRegister>();
   world.CreateObject("AdServiceHelper").AddComponent<AdServiceHelper>();
   world.CreateObject("StartScene").AddComponent<StartScene>();
-  return &canvas;
+  return scene.Finish();
 }
 
 GameObject* BuildLoading(World& world, GameObject*) {
-  GameObject& canvas = MakeCanvas(world, UiBuild::kPlum);
+  // No music of its own: the last one goes on.
+  SceneCanvas scene(world, {.backdrop = SceneCanvas::Backdrop::Plum, .keepsMusic = true, .coveredAtStart = false});
+  GameObject& canvas = scene.canvas();
+  // The word is drawn letter by letter, placed by design, so each letter can bounce on its own.
+  constexpr float kLetterWidth = 120;
   GameObject& letters = UiBuild::Rect(canvas, "Letters", {0.5f, 0.5f}, {0, 0}, {1200, 300});
   const char* word[] = {"L", "o", "a", "d", "i", "n", "g"};
   constexpr int kLetters = 7;
   LoadingTextAni* previous = nullptr;
   for (int i = 0; i < kLetters; ++i) {
-    GameObject& letter = UiBuild::Rect(letters, word[i], {0.5f, 0.5f}, {(i - 3) * 120.0f, 0}, {120, 160});
-    UiBuild::AddLabel(letter, word[i], 110, UiBuild::kLemon, true);
+    GameObject& letter = UiBuild::Rect(letters, word[i], {0.5f, 0.5f}, {(i - kLetters / 2) * kLetterWidth, 0},
+                                       {kLetterWidth, Theme::Text::Loading.lineHeight()});
+    UiBuild::Text(letter, "Glyph", Theme::Text::Loading).text = word[i];
     auto& ani = letter.AddComponent<LoadingTextAni>();
     ani.toY = 36;  // the letter's rest height + 36
     ani.isTrigger = i == 0;
     if (previous) previous->next = &ani;
     previous = &ani;
   }
-  AddLoadBlocker(canvas);
   auto& manager = world.CreateObject("SceneManager").AddComponent<SceneManager>();
   manager.isLodingScene = true;
   // One ripple through the word: each letter rises for half its time while the one before falls,
   // so the last letter lands (letters + 1) half-times after the first rose.
   manager.minimumVisibleSeconds = previous->time * 0.5f * (kLetters + 1);
-  world.CreateObject("SoundHelper").AddComponent<SoundHelper>();  // no music of its own: the last one goes on
-  return &canvas;
+  return scene.Finish();
 }
 
 GameObject* BuildMainScene(World& world, GameObject*) {
-  GameObject& canvas = MakeCanvas(world, UiBuild::kCream);
-  GameObject& title = UiBuild::Rect(canvas, "Title", {0.5f, 0.5f}, {0, 300}, {1300, 260});
-  UiBuild::AddLabel(title, "너블링", 160, UiBuild::kCocoa, true);
-  GameObject& note = UiBuild::Rect(canvas, "Notice", {0.5f, 0.5f}, {0, 0}, {1200, 200});
-  UiBuild::AddLabel(note, "방이 준비되고 있어요", 64, UiBuild::kCocoa);
-  AddLoadBlocker(canvas);
+  SceneCanvas scene(world, {.music = SceneCanvas::Music(ContentNames::roomMusic)});
+  GameObject& column = UiBuild::Column(scene.canvas(), "Content", {.gap = Theme::kGapLarge});
+  UiBuild::Text(column, "Title", Theme::Text::Display, Layout::gameTitle);
+  UiBuild::Text(column, "Notice", Theme::Text::Heading, Layout::roomPreparing);
   world.CreateObject("RoomManager").AddComponent<MainScenePlaceholder>();
-  auto& sound = world.CreateObject("SoundHelper").AddComponent<SoundHelper>();
-  sound.bgmList = {ContentNames::roomMusic.begin(), ContentNames::roomMusic.end()};
-  // The scene starts under the cover of the fade and uncovers itself.
-  if (GameObject* fade = engine::Builders::Build(PublicTemplates::Path("FadePop"), world, &canvas)) {
-    if (auto* cover = fade->GetComponent<engine::Group>()) cover->alpha = 1;
-  }
-  return &canvas;
+  return scene.Finish();
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ inline constexpr TextStyle Caption{44, true, kCocoa};     // small labels beside
 inline constexpr TextStyle Number{68, true, kCocoa};      // counts on counters and panels
 inline constexpr TextStyle Display{150, true, kStrawberry};  // one celebratory word or a big count
 inline constexpr TextStyle Countdown{180, true, kCream};     // the number on the countdown disc
+inline constexpr TextStyle Loading{110, true, kLemon};       // the bouncing letters over the plum cover
 inline constexpr TextStyle Field{52, false, kCocoa};         // what a player types
 inline constexpr TextStyle Hint{48, false, kCocoaShade};     // a text field's placeholder
 }  // namespace Text

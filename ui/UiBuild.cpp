@@ -87,6 +87,19 @@ GameObject& Grid(GameObject& parent, const std::string& name, Vec2 cell, int col
   return o;
 }
 
+GameObject& Band(GameObject& parent, const std::string& name, Edge edge, float height, float margin, const Flow& flow) {
+  GameObject& o = parent.CreateChild(name);
+  engine::Transform& t = o.transform();
+  t.MakeRect();
+  const float y = edge == Edge::Top ? 1.0f : 0.0f;
+  t.SetAnchors({0, y}, {1, y});
+  t.SetPivot({0.5f, y});
+  t.SetSizeDelta({0, height});
+  t.SetAnchoredPosition({0, edge == Edge::Top ? -margin : margin});
+  AddFlow<engine::HorizontalLayoutGroup>(o, flow);
+  return o;
+}
+
 GameObject& Space(GameObject& parent, Vec2 size) { return Box(parent, "Space", size); }
 
 // ---- parts ----
@@ -218,7 +231,7 @@ Frame BuildPopupFrame(GameObject& root, const PopupSpec& spec) {  // Switched of
   if (spec.framed) AddPanel(panel);
   if (spec.column) {
     const float pad = Theme::kPanelPadding;
-    AddFlow<engine::VerticalLayoutGroup>(panel, {.padding = {pad, pad, pad, pad}});
+    AddFlow<engine::VerticalLayoutGroup>(panel, {.gap = spec.gap, .padding = {pad, pad, pad, pad}});
   }
   engine::Label* title = nullptr;
   if (spec.title) {

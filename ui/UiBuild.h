@@ -53,6 +53,11 @@ engine::GameObject& Line(engine::GameObject& parent, const std::string& name, fl
 // Cells of one size, `columns` to a line, stretched over the parent.
 engine::GameObject& Grid(engine::GameObject& parent, const std::string& name, engine::Vec2 cell, int columns,
                          const Flow& flow = {});
+// A row across the whole width of its parent at its top or bottom edge, `height` tall and `margin`
+// in from that edge: a screen's top bar of counters, its dock of buttons.
+enum class Edge { Top, Bottom };
+engine::GameObject& Band(engine::GameObject& parent, const std::string& name, Edge edge, float height, float margin,
+                         const Flow& flow = {});
 // An empty entry that keeps a column's or row's room (a gap of its own size).
 engine::GameObject& Space(engine::GameObject& parent, engine::Vec2 size);
 
@@ -103,6 +108,7 @@ struct PopupSpec {
   // The panel stacks what the builder adds to it as a column (title first); false for popups whose
   // art is placed by design (the victory's steps), which place their content themselves.
   bool column = true;
+  float gap = Theme::kGap;  // between the column's entries
   const char* panelName = "Panel";
 };
 // What a popup frame holds: the stretched root (dim, groups), the panel the animations move (a

@@ -39,7 +39,7 @@ TEST_F(AutoplayTest, ItOpensTheHatchScreenCentresTheFirstGradeWithEggsAndHatches
   EXPECT_EQ(PuzzleManager::eggGrade, Grade::Epic);
   EXPECT_EQ(Inventory::GetEggCount(Grade::Epic), 0);
   EXPECT_EQ(Inventory::GetEggCount(Grade::Legend), 2);
-  EXPECT_EQ(autoplay.gestures(), 3) << "open, bring the Epic egg round, hatch";
+  EXPECT_EQ(autoplay.gestures(), 2) << "open, hatch: the carousel opens on the first grade that has an egg";
   EXPECT_EQ(moments, std::vector<std::string>{"hatch-screen"});
 }
 

@@ -1,6 +1,6 @@
 // The hatch screen's milk shop: 3 gems or a finished advert for one milk.
 #include "engine/Button.h"
-#include "screens/BuyMilkItem.h"
+#include "screens/hatch/BuyMilkItem.h"
 #include "shell/AdServiceHelper.h"
 #include "tests/screens/ScreensFixture.h"
 #include "ui/UI_Confirm.h"

@@ -1,8 +1,8 @@
 // The main scene's counters as they read.
 #include <gtest/gtest.h>
 
-#include "screens/Resource_Egg.h"
-#include "screens/Resource_Gem.h"
+#include "screens/room/Resource_Egg.h"
+#include "screens/room/Resource_Gem.h"
 
 TEST(ResourceCounterTest, GemsReadInGroupsOfThreeDigits) {
   struct Case {

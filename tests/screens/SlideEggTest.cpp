@@ -1,5 +1,5 @@
 // The continuous egg carousel: eggs follow the drag and settle on a slot.
-#include "screens/SlideEgg.h"
+#include "screens/hatch/SlideEgg.h"
 
 #include <gtest/gtest.h>
 

@@ -20,6 +20,8 @@ class BuyMilkItem : public engine::Component {
   engine::Ref<engine::Button> buyMilk;
   engine::Ref<UI_Confirm> buyMilkResultPop;
 
+  // Enough gems for one milk; below it the button shows the disabled look and a tap says why.
+  static bool CanAfford();
   void BuyMilk();
   void ShowAdForMilk();
   void OnAdResult(engine::AdResult result);

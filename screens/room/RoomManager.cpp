@@ -1,4 +1,4 @@
-#include "screens/RoomManager.h"
+#include "screens/room/RoomManager.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "screens/Resource_Gem.h"
+#include "screens/room/Resource_Gem.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "screens/SlideEgg.h"
+#include "screens/hatch/SlideEgg.h"
 
 #include <cmath>
 

@@ -44,6 +44,11 @@ class SelectEgg : public engine::Component, public engine::PointerDownHandler,
   bool isDrag = false;
 
   void UpdateEggGrade(Global::Grade grade);
+  // The grade the carousel opens on: the second egg's, or — when there is none of it — the first
+  // grade that has an egg, so a new visit never opens on an egg that cannot be hatched.
+  Global::Grade OpeningGrade() const;
+  // Puts the grade's egg in the centre at once (no move, no sound) and selects it.
+  void ShowGrade(Global::Grade grade);
   void UpdateEggTransform();
   bool isReady() const { return !positions.empty(); }
   bool isMoving() const;
@@ -65,6 +70,7 @@ class SelectEgg : public engine::Component, public engine::PointerDownHandler,
   engine::Routine EggMoveRoutine(engine::Ref<engine::Image> egg, engine::Vec3 targetPosition, engine::Vec3 targetScale,
                                  bool isCenterEgg);
   static Global::Grade GradeOf(const engine::Image& egg);
+  void DrawInSlotOrder();
   int Count() const { return static_cast<int>(eggs.size()); }
   static int Wrap(int index, int count) { return ((index % count) + count) % count; }
 

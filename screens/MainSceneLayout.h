@@ -11,7 +11,7 @@ engine::GameObject* BuildMainScene(engine::World& world, engine::GameObject* par
 
 namespace MainScene {
 // The room's button that opens the hatch screen.
-inline constexpr const char* kOpenHatchButton = "Canvas/HatchButton";
+inline constexpr const char* kOpenHatchButton = "Canvas/Dock/HatchButton";
 }  // namespace MainScene
 
 // Registers the builder under "Scenes/MainScene", in place of the shell's stand-in.

@@ -1,4 +1,4 @@
-#include "screens/Resource_Egg.h"
+#include "screens/room/Resource_Egg.h"
 
 #include <algorithm>
 #include <cstdio>

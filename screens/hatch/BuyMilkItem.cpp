@@ -1,4 +1,4 @@
-#include "screens/BuyMilkItem.h"
+#include "screens/hatch/BuyMilkItem.h"
 
 #include "engine/Button.h"
 #include "engine/Visuals.h"
@@ -26,6 +26,8 @@ void BuyMilkItem::ShowGain(UIAnimation_DecreaseEffect& effect) {
   effect.Play(0);
   if (UI_Confirm* pop = buyMilkResultPop.get()) pop->OpenPopup();
 }
+
+bool BuyMilkItem::CanAfford() { return Inventory::gemRemain() >= kGemPrice; }
 
 void BuyMilkItem::BuyMilk() {
   if (!Inventory::UsingGem(kGemPrice)) return;

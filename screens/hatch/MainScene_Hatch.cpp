@@ -1,4 +1,4 @@
-#include "screens/MainScene_Hatch.h"
+#include "screens/hatch/MainScene_Hatch.h"
 
 #include "data/EnumNames.h"
 #include "engine/Button.h"
@@ -7,7 +7,7 @@
 #include "engine/Visuals.h"
 #include "player/Inventory.h"
 #include "puzzle/PuzzleManager.h"
-#include "screens/SelectEgg.h"
+#include "screens/hatch/SelectEgg.h"
 #include "shell/AppManager.h"
 #include "shell/PuzzleLaunchRules.h"
 #include "shell/SceneManager.h"
@@ -42,6 +42,9 @@ void MainScene_Hatch::Start() {
 
 void MainScene_Hatch::OpenPopup() {
   UI_PopupBehaviour::OpenPopup();
+  // Each visit starts afresh, on an egg that can be hatched when there is one.
+  if (SelectEgg* carousel = selectEgg.get(); carousel && carousel->isReady() && !isLaunching_)
+    carousel->ShowGrade(carousel->OpeningGrade());
   // Eggs may have been refilled or spent since the screen was last open.
   ShowEggCount();
 }
@@ -117,6 +120,12 @@ void MainScene_Hatch::GameStart() {
     egg->picture = "Egg/" + std::string(Global::EnumName(selectedEgg));
   eggDecrease.Play(0);
   StartRoutine(SceneMoveAfterAnim());
+}
+
+void MainScene_Hatch::OnHatchRefused() {
+  // Locked for a launch under way: nothing to explain.
+  if (isLaunching_ || Inventory::GetEggCount(selectedEgg) > 0) return;
+  if (UI_Confirm* pop = noEggOfGradePop.get()) pop->OpenPopup();
 }
 
 engine::Routine MainScene_Hatch::SceneMoveAfterAnim() {

@@ -1,4 +1,4 @@
-#include "screens/SelectEgg.h"
+#include "screens/hatch/SelectEgg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +33,43 @@ engine::Routine SelectEgg::StartUp() {
     positions.push_back(t.localPosition());
     scales.push_back(t.localScale());
   }
+  if (OpeningGrade() != first) ShowGrade(OpeningGrade());
+}
+
+Global::Grade SelectEgg::OpeningGrade() const {
+  const Global::Grade listed = eggs.size() > kCenterSlot && eggs[kCenterSlot] ? GradeOf(*eggs[kCenterSlot]) : Global::Grade::Common;
+  if (Inventory::GetEggCount(listed) > 0) return listed;
+  for (Global::Grade grade : {Global::Grade::Common, Global::Grade::Rare, Global::Grade::Epic, Global::Grade::Legend})
+    if (Inventory::GetEggCount(grade) > 0 && EggOf(grade)) return grade;
+  return listed;
+}
+
+void SelectEgg::ShowGrade(Global::Grade grade) {
+  if (!isReady()) return;
+  for (int i = 0; i < Count(); ++i)
+    if (eggs[i] && GradeOf(*eggs[i]) == grade) currentEggIndex = Wrap(Count() + kCenterSlot - i, Count());
+  for (engine::RoutineHandle& move : moves_) StopRoutine(move);
+  moves_.clear();
+  DrawInSlotOrder();
+  for (int i = 0; i < Count(); ++i) {
+    if (!eggs[i]) continue;
+    const int slot = Wrap(i + currentEggIndex, Count());
+    eggs[i]->transform().SetLocalPosition(positions[slot]);
+    eggs[i]->transform().SetLocalScale(scales[slot]);
+  }
+  onEggSelect.Invoke(grade);
+  UpdateEggGrade(grade);
+}
+
+void SelectEgg::DrawInSlotOrder() {
+  // Smaller (farther) eggs are drawn first, so the egg going behind passes behind the others.
+  std::vector<int> order(eggs.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+    return scales[Wrap(a + currentEggIndex, Count())].x < scales[Wrap(b + currentEggIndex, Count())].x;
+  });
+  for (int i : order)
+    if (eggs[i]) eggs[i]->gameObject().SetAsLastSibling();
 }
 
 Global::Grade SelectEgg::GradeOf(const engine::Image& egg) {
@@ -114,14 +151,7 @@ bool SelectEgg::isMoving() const {
 void SelectEgg::UpdateEggTransform() {
   for (engine::RoutineHandle& move : moves_) StopRoutine(move);
   moves_.clear();
-  // Smaller (farther) eggs are drawn first, so the egg going behind passes behind the others.
-  std::vector<int> order(eggs.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-    return scales[Wrap(a + currentEggIndex, Count())].x < scales[Wrap(b + currentEggIndex, Count())].x;
-  });
-  for (int i : order)
-    if (eggs[i]) eggs[i]->gameObject().SetAsLastSibling();
+  DrawInSlotOrder();
   for (int i = 0; i < Count(); ++i) {
     if (!eggs[i]) continue;
     const int slot = Wrap(i + currentEggIndex, Count());

@@ -1,4 +1,4 @@
-#include "screens/ToggleMilkSound.h"
+#include "screens/hatch/ToggleMilkSound.h"
 
 #include "engine/GameObject.h"
 #include "engine/Toggle.h"

@@ -29,6 +29,7 @@ class MainScene_Hatch : public UI_PopupBehaviour {
   UIAnimation_DecreaseEffect eggDecrease;
   engine::Ref<UI_Confirm> milkBreakPop;
   engine::Ref<UI_Confirm> milkEmptyPop;
+  engine::Ref<UI_Confirm> noEggOfGradePop;  // a tap on the greyed hatch button says why
   // Switched off at the first accepted launch, so a second press spends nothing.
   engine::Ref<engine::Button> hatchButton;
   engine::Ref<engine::Button> closeButton;
@@ -47,6 +48,8 @@ class MainScene_Hatch : public UI_PopupBehaviour {
   void OpenPopup() override;
   void OnEggSelected(Global::Grade egg);
   void GameStart();
+  // The hatch button was tapped while it could not act: with no egg of the grade, the notice says so.
+  void OnHatchRefused();
   void OnMilkToggled();
   void LoadPuzzleStage();
   bool isLaunching() const { return isLaunching_; }

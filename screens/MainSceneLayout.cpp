@@ -1,0 +1,65 @@
+#include "screens/MainSceneLayout.h"
+
+#include "data/Utility.h"
+#include "engine/Builders.h"
+#include "engine/Button.h"
+#include "engine/RectMask.h"
+#include "engine/Visuals.h"
+#include "engine/World.h"
+#include "screens/hatch/HatchScreenLayout.h"
+#include "screens/hatch/MainScene_Hatch.h"
+#include "screens/room/Resource_Egg.h"
+#include "screens/room/Resource_Gem.h"
+#include "screens/room/RoomManager.h"
+#include "shell/SceneCanvas.h"
+#include "shell/ScenePaths.h"
+#include "ui/UiBuild.h"
+
+using engine::GameObject;
+using ContentNames::Layout;
+
+namespace {
+
+constexpr float kTopBarHeight = 170;  // the counters, clear of the status bar of a phone
+constexpr float kGemCounterWidth = 480;   // "1,234,567" at the number style
+constexpr float kEggCounterWidth = 640;   // "4 (19:59)"
+
+void BuildTopBar(GameObject& canvas) {
+  GameObject& bar = UiBuild::Band(canvas, "TopBar", UiBuild::Edge::Top, kTopBarHeight, Theme::kGapLarge,
+                                  {.gap = Theme::kGapLarge});
+  engine::Label& gems = UiBuild::Counter(bar, "Gem", "UI/Icon/Gem", kGemCounterWidth);
+  gems.gameObject().AddComponent<Resource_Gem>().gemText = &gems;
+  engine::Label& eggs = UiBuild::Counter(bar, "Egg", "UI/Icon/Egg", kEggCounterWidth);
+  eggs.gameObject().AddComponent<Resource_Egg>().eggText = &eggs;
+}
+
+}  // namespace
+
+GameObject* BuildMainScene(engine::World& world, GameObject*) {
+  // The room manager comes first: a main scene opened directly loads the game as it is made.
+  auto& room = world.CreateObject("RoomManager").AddComponent<RoomManager>();
+  SceneCanvas scene(world, {.music = SceneCanvas::Music(ContentNames::roomMusic)});
+  GameObject& canvas = scene.canvas();
+
+  // The room strip is twice the screen's width; the screen shows its middle.
+  GameObject& view = UiBuild::Stretch(canvas, "Room");
+  view.AddComponent<engine::RectMask>();
+  GameObject& strip = UiBuild::Rect(view, "RoomImage", {0.5f, 0.5f}, {0, 0}, {2880, 2560});
+  auto& roomImage = UiBuild::AddImage(strip, Theme::kWhite);
+  roomImage.raycastTarget = false;
+  room.roomImage = &roomImage;
+
+  BuildTopBar(canvas);
+
+  // Made before the hatch screen, so the screen covers it when open; it stands above the room's floor.
+  constexpr float kDockMargin = 180;  // above the phone's home gesture area
+  GameObject& dock = UiBuild::Band(canvas, "Dock", UiBuild::Edge::Bottom, Theme::Look(Theme::ButtonSize::Hero).size.y,
+                                   kDockMargin);
+  auto& open = UiBuild::Button(dock, "HatchButton", {Theme::Tone::Lemon, Theme::ButtonSize::Hero}, Layout::hatchTitle);
+  MainScene_Hatch& hatch = BuildHatchScreen(canvas);
+  open.onClick.AddListener([&hatch] { hatch.OpenPopup(); });
+  room.hatchPop = &hatch;
+  return scene.Finish();
+}
+
+void RegisterMainScene() { engine::Builders::Register(ScenePaths::kMainScene, BuildMainScene); }
