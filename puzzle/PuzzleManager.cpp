@@ -13,6 +13,7 @@
 #include "puzzle/PuzzlePlayerState.h"
 #include "puzzle/PuzzleRemain.h"
 #include "puzzle/PuzzleTile.h"
+#include "shell/PuzzleLaunchRules.h"
 #include "puzzle/objects/PuzzleConveyor.h"
 #include "puzzle/objects/PuzzleDish.h"
 #include "puzzle/objects/PuzzleHindrance.h"
@@ -262,9 +263,7 @@ void PuzzleManager::OpenClearPopup() {
   // One egg hatches once, whatever reopens the victory popup; it only shows the result again.
   if (!isRewardDrawn_) {
     isRewardDrawn_ = true;
-    Global::Grade grade = eggGrade;
-    if (useMilk && grade != Global::Grade::Legend) grade = static_cast<Global::Grade>(static_cast<int>(grade) + 1);
-    hatchedNubling_ = playerState().DrawNubling(grade);
+    hatchedNubling_ = playerState().DrawNubling(PuzzleLaunchRules::HatchGrade(eggGrade, useMilk));
     engine::Log::Debug("clear gacha id = " + hatchedNubling_.value_or("none"));
   }
   ShowVictory();

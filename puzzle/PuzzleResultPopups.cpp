@@ -25,6 +25,7 @@ using engine::AnimationState;
 using engine::Curve;
 using engine::GameObject;
 using engine::Vec2;
+using UiBuild::LayoutPhrase;
 using ContentNames::Layout;
 
 namespace PuzzleResultPopups {
@@ -33,42 +34,36 @@ namespace {
 
 constexpr const char* kGrades[] = {"Common", "Rare", "Epic", "Legend"};
 
-std::string Phrase(const std::string& name) { return Utility::GetLocalizedText(name, "", ""); }
-
 engine::Image& Picture(GameObject& o, const std::string& picture) {
-  engine::Image& image = UiBuild::AddImage(o, {1, 1, 1, 1}, picture);
+  engine::Image& image = UiBuild::AddImage(o, Theme::kWhite, picture);
   image.preserveAspect = true;
   image.raycastTarget = false;
   return image;
 }
 
-engine::Label& Text(GameObject& parent, const char* name, const std::string& text, Vec2 anchor, Vec2 offset,
-                    Vec2 size, float fontSize, engine::Color colour = UiBuild::kCocoa) {
-  GameObject& o = UiBuild::Rect(parent, name, anchor, offset, size);
-  return UiBuild::AddLabel(o, text, fontSize, colour, true);
-}
-
 engine::Group& AddGroup(GameObject& o) { return o.AddComponent<engine::Group>(); }
 
-// A closed popup over the whole canvas: a dim backdrop that catches stray taps and a panel. Its
-// object is switched off before anything is added, so it first wakes — and starts its sequence —
-// when it opens, with its layout complete.
+// A stage popup: its art is placed by design, so its panel is no column.
 template <class Popup>
-Popup& MakePopup(GameObject& host, const char* name, Vec2 panelSize, bool withPanelPicture = true) {
-  GameObject& root = UiBuild::Stretch(host, name);
-  root.SetActive(false);
-  UiBuild::AddImage(root, {0, 0, 0, 0.6f});
-  GameObject& panel = UiBuild::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, panelSize);
-  if (withPanelPicture) {
-    engine::Image& picture = UiBuild::AddImage(panel, {1, 1, 1, 1}, "UI/Panel");
-    picture.slice = engine::SliceBorders{60, 60, 60, 60};
-  }
-  auto& popup = UiBuild::AddClosedPopup<Popup>(root, panel);
-  PublicTemplates::UsualAnimations(popup);
-  return popup;
+Popup& StagePopup(GameObject& host, const char* name, Theme::PopupSize size, bool framed = true) {
+  return UiBuild::MakePopup<Popup>(host, name, {.size = size, .framed = framed, .column = false});
 }
 
-GameObject& PanelOf(UI_PopupBehaviour& popup) { return *popup.gameObject().Find("Panel"); }
+// A label across a popup's panel at a height of the panel (0 bottom, 1 top): the steps' titles and
+// messages sit on the art around them.
+engine::Label& Caption(GameObject& parent, const char* name, const Theme::TextStyle& style, float height,
+                       LayoutPhrase phrase, float lines = 1) {
+  const float width = parent.transform().rectSize().x - 2 * Theme::kPanelPadding;
+  GameObject& o = UiBuild::Rect(parent, name, {0.5f, height}, {0, 0}, {width, style.lineHeight() * lines});
+  return UiBuild::Text(o, "Text", style, phrase, {width, style.lineHeight() * lines});
+}
+
+// The ways on at the bottom of a step, side by side.
+GameObject& Choices(GameObject& parent) {
+  constexpr float kLift = 100;  // the buttons' bottom edge above the panel's rounded corner
+  return UiBuild::Band(parent, "Choices", UiBuild::Edge::Bottom, Theme::Look(Theme::ButtonSize::Wide).size.y,
+                       kLift, {.gap = Theme::kGapSmall});
+}
 
 AnimationState Once(const std::string& name, float seconds) { return AnimationState{.name = name, .duration = seconds}; }
 
@@ -85,18 +80,16 @@ void AddGradeStates(engine::Animator& animator, const AnimationState& motion) {
 // ---- the mission popup ----------------------------------------------------------------------
 
 UI_MissionPopup& BuildMissionPopup(GameObject& canvas, GameObject& missionBar, PuzzleMission*& itemTemplate) {
-  auto& popup = MakePopup<UI_MissionPopup>(canvas, "MissionPopup", {1100, 620}, false);
+  auto& popup = StagePopup<UI_MissionPopup>(canvas, "MissionPopup", Theme::PopupSize::Notice, false);
   // Only the dim fades in: the bubble has its own animation.
   popup.animation_ShowPopup.scaleFrom = {1, 1, 1};
   popup.animation_ShowPopup.alphaFrom = 1;
-  GameObject& bubble = UiBuild::Stretch(PanelOf(popup), "Bubble");
-  engine::Image& picture = UiBuild::AddImage(bubble, {1, 1, 1, 1}, "UI/Panel");
-  picture.slice = engine::SliceBorders{60, 60, 60, 60};
-  Text(bubble, "Title", Phrase("Mission Title"), {0.5f, 1}, {0, -110}, {900, 90}, 72);
-  GameObject& entries = UiBuild::Rect(bubble, "Entries", {0.5f, 0.5f}, {0, -70}, {900, 220});
-  auto& row = entries.AddComponent<engine::HorizontalLayoutGroup>();
-  row.spacing = 40;
-  row.padding = {60, 60, 10, 10};
+  GameObject& bubble = UiBuild::Stretch(UiBuild::PanelOf(popup), "Bubble");
+  UiBuild::AddPanel(bubble);
+  GameObject& column = UiBuild::Column(bubble, "Content", {.gap = Theme::kGap});
+  UiBuild::Text(column, "Title", Theme::Text::Heading, Layout::missionTitle);
+  constexpr float kEntryHeight = 200;  // a mission entry: its icon and its count under it
+  GameObject& entries = UiBuild::Line(column, "Entries", kEntryHeight, {.padding = {60, 60, 10, 10}});
   itemTemplate = &PuzzleStageHud::BuildMissionTemplate(entries, "MissionItem", false, "x{count}");
 
   // 1.8 s: 0.3 s in with a little overshoot, 1.2 s to read up to four missions, 0.3 s out.
@@ -114,8 +107,8 @@ UI_MissionPopup& BuildMissionPopup(GameObject& canvas, GameObject& missionBar, P
 // ---- the victory --------------------------------------------------------------------------
 
 UI_VictoryPopup& BuildVictoryPopup(GameObject& canvas, PuzzleManager& manager) {
-  auto& popup = MakePopup<UI_VictoryPopup>(canvas, "VictoryPopup", {1300, 1700});
-  GameObject& panel = PanelOf(popup);
+  auto& popup = StagePopup<UI_VictoryPopup>(canvas, "VictoryPopup", Theme::PopupSize::Stage);
+  GameObject& panel = UiBuild::PanelOf(popup);
   popup.step1Duration = 1.3f;  // a celebratory beat that does not drag
   popup.step2Duration = 2.2f;  // tension before the reveal
   popup.step3Duration = 2.0f;  // longer than the 1.5 s before "60. Clear Result"
@@ -131,7 +124,7 @@ UI_VictoryPopup& BuildVictoryPopup(GameObject& canvas, PuzzleManager& manager) {
   GameObject& step1 = UiBuild::Stretch(panel, "Step1");
   popup.step1Group = &AddGroup(step1);
   GameObject& banner = UiBuild::Rect(step1, "Banner", {0.5f, 0.55f}, {0, 0}, {1100, 300});
-  Text(banner, "Title", Phrase("Victory Title"), {0.5f, 0.5f}, {0, 0}, {1100, 300}, 150, UiBuild::kStrawberry);
+  UiBuild::Text(banner, "Title", Theme::Text::Display, Layout::victoryTitle, {1100, 300});
   AnimationState pop = Once(UI_VictoryPopup::kStepState, 1.3f);
   pop.tracks.scaleX = pop.tracks.scaleY = Curve::Piecewise({{0, 0.4f}, {0.35f, 1.12f}, {0.55f, 1}});
   pop.tracks.alpha = Curve::Piecewise({{0, 0}, {0.2f, 1}});
@@ -167,44 +160,50 @@ UI_VictoryPopup& BuildVictoryPopup(GameObject& canvas, PuzzleManager& manager) {
   appear.tracks.alpha = Curve::Piecewise({{0, 0}, {0.2f, 1}});
   popup.step3Animator = &reveal.AddComponent<engine::Animator>();
   popup.step3Animator->AddState(appear);
-  for (int i = 0; i < 3; ++i) {
-    GameObject& star = UiBuild::Rect(step3, "Star" + std::to_string(i + 1), {0.5f, 0.87f}, {(i - 1) * 160.0f, 0}, {140, 140});
-    popup.gradeStars[static_cast<size_t>(i)] = &Picture(star, "UI/Star/Empty");
-  }
+  constexpr float kStar = 140;
+  GameObject& stars = UiBuild::Rect(step3, "Stars", {0.5f, 0.87f}, {0, 0}, {3 * kStar, kStar});
+  GameObject& starRow = UiBuild::Row(stars, "Row", {.gap = Theme::kGapSmall});
+  for (int i = 0; i < 3; ++i)
+    popup.gradeStars[static_cast<size_t>(i)] =
+        &UiBuild::Picture(starRow, "Star" + std::to_string(i + 1), "UI/Star/Empty", {kStar, kStar});
   popup.victoryPopup_GradeStar_Empty = "UI/Star/Empty";
   popup.victoryPopup_GradeStar_Fill = "UI/Star/Fill";
   popup.victoryPopup_GradeStar_Rainbow = "UI/Star/Rainbow";
-  popup.hatchedText = &Text(step3, "Hatched", "", {0.5f, 0.22f}, {0, 0}, {1150, 160}, 60);
+  GameObject& hatched = UiBuild::Rect(step3, "Hatched", {0.5f, 0.22f}, {0, 0}, {1150, 2 * Theme::Text::Body.lineHeight()});
+  popup.hatchedText = &UiBuild::Text(hatched, "Text", Theme::Text::Body, hatched.transform().rectSize());
   popup.hatchedPhrase = "Victory Hatched";
   // No Retry here: a retry after a win would hatch the same egg again.
-  UiBuild::MakeButton(step3, "HatchAgain", Phrase("Button Hatch Again"), {0.5f, 0}, {-270, 150}, {500, 150},
-                      UiBuild::kMint, [&manager] { manager.LoadMainContinueSet(); });
-  UiBuild::MakeButton(step3, "Home", Phrase("Button Home"), {0.5f, 0}, {270, 150}, {500, 150}, UiBuild::kPeach,
-                      [&manager] { AppManager::Instance().CreateFadePop(&manager.gameObject(), "LoadMainScene"); });
+  GameObject& ways = Choices(step3);
+  UiBuild::Button(ways, "HatchAgain", {Theme::Tone::Mint, Theme::ButtonSize::Wide}, Layout::buttonHatchAgain,
+                  [&manager] { manager.LoadMainContinueSet(); });
+  UiBuild::Button(ways, "Home", {Theme::Tone::Peach, Theme::ButtonSize::Wide}, Layout::buttonHome,
+                  [&manager] { AppManager::Instance().CreateFadePop(&manager.gameObject(), "LoadMainScene"); });
   return popup;
 }
 
 // ---- the pre-defeat countdown and its defeat choices ----------------------------------------
 
+// The ways on after the egg broke. Retry, which spends nothing, stands in the middle, where the
+// advert button stood a moment before: a late tap meant for the advert never starts a new egg.
 void AddDefeatChoices(GameObject& group, PuzzleManager& manager, UI_Confirm* noEgg) {
-  UiBuild::MakeButton(group, "Retry", Phrase("Button Retry"), {0.5f, 0}, {-400, 150}, {360, 150}, UiBuild::kMint,
-                      [&manager] { manager.LoadRetryGame(); });
-  UiBuild::MakeButton(group, "NewEgg", Phrase("Button New Egg"), {0.5f, 0}, {0, 150}, {400, 150}, UiBuild::kLemon,
-                      [&manager, noEgg] { manager.LoadNewGame(noEgg); });
-  UiBuild::MakeButton(group, "Home", Phrase("Button Home"), {0.5f, 0}, {400, 150}, {360, 150}, UiBuild::kPeach,
-                      [&manager] { AppManager::Instance().CreateFadePop(&manager.gameObject(), "LoadMainScene"); });
+  GameObject& ways = Choices(group);
+  UiBuild::Button(ways, "NewEgg", {Theme::Tone::Lemon}, Layout::buttonNewEgg,
+                  [&manager, noEgg] { manager.LoadNewGame(noEgg); });
+  UiBuild::Button(ways, "Retry", {Theme::Tone::Mint}, Layout::buttonRetry, [&manager] { manager.LoadRetryGame(); });
+  UiBuild::Button(ways, "Home", {Theme::Tone::Peach}, Layout::buttonHome,
+                  [&manager] { AppManager::Instance().CreateFadePop(&manager.gameObject(), "LoadMainScene"); });
 }
 
 UI_PredefeatPopup& BuildPredefeatPopup(GameObject& canvas, PuzzleManager& manager, UI_Confirm* noEgg) {
-  auto& popup = MakePopup<UI_PredefeatPopup>(canvas, "PredefeatPopup", {1300, 1600});
-  GameObject& panel = PanelOf(popup);
+  auto& popup = StagePopup<UI_PredefeatPopup>(canvas, "PredefeatPopup", Theme::PopupSize::Stage);
+  GameObject& panel = UiBuild::PanelOf(popup);
   popup.fadeDuration = 0.35f;   // reads as a change of state, not a cut
   popup.countdownDelay = 0.5f;  // the popup's 0.28 s opening finishes first
   popup.countTime = 7;
 
   GameObject& offer = UiBuild::Stretch(panel, "Predefeat");
   popup.predefeatGroup = &AddGroup(offer);
-  Text(offer, "Title", Phrase("PreDefeat Title"), {0.5f, 1}, {0, -150}, {1150, 120}, 76);
+  Caption(offer, "Title", Theme::Text::Title, 0.9f, Layout::preDefeatTitle);
   GameObject& egg = UiBuild::Rect(offer, "Egg", {0.5f, 0.6f}, {-260, 0}, {340, 410});
   Picture(egg, "Egg/Common");
   AnimationState wobble{.name = "", .duration = 0.8f, .loop = true};  // still savable
@@ -214,7 +213,7 @@ UI_PredefeatPopup& BuildPredefeatPopup(GameObject& canvas, PuzzleManager& manage
   GameObject& count = UiBuild::Rect(offer, "Countdown", {0.5f, 0.6f}, {260, 0}, {340, 340});
   popup.countdownBgImage = &Picture(count, "UI/Countdown/Background 5");
   GameObject& number = UiBuild::Stretch(count, "Number");
-  popup.countdownText = &UiBuild::AddLabel(number, "", 180, UiBuild::kCream, true);
+  popup.countdownText = &UiBuild::Text(number, "Text", Theme::Text::Countdown, count.transform().rectSize());
   for (int i = 0; i < 5; ++i) popup.countDownBg[static_cast<size_t>(i)] = "UI/Countdown/Background " + std::to_string(i + 1);
   UIAnimation_Countdown& pulse = popup.animation_Countdown;
   pulse.countdownText = popup.countdownText;
@@ -223,13 +222,13 @@ UI_PredefeatPopup& BuildPredefeatPopup(GameObject& canvas, PuzzleManager& manage
   pulse.scaleFrom = {1.6f, 1.6f, 1};  // slams in large
   pulse.scaleTo = {1, 1, 1};
   pulse.scaleXCurve = pulse.scaleYCurve = Curve::EaseOutBack(1.5f);  // ends at 1: nothing restores the scale
-  Text(offer, "Offer", Phrase("Popup ContinueOffer"), {0.5f, 0.3f}, {0, 0}, {1150, 160}, 56);
-  UiBuild::MakeButton(offer, "WatchAd", Phrase("Button Watch Ad"), {0.5f, 0}, {0, 170}, {560, 160}, UiBuild::kLemon,
-                      [&popup] { popup.WatchAdsAndRevive(); });
+  Caption(offer, "Offer", Theme::Text::Body, 0.3f, Layout::popupContinueOffer, 2);
+  UiBuild::Button(Choices(offer), "WatchAd", {Theme::Tone::Lemon, Theme::ButtonSize::Wide}, Layout::buttonWatchAd,
+                  [&popup] { popup.WatchAdsAndRevive(); });
 
   GameObject& defeat = UiBuild::Stretch(panel, "Defeat");
   popup.defeatGroup = &AddGroup(defeat);
-  Text(defeat, "Title", Phrase("Defeat Title"), {0.5f, 1}, {0, -150}, {1150, 160}, 64);
+  Caption(defeat, "Title", Theme::Text::Heading, 0.9f, Layout::defeatTitle, 2);
   GameObject& broken = UiBuild::Rect(defeat, "BrokenEgg", {0.5f, 0.58f}, {0, 0}, {380, 460});
   Picture(broken, "Egg/Common").color = {0.85f, 0.8f, 0.8f, 1};
   AnimationState fall = Once("", 0.6f);  // a quick tip-over and slump
@@ -252,9 +251,9 @@ UI_PredefeatPopup& BuildPredefeatPopup(GameObject& canvas, PuzzleManager& manage
 // ---- the final defeat -----------------------------------------------------------------------
 
 UI_DefeatPopup& BuildDefeatPopup(GameObject& canvas) {
-  auto& popup = MakePopup<UI_DefeatPopup>(canvas, "ConfirmDefeatPopup", {1300, 900});
-  GameObject& panel = PanelOf(popup);
-  Text(panel, "Title", Phrase("Defeat Title"), {0.5f, 0.25f}, {0, 0}, {1150, 200}, 64);
+  auto& popup = StagePopup<UI_DefeatPopup>(canvas, "ConfirmDefeatPopup", Theme::PopupSize::Result);
+  GameObject& panel = UiBuild::PanelOf(popup);
+  Caption(panel, "Title", Theme::Text::Heading, 0.25f, Layout::defeatTitle, 2);
   for (int i = 0; i < 4; ++i) {
     GameObject& letter = UiBuild::Rect(panel, "Letter" + std::to_string(i + 1), {0.5f, 0.62f}, {(i - 1.5f) * 230, 0}, {220, 260});
     popup.words.push_back(&Picture(letter, "UI/Defeat/Letter " + std::to_string(i + 1)));

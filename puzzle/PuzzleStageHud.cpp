@@ -17,25 +17,21 @@
 using engine::AnimationState;
 using engine::Curve;
 using engine::GameObject;
+using ContentNames::Layout;
 
 namespace PuzzleStageHud {
 
 namespace {
 
 constexpr engine::Color kBackdrop{0.80f, 0.72f, 0.90f, 1};  // soft lavender: the cream frame and panels stand out
-constexpr engine::SliceBorders kPanelSlice{60, 60, 60, 60};  // UI/Panel's rounded corners and shadow
-
-std::string Phrase(const std::string& name) { return Utility::GetLocalizedText(name, "", ""); }
-
 engine::Image& Panel(GameObject& o) {
-  engine::Image& panel = UiBuild::AddImage(o, {1, 1, 1, 1}, "UI/Panel");
-  panel.slice = kPanelSlice;
+  engine::Image& panel = UiBuild::AddPanel(o);
   panel.raycastTarget = false;
   return panel;
 }
 
 engine::Image& Picture(GameObject& o, const std::string& picture) {
-  engine::Image& image = UiBuild::AddImage(o, {1, 1, 1, 1}, picture);
+  engine::Image& image = UiBuild::AddImage(o, Theme::kWhite, picture);
   image.preserveAspect = true;
   image.raycastTarget = false;
   return image;
@@ -88,21 +84,27 @@ void BuildBackdrop(GameObject& canvas) {
 
 TopBar BuildTopBar(GameObject& canvas) {
   TopBar bar;
-  // 520 px above the board: the mission bar, the egg and the move counter side by side.
-  GameObject& top = UiBuild::Rect(canvas, "Top", {0.5f, 1}, {0, -280}, {1404, 480});
+  // 520 px above the board: the missions, the egg and the move counter side by side.
+  constexpr engine::Vec2 kTopBar{1404, 480};
+  constexpr float kSideZone = 470;  // the missions' and the moves' zones either side of the egg
+  constexpr float kContent = 200;   // a mission entry, or the moves number
+  GameObject& top = UiBuild::Rect(canvas, "Top", {0.5f, 1}, {0, -280}, kTopBar);
   Panel(top);
+  GameObject& zones = UiBuild::Row(top, "Zones", {.gap = 0, .align = {0.5f, 0.5f}});
 
-  GameObject& missionTitle = UiBuild::Rect(top, "MissionTitle", {0, 1}, {270, -80}, {470, 70});
-  UiBuild::AddLabel(missionTitle, Phrase("Mission Title"), 48, UiBuild::kCocoa, true);
-  GameObject& missions = UiBuild::Rect(top, "MissionBar", {0, 0.5f}, {270, -40}, {470, 200});
+  GameObject& missionZone = UiBuild::Box(zones, "MissionZone", {kSideZone, kTopBar.y});
+  GameObject& missionColumn = UiBuild::Column(missionZone, "Column", {.gap = Theme::kGapSmall});
+  UiBuild::Text(missionColumn, "MissionTitle", Theme::Text::Caption, Layout::missionTitle);
+  GameObject& missions = UiBuild::Box(missionColumn, "MissionBar", {kSideZone, kContent});
   auto& row = missions.AddComponent<engine::HorizontalLayoutGroup>();
   row.spacing = 10;
   row.padding = {10, 10, 10, 10};
+  row.childAlignment = {0.5f, 0};
   // Hidden until the mission popup has shown the missions and closes.
   missions.AddComponent<engine::Group>().alpha = 0;
   bar.missionBar = &missions;
 
-  GameObject& eggArea = UiBuild::Rect(top, "EggArea", {0.5f, 0.5f}, {0, 0}, {300, 400});
+  GameObject& eggArea = UiBuild::Box(zones, "EggArea", {300, 400});
   GameObject& egg = UiBuild::Rect(eggArea, "Egg", {0.5f, 0.5f}, {0, 0}, {280, 340});
   auto& eggImage = Picture(egg, "Egg/Common");
   auto& puzzleEgg = egg.AddComponent<PuzzleEgg>();
@@ -110,11 +112,12 @@ TopBar BuildTopBar(GameObject& canvas) {
   BuildMilkEffect(eggArea, puzzleEgg);
   bar.egg = &puzzleEgg;
 
-  GameObject& movesTitle = UiBuild::Rect(top, "MovesTitle", {1, 1}, {-270, -80}, {470, 70});
-  UiBuild::AddLabel(movesTitle, Phrase("Mission Remain Moves"), 48, UiBuild::kCocoa, true);
-  GameObject& moves = UiBuild::Rect(top, "Moves", {1, 0.5f}, {-270, -40}, {300, 200});
-  engine::Label& count = UiBuild::AddLabel(moves, "0", 150, UiBuild::kStrawberry, true);
-  auto& remain = moves.AddComponent<PuzzleRemain>();
+  GameObject& movesZone = UiBuild::Box(zones, "MovesZone", {kSideZone, kTopBar.y});
+  GameObject& movesColumn = UiBuild::Column(movesZone, "Column", {.gap = Theme::kGapSmall});
+  UiBuild::Text(movesColumn, "MovesTitle", Theme::Text::Caption, Layout::missionRemainMoves);
+  engine::Label& count = UiBuild::Text(movesColumn, "Moves", Theme::Text::Display, {kSideZone, kContent});
+  count.text = "0";
+  auto& remain = count.gameObject().AddComponent<PuzzleRemain>();
   remain.remainText = &count;
   RemainAnimation_Count& pulse = remain.countAnimation;
   pulse.delay = 0;
@@ -135,8 +138,9 @@ PuzzleMission& BuildMissionTemplate(GameObject& parent, const char* name, bool r
   mission.countFormat = countFormat;
   GameObject& icon = UiBuild::Rect(object, "Icon", {0.5f, 1}, {0, -60}, {120, 120});
   mission.missionIcon = &Picture(icon, "PuzzleStage/Tile/Muffin");
-  GameObject& count = UiBuild::Rect(icon, "Count", {0.5f, 0}, {0, -28}, {150, 56});
-  mission.missionText = &UiBuild::AddLabel(count, "", 44, UiBuild::kCocoa, true);
+  // The count hangs under its icon.
+  GameObject& count = UiBuild::Rect(icon, "Count", {0.5f, 0}, {0, -28}, {150, Theme::Text::Caption.lineHeight()});
+  mission.missionText = &UiBuild::Text(count, "Text", Theme::Text::Caption);
   GameObject& clear = UiBuild::Rect(icon, "Clear", {0.8f, 0.2f}, {0, 0}, {70, 70});
   Picture(clear, "UI/Star/Fill");
   clear.SetActive(false);
@@ -147,10 +151,10 @@ PuzzleMission& BuildMissionTemplate(GameObject& parent, const char* name, bool r
 void BuildItemsBar(GameObject& canvas, PuzzleManager& manager) {
   GameObject& bar = UiBuild::Rect(canvas, "ItemsBar", {0.5f, 0}, {0, 175}, {1404, 270});
   Panel(bar);
-  engine::Button& advert = UiBuild::MakeButton(canvas, "ItemAdvert", Phrase("Button Watch Ad"), {0.5f, 0},
-                                               {560, 175}, {240, 150}, UiBuild::kLemon,
-                                               [&manager] { manager.WatchAdsAndGetItem(); });
-  if (auto* caption = advert.gameObject().Find("Text")) caption->GetComponent<engine::Label>()->fontSize = 40;
+  // At the bar's right end, beside the three item buttons.
+  GameObject& slot = UiBuild::Rect(canvas, "ItemAdvertSlot", {0.5f, 0}, {560, 175}, Theme::Look(Theme::ButtonSize::Compact).size);
+  engine::Button& advert = UiBuild::Button(slot, "ItemAdvert", {Theme::Tone::Lemon, Theme::ButtonSize::Compact},
+                                           Layout::buttonWatchAd, [&manager] { manager.WatchAdsAndGetItem(); });
   advert.gameObject().AddComponent<ButtonSound>().soundName = {"1. Button Click"};
 }
 

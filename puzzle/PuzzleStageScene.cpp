@@ -19,8 +19,7 @@
 #include "puzzle/objects/PuzzleHindrance.h"
 #include "puzzle/objects/PuzzlePanelBackgroundGenerator.h"
 #include "puzzle/objects/PuzzleTicket.h"
-#include "shell/SceneManager.h"
-#include "shell/SoundHelper.h"
+#include "shell/SceneCanvas.h"
 #include "ui/UI_Confirm.h"
 #include "ui/UiBuild.h"
 
@@ -168,10 +167,13 @@ PuzzleTile& BuildTileTemplate(engine::World& world, GameObject& tiles, GameObjec
 }  // namespace
 
 GameObject* BuildPuzzleStage(engine::World& world, GameObject* parent) {
-  GameObject& canvas = world.CreateObject("Canvas", parent);
-  canvas.transform().MakeRect();
-  canvas.transform().SetPivot({0, 0});
-  canvas.transform().SetSizeDelta({1440, 2560});
+  // The stage opens uncovered: the loading scene's cover has just gone, and the mission popup shows
+  // at once.
+  SceneCanvas scene(world, {.backdrop = SceneCanvas::Backdrop::None,
+                            .music = SceneCanvas::Music(ContentNames::puzzleMusic),
+                            .coveredAtStart = false},
+                    parent);
+  GameObject& canvas = scene.canvas();
   PuzzleStageHud::BuildBackdrop(canvas);
 
   PuzzleManager& manager = world.CreateObject("PuzzleManager", &canvas).AddComponent<PuzzleManager>();
@@ -269,11 +271,7 @@ GameObject* BuildPuzzleStage(engine::World& world, GameObject* parent) {
 
   // Runs after the generator has read the stage.
   world.CreateObject("StageLoadFailureExit", &canvas).AddComponent<StageLoadFailureExit>().generator = &generator;
-  auto& sound = world.CreateObject("SoundHelper", &canvas).AddComponent<SoundHelper>();
-  sound.bgmList = {ContentNames::puzzleMusic.begin(), ContentNames::puzzleMusic.end()};
-  // The scene's touch blocker, switched on while the next scene loads.
-  UiBuild::AddImage(UiBuild::Stretch(canvas, SceneManager::kBlockerName), {0, 0, 0, 0}).raycastTarget = false;
-  return &canvas;
+  return scene.Finish();
 }
 
 void RegisterPuzzleStageScene() { engine::Builders::Register("Scenes/PuzzleStage", BuildPuzzleStage); }

@@ -57,6 +57,9 @@ engine::Routine UI_PredefeatPopup::BreakEgg() {
   }
   SetShown(predefeatGroup, 0, false);
   SetShown(defeatGroup, 1, true);
+  // A tap meant for the advert button a moment ago must not land on a way out: the choices catch
+  // taps at once but act on them only a little later.
+  if (defeatGroup) defeatGroup->interactable = false;
   PuzzleManager::PlaySfx("PreDefeat BrokenEgg", "64. Broken Egg");
   if (eggAnimator) eggAnimator->gameObject().SetActive(false);
   if (defeatEggAnimator) {
@@ -67,6 +70,8 @@ engine::Routine UI_PredefeatPopup::BreakEgg() {
     defeatDustAnimator->gameObject().SetActive(true);
     defeatDustAnimator->Play("Dust");
   }
+  co_await engine::WaitSeconds(kDefeatInputDelay);
+  if (defeatGroup) defeatGroup->interactable = true;
 }
 
 void UI_PredefeatPopup::WatchAdsAndRevive() {

@@ -26,6 +26,8 @@ class UI_PredefeatPopup : public UI_PopupBehaviour {
   bool isAdsPlaying = false;
   bool isOpened = false;
   int countTime = 7;
+  // Seconds after the defeat choices appear before they act on a tap.
+  static constexpr double kDefeatInputDelay = 0.5;
 
   UI_PredefeatPopup();
 

@@ -8,6 +8,7 @@
 #include "data/Utility.h"
 #include "engine/World.h"
 #include "puzzle/PuzzleManager.h"
+#include "shell/PuzzleLaunchRules.h"
 #include "shell/SoundManager.h"
 
 void UI_VictoryPopup::SetResult(const DB::Nubling* nubling, Global::Grade eggGrade) {
@@ -60,7 +61,9 @@ engine::Routine UI_VictoryPopup::PlaySteps() {
   PuzzleManager::PlaySfx("Clear2", "59. Clear OpenEgg");
   ShowOnly(step2Group);
   if (step2Animator) step2Animator->Play(kStepState);
-  if (step2EggAnimator) step2EggAnimator->Play(Global::EnumName(PuzzleManager::eggGrade));
+  // The egg that cracks is the one the stage showed: raised a grade by milk.
+  if (step2EggAnimator)
+    step2EggAnimator->Play(Global::EnumName(PuzzleLaunchRules::HatchGrade(PuzzleManager::eggGrade, PuzzleManager::useMilk)));
   co_await engine::WaitSeconds(step2Duration);
 
   PuzzleManager::PlaySfx("Clear3 Pre", "14. Levelup");

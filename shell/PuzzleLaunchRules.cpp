@@ -12,6 +12,11 @@ namespace PuzzleLaunchRules {
 
 bool MilkApplies(Global::Grade grade) { return grade == Global::Grade::Common || grade == Global::Grade::Rare; }
 
+Global::Grade HatchGrade(Global::Grade grade, bool withMilk) {
+  if (!withMilk || grade == Global::Grade::Legend) return grade;
+  return static_cast<Global::Grade>(static_cast<int>(grade) + 1);
+}
+
 int StageNumber(const std::string& id) {
   int number = 0;
   auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);

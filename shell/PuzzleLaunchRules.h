@@ -9,6 +9,9 @@ namespace PuzzleLaunchRules {
 
 // Milk raises the egg one grade, so it applies to Common and Rare eggs only.
 bool MilkApplies(Global::Grade grade);
+// The grade that hatches from an egg of `grade`: one higher with milk, never past Legend. The stage's
+// egg shows it, the draw uses it and the victory cracks an egg of it open.
+Global::Grade HatchGrade(Global::Grade grade, bool withMilk);
 // A stage id read as its number; 0 (logged) when it is not one.
 int StageNumber(const std::string& id);
 // The first listed stage not yet cleared; once every stage is cleared, any listed stage, each as

@@ -33,7 +33,7 @@ engine::Vec2 Size(PopupSize size) {
   switch (size) {
     case PopupSize::Notice: return {1100, 660};
     case PopupSize::Result: return {1300, 900};
-    case PopupSize::Stage: return {1300, 1700};
+    case PopupSize::Stage: return {1380, 1700};  // three Regular buttons side by side
     case PopupSize::Screen: return {1340, 1900};
   }
   return {1100, 660};

@@ -2,6 +2,7 @@
 
 #include "data/DB.h"
 #include "puzzle/PuzzleManager.h"
+#include "shell/PuzzleLaunchRules.h"
 
 void PuzzleEgg::ShowEgg(Global::Grade grade) {
   if (eggImage) eggImage->picture = DB::GetEggSprite(grade);
@@ -27,5 +28,5 @@ engine::Routine PuzzleEgg::ApplyMilk(Global::Grade grade) {
     if (steps[i]) steps[i]->SetActive(false);
   }
   // Only shown here; the hatch applies the same raise when the stage is won.
-  if (grade != Global::Grade::Legend) ShowEgg(static_cast<Global::Grade>(static_cast<int>(grade) + 1));
+  ShowEgg(PuzzleLaunchRules::HatchGrade(grade, true));
 }
