@@ -96,6 +96,7 @@ inline constexpr std::array<std::string_view, 5> tokens{nameToken, breederLevelT
   X(loadingLetters, "Loading Letters") \
   X(gameTitle, "Game Title") \
   X(roomPreparing, "Room Preparing") \
+  X(advertStandIn, "Advert Stand In") \
   X(buttonOK, "Button OK") \
   X(buttonCancel, "Button Cancel") \
   X(buttonClose, "Button Close") \

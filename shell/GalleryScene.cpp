@@ -1,5 +1,8 @@
 #include "shell/GalleryScene.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/Builders.h"
 #include "engine/Button.h"
 #include "engine/LabelSprites.h"
@@ -12,246 +15,262 @@
 #include "engine/Visuals.h"
 #include "engine/World.h"
 #include "shell/AdServiceHelper.h"
-#include "ui/ImageLabelToggle.h"
+#include "shell/DataLoader.h"
+#include "shell/SceneCanvas.h"
+#include "ui/ControlLook.h"
+#include "ui/GaugeFill.h"
 #include "ui/NoticePop.h"
+#include "ui/ParticleBurst.h"
 #include "ui/PublicTemplates.h"
 #include "ui/TabUI.h"
 #include "ui/ToggleSlider.h"
 #include "ui/UI_Confirm.h"
 #include "ui/UiBuild.h"
 
+using ContentNames::Layout;
+using ContentNames::LayoutPhrase;
 using engine::GameObject;
 using engine::Vec2;
 
+// The kit's catalogue: every part in every look it has — each text style, each button tone and size
+// enabled and disabled, check boxes, switches, counters, a gauge, a field, tabs, lists and the
+// popups — on one page, so a change of the theme shows here first.
 namespace {
 
-// A band of the gallery with its caption; its content sits 25 units below the band's centre.
-GameObject& Section(GameObject& canvas, const std::string& name, float top, float height) {
-  GameObject& s = UiBuild::Rect(canvas, name, {0.5f, 1}, {0, -top - height / 2}, {1320, height});
+constexpr float kPageWidth = 1320;
+// The page holds more than a screen; drawn a little smaller, it fits the canvas whole.
+constexpr float kPageScale = 0.8f;
+
+// A band of the page: its caption, then its entries in a column.
+GameObject& Section(GameObject& page, const std::string& name, float height) {
+  GameObject& s = UiBuild::Box(page, name, {kPageWidth, height});
   // A lighter cream than the page, flat: a band of the page, not a window.
   UiBuild::AddImage(s, {1, 0xFB / 255.0f, 0xF3 / 255.0f, 1}).raycastTarget = false;
-  GameObject& caption = UiBuild::Rect(s, "Caption", {0, 1}, {200, -40}, {380, 60});
-  UiBuild::AddLabel(caption, name, 44, UiBuild::kCocoa, true);
-  return s;
-}
-constexpr float kContentDrop = -25;
-
-engine::Toggle& MakeToggle(GameObject& parent, const std::string& name, Vec2 anchor) {
-  GameObject& box = UiBuild::Rect(parent, name, anchor, {0, kContentDrop}, {120, 120});
-  UiBuild::AddImage(box, UiBuild::kCocoa);
-  GameObject& mark = UiBuild::Rect(box, "Checkmark", {0.5f, 0.5f}, {0, 0}, {80, 80});
-  UiBuild::AddImage(mark, UiBuild::kStrawberry).raycastTarget = false;
-  // Wired while off, so the toggle shows its state as it is enabled.
-  box.SetActive(false);
-  auto& toggle = box.AddComponent<engine::Toggle>();
-  toggle.checkmark = &mark;
-  box.SetActive(true);
-  return toggle;
+  GameObject& column = UiBuild::Column(s, "Entries", {.gap = Theme::kGapSmall, .padding = {20, 20, 10, 10}, .align = {0.5f, 0}});
+  UiBuild::Text(column, "Caption", Theme::Text::Caption, {kPageWidth - 40, Theme::Text::Caption.lineHeight()}).text = name;
+  return column;
 }
 
-void BuildButtons(GameObject& canvas) {
-  GameObject& buttons = Section(canvas, "Buttons", 200, 220);
-  UiBuild::MakeButton(buttons, "Primary", "확인", {0.25f, 0.5f}, {0, kContentDrop}, {440, 130}, UiBuild::kMint);
-  UiBuild::MakeButton(buttons, "Secondary", "취소", {0.75f, 0.5f}, {0, kContentDrop}, {440, 130}, UiBuild::kPeach)
-      .interactable = false;
+engine::Label& Sample(GameObject& parent, const char* name, const Theme::TextStyle& style, LayoutPhrase phrase,
+                      float width) {
+  return UiBuild::Text(parent, name, style, phrase, {width, style.lineHeight()});
 }
 
-void BuildSwitches(GameObject& canvas) {
-  GameObject& switches = Section(canvas, "Switches", 440, 220);
-  MakeToggle(switches, "Toggle", {0.1f, 0.5f}).SetIsOn(true);
+void BuildTextStyles(GameObject& page) {
+  GameObject& s = Section(page, "TextStyles", 380);
+  GameObject& small = UiBuild::Line(s, "Styles", Theme::Text::Title.lineHeight());
+  Sample(small, "Title", Theme::Text::Title, Layout::hatchTitle, 440);
+  Sample(small, "Heading", Theme::Text::Heading, Layout::missionTitle, 300);
+  Sample(small, "Body", Theme::Text::Body, Layout::popupBuyMilkResult, 500);
+  GameObject& more = UiBuild::Line(s, "MoreStyles", Theme::Text::Number.lineHeight());
+  Sample(more, "Caption", Theme::Text::Caption, Layout::hatchMilkLabel, 220);
+  UiBuild::Text(more, "Number", Theme::Text::Number, {220, Theme::Text::Number.lineHeight()}).text = "1,234";
+  UiBuild::Text(more, "Field", Theme::Text::Field, {300, Theme::Text::Field.lineHeight()}).text = "NUBLING";
+  Sample(more, "Hint", Theme::Text::Hint, Layout::couponPlaceholder, 480);
+}
 
-  // A toggle whose "on" picture follows it (the hatch screen's milk toggle).
-  engine::Toggle& milk = MakeToggle(switches, "MilkToggle", {0.27f, 0.5f});
-  GameObject& onLabel = UiBuild::Rect(milk.gameObject(), "OnLabel", {0.5f, 0.5f}, {0, 0}, {100, 100});
-  auto& onPicture = UiBuild::AddImage(onLabel, {1, 1, 1, 1}, "UI/Icon/Milk");
-  onPicture.preserveAspect = true;
-  onPicture.raycastTarget = false;
-  auto& follower = milk.gameObject().AddComponent<ImageLabelToggle>();
-  follower.toggle = &milk;
-  follower.onLabel = &onPicture;
+void BuildButtons(GameObject& page) {
+  GameObject& s = Section(page, "Buttons", 650);
+  // Every tone, then the same tones as they look when they cannot act.
+  const std::pair<const char*, Theme::Tone> tones[] = {{"Mint", Theme::Tone::Mint},   {"Peach", Theme::Tone::Peach},
+                                                       {"Sky", Theme::Tone::Sky},     {"Lemon", Theme::Tone::Lemon},
+                                                       {"Strawberry", Theme::Tone::Strawberry},
+                                                       {"Lavender", Theme::Tone::Lavender}};
+  const Vec2 cell = Theme::Look(Theme::ButtonSize::Compact).size;
+  GameObject& grid = UiBuild::Box(s, "Tones", {kPageWidth - 40, 2 * cell.y + Theme::kGapSmall});
+  GameObject& cells = UiBuild::Grid(grid, "Cells", cell, 5, {.gap = Theme::kGapSmall});
+  for (auto [name, tone] : tones) UiBuild::Button(cells, name, {tone, Theme::ButtonSize::Compact}, Layout::buttonOK);
+  for (auto [name, tone] : {std::pair{"MintOff", Theme::Tone::Mint}, std::pair{"LemonOff", Theme::Tone::Lemon},
+                            std::pair{"SkyOff", Theme::Tone::Sky}, std::pair{"PeachOff", Theme::Tone::Peach}})
+    UiBuild::Button(cells, name, {tone, Theme::ButtonSize::Compact}, Layout::buttonCancel).interactable = false;
+  GameObject& sizes = UiBuild::Line(s, "Sizes", Theme::Look(Theme::ButtonSize::Hero).size.y);
+  UiBuild::Button(sizes, "Hero", {Theme::Tone::Lemon, Theme::ButtonSize::Hero}, Layout::buttonHatch);
+  UiBuild::Button(sizes, "Wide", {Theme::Tone::Sky, Theme::ButtonSize::Wide}, Layout::hatchMilkAd).interactable = false;
+}
 
-  GameObject& sliderBack = UiBuild::Rect(switches, "ToggleSlider", {0.5f, 0.5f}, {0, kContentDrop}, {240, 110});
-  auto& knobGraphic = UiBuild::AddImage(sliderBack, UiBuild::kCocoa);
-  auto& toggleSlider = sliderBack.AddComponent<ToggleSlider>();
+void BuildControls(GameObject& page) {
+  GameObject& s = Section(page, "Controls", 250);
+  GameObject& row = UiBuild::Line(s, "Row", Theme::kCheckBoxSize, {.gap = Theme::kGapSmall});
+  UiBuild::CheckBox(row, "Off");
+  UiBuild::CheckBox(row, "On").SetIsOn(true);
+  UiBuild::CheckBox(row, "Milk", "UI/Icon/Milk").SetIsOn(true);
+  engine::Toggle& locked = UiBuild::CheckBox(row, "Locked", "UI/Icon/Milk");
+  locked.interactable = false;
+
+  // The sliding switch and the value slider.
+  GameObject& switchBack = UiBuild::Box(row, "ToggleSlider", {240, 110});
+  auto& knobGraphic = UiBuild::AddImage(switchBack, Theme::kCocoa);
+  auto& toggleSlider = switchBack.AddComponent<ToggleSlider>();
   toggleSlider.targetGraphic = &knobGraphic;
   toggleSlider.Init(true);
-
-  GameObject& track = UiBuild::Rect(switches, "Slider", {0.8f, 0.5f}, {0, kContentDrop}, {380, 40});
-  UiBuild::AddImage(track, UiBuild::kCocoa);
+  GameObject& track = UiBuild::Box(row, "Slider", {360, 40});
+  UiBuild::AddImage(track, Theme::kCocoa);
   GameObject& fill = UiBuild::Stretch(track, "Fill");
-  UiBuild::AddImage(fill, UiBuild::kLemon).raycastTarget = false;
+  UiBuild::AddImage(fill, Theme::kLemon).raycastTarget = false;
   GameObject& handle = UiBuild::Rect(track, "Handle", {0, 0.5f}, {0, 0}, {70, 90});
-  UiBuild::AddImage(handle, UiBuild::kStrawberry).raycastTarget = false;
+  UiBuild::AddImage(handle, Theme::kStrawberry).raycastTarget = false;
   auto& slider = track.AddComponent<engine::Slider>();
   slider.fillRect = &fill;
   slider.handleRect = &handle;
   slider.SetValueWithoutNotify(0.6f);
 }
 
-void BuildText(GameObject& canvas) {
-  GameObject& text = Section(canvas, "Text", 680, 220);
-  GameObject& field = UiBuild::Rect(text, "NameInput", {0.28f, 0.5f}, {0, kContentDrop}, {620, 120});
-  UiBuild::AddImage(field, UiBuild::kCocoa);
-  GameObject& face = UiBuild::Rect(field, "Face", {0.5f, 0.5f}, {0, 0}, {608, 108});
-  UiBuild::AddImage(face, UiBuild::kCream).raycastTarget = false;
-  GameObject& typed = UiBuild::Rect(field, "Text", {0.5f, 0.5f}, {0, 0}, {560, 100});
-  auto& typedLabel = UiBuild::AddLabel(typed, "", 52, UiBuild::kCocoa);
-  typedLabel.horizontalAlignment = engine::Label::HorizontalAlignment::Left;
-  GameObject& hint = UiBuild::Rect(field, "Placeholder", {0.5f, 0.5f}, {0, 0}, {560, 100});
-  auto& hintLabel = UiBuild::AddLabel(hint, "쿠폰 번호를 입력해요", 48, {0.55f, 0.45f, 0.4f, 1});
-  hintLabel.horizontalAlignment = engine::Label::HorizontalAlignment::Left;
+void BuildCounters(GameObject& page) {
+  GameObject& s = Section(page, "Counters", 320);
+  GameObject& row = UiBuild::Line(s, "Row", Theme::Text::Countdown.lineHeight() * 0.8f, {.gap = Theme::kGapSmall});
+  UiBuild::Counter(row, "Gem", "UI/Icon/Gem", 400).text = "1,234";
+  UiBuild::Picture(row, "Egg", "Egg/Rare", {160, 160});
+  // A gauge half full, as the experience bar shows it.
+  GameObject& bar = UiBuild::Box(row, "Gauge", {300, 60});
+  UiBuild::AddImage(bar, Theme::kCreamShade).raycastTarget = false;
+  GameObject& fill = UiBuild::Stretch(bar, "Fill");
+  UiBuild::AddImage(fill, Theme::kMint).raycastTarget = false;
+  fill.AddComponent<GaugeFill>().SetValue(0.5f);
+  UiBuild::Text(row, "Display", Theme::Text::Display, {160, Theme::Text::Display.lineHeight()}).text = "7";
+  GameObject& disc = UiBuild::Box(row, "Countdown", {200, 200});
+  UiBuild::AddImage(disc, Theme::kWhite, "UI/Countdown/Background 3").raycastTarget = false;
+  UiBuild::AddLabel(disc, Theme::Text::Countdown).text = "3";
+}
+
+void BuildFieldAndTabs(GameObject& page) {
+  GameObject& s = Section(page, "FieldAndTabs", 260);
+  GameObject& row = UiBuild::Line(s, "Row", 140, {.gap = Theme::kGapSmall});
+  GameObject& field = UiBuild::Box(row, "NameInput", {560, 120});
+  UiBuild::AddPanel(field);
+  auto& typed = UiBuild::Text(field, "Text", Theme::Text::Field, {520, 120});
+  typed.horizontalAlignment = engine::Label::HorizontalAlignment::Left;
+  typed.transform().SetAnchoredPosition({280, -60});
+  auto& hint = UiBuild::Text(field, "Placeholder", Theme::Text::Hint, Layout::couponPlaceholder, {520, 120});
+  hint.transform().SetAnchoredPosition({280, -60});
   auto& input = field.AddComponent<engine::TextInput>();
-  input.textComponent = &typedLabel;
-  input.placeholder = &hint;
+  input.textComponent = &typed;
+  input.placeholder = &hint.gameObject();
   input.characterLimit = 16;
 
-  // Rich text: a colour, a size and an inline picture.
-  GameObject& rich = UiBuild::Rect(text, "RichText", {0.77f, 0.5f}, {0, kContentDrop}, {560, 120});
-  UiBuild::AddLabel(rich, "<color=#C94A5C>알</color> <sprite=0> <size=64>x3</size>", 52, UiBuild::kCocoa, true);
-  rich.AddComponent<engine::LabelSprites>().pictures = {"Egg/Rare"};
-}
-
-void BuildTabs(GameObject& canvas) {
-  GameObject& section = Section(canvas, "Tabs", 920, 380);
-  // The switcher is laid out while its band is off, so it finds its tabs when it wakes and selects its
-  // default tab as it is enabled, as any layout loads.
-  section.SetActive(false);
-  auto& tabs = section.AddComponent<TabUI>();
-  const char* names[] = {"아이템", "보석", "알"};
-  engine::Color colours[] = {UiBuild::kSky, UiBuild::kLemon, UiBuild::kMint};
+  // The tab switcher is laid out while its row is off, so it finds its tabs when it wakes and
+  // selects its default tab (which shows the disabled look) as it is enabled, as any layout loads.
+  GameObject& tabsRow = UiBuild::Box(row, "Tabs", {3 * 240 + 2 * Theme::kGapSmall, 140});
+  tabsRow.SetActive(false);
+  GameObject& buttons = UiBuild::Row(tabsRow, "Buttons", {.gap = Theme::kGapSmall});
+  auto& tabs = tabsRow.AddComponent<TabUI>();
+  const LayoutPhrase names[] = {Layout::shopTabItem, Layout::shopTabGem, Layout::shopTabEgg};
+  const Theme::Tone tones[] = {Theme::Tone::Sky, Theme::Tone::Lemon, Theme::Tone::Mint};
   for (int i = 0; i < 3; ++i) {
-    const std::string index = std::to_string(i);
-    auto& button = UiBuild::MakeButton(section, "Tab" + index, names[i], {0.2f + 0.3f * i, 1}, {0, -140}, {340, 120},
-                                       colours[i]);
-    GameObject& panel = UiBuild::Rect(section, "Panel" + index, {0.5f, 0}, {0, 100}, {1200, 150});
-    UiBuild::AddImage(panel, colours[i]).raycastTarget = false;
-    GameObject& caption = UiBuild::Stretch(panel, "Text");
-    UiBuild::AddLabel(caption, std::string(names[i]) + " <color=#C94A5C>탭</color> <size=40>내용</size>", 56,
-                      UiBuild::kCocoa);
-    tabs.tabs.push_back({&button, nullptr, {&panel}});
+    auto& button = UiBuild::Button(buttons, "Tab" + std::to_string(i), {tones[i], Theme::ButtonSize::Compact}, names[i]);
+    tabs.tabs.push_back({&button, nullptr, {}});
   }
-  section.SetActive(true);
+  tabsRow.SetActive(true);
 }
 
-void BuildLists(GameObject& canvas) {
-  GameObject& section = Section(canvas, "Lists", 1320, 480);
-  GameObject& viewport = UiBuild::Rect(section, "Viewport", {0.3f, 0.5f}, {0, kContentDrop}, {700, 380});
-  UiBuild::AddImage(viewport, UiBuild::kCream);
+void BuildLists(GameObject& page) {
+  GameObject& s = Section(page, "Lists", 420);
+  GameObject& row = UiBuild::Line(s, "Row", 320);
+  GameObject& viewport = UiBuild::Box(row, "Viewport", {640, 320});
+  UiBuild::AddImage(viewport, Theme::kCream);
   viewport.AddComponent<engine::RectMask>();
-  GameObject& content = UiBuild::Rect(viewport, "Content", {0, 1}, {0, 0}, {700, 0});
+  GameObject& content = UiBuild::Rect(viewport, "Content", {0, 1}, {0, 0}, {640, 0});
   content.transform().SetPivot({0, 1});
   auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
-  column.spacing = 16;
+  column.spacing = Theme::kGapSmall;
   column.padding = {20, 20, 20, 20};
   column.fitContent = true;
   for (int i = 1; i <= 12; ++i) {
-    GameObject& row = UiBuild::Rect(content, "Row" + std::to_string(i), {0, 1}, {0, 0}, {660, 100});
-    UiBuild::AddImage(row, i % 2 ? UiBuild::kPeach : UiBuild::kSky).raycastTarget = false;
-    GameObject& caption = UiBuild::Stretch(row, "Text");
-    UiBuild::AddLabel(caption, "너블링 " + std::to_string(i), 48, UiBuild::kCocoa);
+    GameObject& entry = UiBuild::Box(content, "Row" + std::to_string(i), {600, 100});
+    UiBuild::AddImage(entry, i % 2 ? Theme::kPeach : Theme::kSky).raycastTarget = false;
+    UiBuild::Text(entry, "Text", Theme::Text::Body, {600, 100}).text = std::to_string(i);
   }
   column.Rebuild();
-  auto& scroll = viewport.AddComponent<engine::ScrollView>();
-  scroll.content = &content;
+  viewport.AddComponent<engine::ScrollView>().content = &content;
 
-  GameObject& grid = UiBuild::Rect(section, "Grid", {0.8f, 0.5f}, {0, kContentDrop}, {400, 400});
-  auto& cells = grid.AddComponent<engine::GridLayoutGroup>();
-  cells.columns = 3;
-  cells.cellSize = {120, 120};
-  cells.spacing = 15;
-  for (int i = 0; i < 9; ++i) {
-    GameObject& cell = grid.CreateChild("Cell" + std::to_string(i));
-    cell.transform().MakeRect();
-    UiBuild::AddImage(cell, i % 3 == 0 ? UiBuild::kLemon : i % 3 == 1 ? UiBuild::kMint : UiBuild::kStrawberry);
-  }
-  cells.Rebuild();
+  GameObject& grid = UiBuild::Box(row, "Grid", {320, 320});
+  GameObject& cells = UiBuild::Grid(grid, "Cells", {96, 96}, 3, {.gap = Theme::kGapSmall});
+  const char* pictures[] = {"UI/Star/Fill", "UI/Heart/Fill", "UI/Icon/Gem"};
+  for (int i = 0; i < 9; ++i) UiBuild::Picture(cells, "Cell" + std::to_string(i), pictures[i % 3], {96, 96});
 }
 
-// A confirmation stretched over `host`, closed; built from the same parts as every popup.
-UI_Confirm& MakeConfirm(GameObject& host, const std::string& name) {
-  GameObject& root = UiBuild::Stretch(host, name);
-  UiBuild::AddImage(root, {0, 0, 0, 0.55f});
-  GameObject& panel = UiBuild::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 600});
-  UiBuild::AddPanel(panel);
-  GameObject& question = UiBuild::Rect(panel, "Question", {0.5f, 1}, {0, -180}, {900, 240});
-  UiBuild::AddLabel(question, "30젬으로 방을 열까요?", 60, UiBuild::kCocoa);
-  auto& confirm = UiBuild::AddClosedPopup<UI_Confirm>(root, panel);
-  PublicTemplates::UsualAnimations(confirm);
-  UiBuild::MakeButton(panel, "OK", "확인", {0.7f, 0}, {0, 110}, {360, 130}, UiBuild::kMint, [&confirm] { confirm.OnOK(); });
-  UiBuild::MakeButton(panel, "Cancel", "취소", {0.3f, 0}, {0, 110}, {360, 130}, UiBuild::kPeach,
-                      [&confirm] { confirm.OnCancel(); });
-  return confirm;
-}
-
-// A window-sized stage, drawn small, where a popup shows open for the gallery's picture.
-GameObject& PreviewHost(GameObject& parent, const std::string& name, float anchorX) {
-  GameObject& host = UiBuild::Rect(parent, name, {anchorX, 0}, {0, 230}, {1300, 800});
-  host.transform().SetLocalScale({0.47f, 0.47f, 1});
+// A window-sized stage, drawn small, where a popup shows open for the catalogue's picture.
+GameObject& PreviewHost(GameObject& parent, const std::string& name) {
+  constexpr float kPreview = 0.3f;
+  GameObject& box = UiBuild::Box(parent, name, Vec2{1440, 1000} * kPreview);
+  GameObject& host = UiBuild::Rect(box, "Host", {0.5f, 0.5f}, {0, 0}, {1440, 1000});
+  host.transform().SetLocalScale({kPreview, kPreview, 1});
   return host;
 }
 
-void BuildPopups(engine::World& world, GameObject& canvas) {
-  GameObject& section = Section(canvas, "Popups", 1820, 700);
+void OpenNotice(engine::World& world, GameObject& host, const std::string& text, bool twoButtons) {
+  GameObject* pop = engine::Builders::Build(PublicTemplates::Path("NoticePop"), world, &host);
+  auto* notice = pop ? pop->GetComponent<NoticePop>() : nullptr;
+  if (!notice) return;
+  if (twoButtons) {
+    notice->Init(text, nullptr, "", "");
+  } else {
+    notice->Init(text, nullptr, "");
+  }
+  notice->OpenPopup();
+}
 
-  UI_Confirm& confirm = MakeConfirm(canvas, "ConfirmPopup");
-  confirm.gameObject().SetActive(false);
-  UiBuild::MakeButton(section, "OpenConfirm", "확인 창", {0.14f, 1}, {0, -150}, {300, 130}, UiBuild::kSky,
-                      [&confirm] { confirm.OpenPopup(); });
+void BuildPopups(engine::World& world, GameObject& canvas, GameObject& page) {
+  GameObject& s = Section(page, "Popups", 560);
+  GameObject& open = UiBuild::Line(s, "Open", Theme::Look(Theme::ButtonSize::Compact).size.y, {.gap = Theme::kGapSmall});
+  const UiBuild::ButtonStyle compact{Theme::Tone::Sky, Theme::ButtonSize::Compact};
+
+  UI_Confirm& confirm = UiBuild::MakeConfirm(canvas, "ConfirmPopup", Layout::popupShopConfirmComment, Layout::buttonOK,
+                                             Layout::buttonCancel);
+  UiBuild::Button(open, "OpenConfirm", compact, Layout::buttonConfirm, [&confirm] { confirm.OpenPopup(); });
   engine::World* w = &world;
   GameObject* canvasPtr = &canvas;
-  UiBuild::MakeButton(section, "OpenNotice", "알림", {0.38f, 1}, {0, -150}, {300, 130}, UiBuild::kLemon,
-                      [w, canvasPtr] {
-                        GameObject* pop = engine::Builders::Build(PublicTemplates::Path("NoticePop"), *w, canvasPtr);
-                        if (!pop) return;
-                        if (auto* notice = pop->GetComponent<NoticePop>()) {
-                          notice->Init("너블링 알이 가득 찼어요.", nullptr, "");
-                          notice->OpenPopup();
-                        }
-                      });
-  // A cover with no target uncovers itself again, so the gallery stays usable.
-  UiBuild::MakeButton(section, "OpenFade", "페이드", {0.62f, 1}, {0, -150}, {300, 130}, UiBuild::kStrawberry,
-                      [w, canvasPtr] { engine::Builders::Build(PublicTemplates::Path("FadePop"), *w, canvasPtr); });
+  UiBuild::Button(open, "OpenNotice", {Theme::Tone::Lemon, Theme::ButtonSize::Compact}, Layout::buttonOK,
+                  [w, canvasPtr] { OpenNotice(*w, *canvasPtr, UiBuild::Phrase(Layout::popupNoEgg), false); });
+  // A cover with no target uncovers itself again, so the catalogue stays usable.
+  UiBuild::Button(open, "OpenFade", {Theme::Tone::Strawberry, Theme::ButtonSize::Compact}, Layout::buttonSkip,
+                  [w, canvasPtr] { engine::Builders::Build(PublicTemplates::Path("FadePop"), *w, canvasPtr); });
   // A rewarded advert, as the shop and the boosts ask for one; its answer shows in a notice.
   world.CreateObject("AdServiceHelper").AddComponent<AdServiceHelper>();  // gone at once if one runs already
   engine::Ref<GameObject> canvasRef = &canvas;
-  UiBuild::MakeButton(section, "OpenAdvert", "광고", {0.86f, 1}, {0, -150}, {300, 130}, UiBuild::kMint, [w, canvasRef] {
-    AdServiceHelper::ShowRewardedAd([w, canvasRef](AdResult result) {
-      if (!canvasRef) return;  // the answer came after the gallery had gone
-      GameObject* pop = engine::Builders::Build(PublicTemplates::Path("NoticePop"), *w, canvasRef.get());
-      if (auto* notice = pop ? pop->GetComponent<NoticePop>() : nullptr) {
-        notice->Init(result == AdResult::Finished ? "보상을 받았어요!" : "광고를 끝까지 보지 않았어요.", nullptr, "");
-        notice->OpenPopup();
-      }
-    });
-  });
+  UiBuild::Button(open, "OpenAdvert", {Theme::Tone::Mint, Theme::ButtonSize::Compact}, Layout::buttonWatchAd,
+                  [w, canvasRef] {
+                    AdServiceHelper::ShowRewardedAd([w, canvasRef](AdResult result) {
+                      if (!canvasRef) return;  // the answer came after the catalogue had gone
+                      OpenNotice(*w, *canvasRef.get(),
+                                 UiBuild::Phrase(result == AdResult::Finished ? Layout::popupGotItemAdsResult
+                                                                              : Layout::popupContinueOffer),
+                                 false);
+                    });
+                  });
+  // A burst of stars over the buttons.
+  GameObject& burstAt = UiBuild::Box(open, "Burst", Theme::Look(Theme::ButtonSize::Compact).size);
+  auto& burst = burstAt.AddComponent<ParticleBurst>();
+  burst.picture = "UI/Star/Fill";
+  UiBuild::Button(burstAt, "Play", {Theme::Tone::Lavender, Theme::ButtonSize::Compact}, Layout::buttonYes,
+                  [&burst] { burst.Play(); });
 
-  // Each ready-made popup shown open, small, so the gallery's picture holds them too.
-  MakeConfirm(PreviewHost(section, "ConfirmPreview", 0.25f), "Confirm").OpenPopup();
-  GameObject& noticeHost = PreviewHost(section, "NoticePreview", 0.75f);
-  if (GameObject* pop = engine::Builders::Build(PublicTemplates::Path("NoticePop"), world, &noticeHost)) {
-    if (auto* notice = pop->GetComponent<NoticePop>()) {
-      notice->Init("두 개의 버튼이 있는 <color=#C94A5C>알림</color>이에요.", nullptr, "", "");
-      notice->OpenPopup();
-    }
-  }
+  // Each ready-made popup shown open, small, so the catalogue's picture holds them too.
+  GameObject& previews = UiBuild::Line(s, "Previews", 300);
+  UiBuild::MakeConfirm(PreviewHost(previews, "ConfirmPreview"), "Confirm", Layout::popupMilkBreak, Layout::buttonOK,
+                       Layout::buttonCancel)
+      .OpenPopup();
+  OpenNotice(world, PreviewHost(previews, "NoticePreview"), UiBuild::Phrase(Layout::popupNotEnoughGems), true);
 }
 
 }  // namespace
 
 GameObject* BuildGalleryScene(engine::World& world, GameObject*) {
-  GameObject& canvas = world.CreateObject("Canvas");
-  engine::Transform& t = canvas.transform();
-  t.MakeRect();
-  t.SetPivot({0, 0});
-  t.SetSizeDelta({1440, 2560});
-  UiBuild::AddImage(canvas, UiBuild::kCream).raycastTarget = false;
-  GameObject& title = UiBuild::Rect(canvas, "Title", {0.5f, 1}, {0, -100}, {1300, 140});
-  UiBuild::AddLabel(title, "UI 갤러리", 96, UiBuild::kCocoa, true);
-  BuildButtons(canvas);
-  BuildSwitches(canvas);
-  BuildText(canvas);
-  BuildTabs(canvas);
-  BuildLists(canvas);
-  BuildPopups(world, canvas);
-  return &canvas;
+  // Opened directly, the catalogue loads the game's content first, so its texts are the game's.
+  DataLoader::Instance().Init();
+  SceneCanvas scene(world, {.coveredAtStart = false});
+  GameObject& canvas = scene.canvas();
+  GameObject& frame = UiBuild::Rect(canvas, "PageFrame", {0.5f, 1}, {0, 0}, {1440, 2560 / kPageScale});
+  frame.transform().SetPivot({0.5f, 1});
+  frame.transform().SetAnchoredPosition({0, 0});
+  frame.transform().SetLocalScale({kPageScale, kPageScale, 1});
+  GameObject& page = UiBuild::Column(frame, "Page", {.gap = Theme::kGapSmall, .padding = {0, 0, 40, 0}, .align = {0.5f, 0}});
+  UiBuild::Text(page, "Title", Theme::Text::Title, {kPageWidth, Theme::Text::Title.lineHeight()}).text = "UI";
+  BuildTextStyles(page);
+  BuildButtons(page);
+  BuildControls(page);
+  BuildCounters(page);
+  BuildFieldAndTabs(page);
+  BuildLists(page);
+  BuildPopups(world, canvas, page);
+  return scene.Finish();
 }

@@ -18,26 +18,30 @@ RewardedAdvert& RewardedAdvert::Show(engine::World& world, std::function<void(en
   t.MakeRect();
   t.SetPivot({0, 0});
   t.SetSizeDelta({1440, 2560});
-  UiBuild::AddImage(root, UiBuild::kPlum);  // opaque: it catches every touch meant for the game
+  UiBuild::AddImage(root, Theme::kPlum);  // opaque: it catches every touch meant for the game
 
   engine::GameObject& card = UiBuild::Rect(root, "Card", {0.5f, 0.55f}, {0, 0}, {1160, 1400});
   UiBuild::AddPanel(card);
-  engine::GameObject& picture = UiBuild::Rect(card, "Picture", {0.5f, 0.6f}, {0, 0}, {640, 640});
-  UiBuild::AddImage(picture, {1, 1, 1, 1}, "Egg/Legend").preserveAspect = true;
-  engine::GameObject& line = UiBuild::Rect(card, "Line", {0.5f, 0}, {0, 260}, {1000, 200});
-  UiBuild::AddLabel(line, "광고를 보면 보상을 받을 수 있어요", 60, UiBuild::kCocoa, true);
+  engine::GameObject& column = UiBuild::Column(card, "Content", {.gap = Theme::kGapLarge});
+  UiBuild::Picture(column, "Picture", "Egg/Legend", {640, 640});
+  UiBuild::Text(column, "Line", Theme::Text::Heading, ContentNames::Layout::advertStandIn, {1000, 200});
 
-  engine::GameObject& clock = UiBuild::Rect(root, "Countdown", {1, 1}, {-150, -150}, {160, 160});
-  UiBuild::AddImage(clock, UiBuild::kCocoa);
-  engine::Label& seconds = UiBuild::AddLabel(clock, std::to_string(static_cast<int>(kSeconds)), 80, UiBuild::kCream, true);
+  // The seconds left, in the corner, on a small panel of the theme.
+  constexpr float kClock = 180;
+  engine::GameObject& clock = UiBuild::Rect(root, "Countdown", {1, 1}, {-150, -150}, {kClock, kClock});
+  UiBuild::AddPanel(clock);
+  engine::Label& seconds = UiBuild::AddLabel(clock, Theme::Text::Number);
+  seconds.text = std::to_string(static_cast<int>(kSeconds));
 
   auto& advert = root.AddComponent<RewardedAdvert>();
   advert.onResult_ = std::move(onResult);
   advert.skipItselfAfter_ = skipItselfAfter;
   advert.countdown_ = &seconds;
   advert.shownAt_ = world.time();
-  UiBuild::MakeButton(root, "Skip", "건너뛰기", {0.5f, 0}, {0, 180}, {560, 150}, UiBuild::kLemon,
-                      [&advert] { advert.Skip(); });
+  engine::GameObject& dock = UiBuild::Band(root, "Dock", UiBuild::Edge::Bottom,
+                                           Theme::Look(Theme::ButtonSize::Wide).size.y, 180);
+  UiBuild::Button(dock, "Skip", {Theme::Tone::Lemon, Theme::ButtonSize::Wide}, ContentNames::Layout::buttonSkip,
+                  [&advert] { advert.Skip(); });
   root.SetActive(true);
   engine::Log::Info("advert shown");
   return advert;

@@ -112,16 +112,15 @@ Vec2 TextBox(const GameObject& parent, const Theme::TextStyle& style, Vec2 box) 
   return box;
 }
 
-engine::Label& AddLabel(GameObject& o, const Theme::TextStyle& style, std::string text) {
+}  // namespace
+
+engine::Label& AddLabel(GameObject& o, const Theme::TextStyle& style) {
   auto& label = o.AddComponent<engine::Label>();
-  label.text = std::move(text);
   label.fontSize = style.size;
   label.color = style.color;
   label.bold = style.bold;
   return label;
 }
-
-}  // namespace
 
 std::string Phrase(LayoutPhrase phrase) { return Utility::GetLocalizedText(std::string(phrase.name()), "", ""); }
 
@@ -134,7 +133,7 @@ engine::Label& Text(GameObject& parent, const std::string& name, const Theme::Te
 
 engine::Label& Text(GameObject& parent, const std::string& name, const Theme::TextStyle& style, Vec2 box) {
   GameObject& o = Box(parent, name, TextBox(parent, style, box));
-  return AddLabel(o, style, "");
+  return AddLabel(o, style);
 }
 
 engine::Button& Button(GameObject& parent, const std::string& name, ButtonStyle style, LayoutPhrase label,
@@ -143,7 +142,7 @@ engine::Button& Button(GameObject& parent, const std::string& name, ButtonStyle 
   GameObject& o = Box(parent, name, look.size);
   AddImage(o, Theme::kWhite, Theme::ButtonPicture(style.tone)).slice = Theme::kButtonSlice;
   GameObject& caption = Stretch(o, "Text");
-  AddLabel(caption, look.label, Phrase(label));
+  AddLabel(caption, look.label).text = Phrase(label);
   auto& button = o.AddComponent<engine::Button>();
   if (onClick) button.onClick.AddListener(std::move(onClick));
   o.AddComponent<ControlLook>();
@@ -184,7 +183,7 @@ engine::Image& AddPanel(GameObject& o) {
 
 engine::Toggle& CheckBox(GameObject& parent, const std::string& name, const std::string& icon) {
   GameObject& box = Box(parent, name, {Theme::kCheckBoxSize, Theme::kCheckBoxSize});
-  AddImage(box, Theme::kWhite, Theme::kCheckBoxPicture).slice = Theme::kPanelSlice;
+  AddImage(box, Theme::kWhite, Theme::kCheckBoxPicture);
   if (!icon.empty()) {
     GameObject& o = Rect(box, "Icon", {0.5f, 0.5f}, {0, 0}, {Theme::kIconSize, Theme::kIconSize});
     engine::Image& picture = AddImage(o, Theme::kWhite, icon);
@@ -238,7 +237,8 @@ Frame BuildPopupFrame(GameObject& root, const PopupSpec& spec) {  // Switched of
     GameObject& band = spec.column ? Box(panel, "Title", {size.x - 2 * Theme::kPanelPadding, Theme::kTitleBand})
                                    : Rect(panel, "Title", {0.5f, 1}, {0, -Theme::kTitleBand / 2},
                                           {size.x - 2 * Theme::kPanelPadding, Theme::kTitleBand});
-    title = &AddLabel(band, Theme::Text::Title, Phrase(*spec.title));
+    title = &AddLabel(band, Theme::Text::Title);
+    title->text = Phrase(*spec.title);
   }
   return Frame{root, panel, title};
 }
@@ -262,35 +262,6 @@ UI_Confirm& MakeConfirm(GameObject& host, const std::string& name, LayoutPhrase 
     Button(buttons, "Cancel", {Theme::Tone::Peach}, *cancel, [&confirm] { confirm.OnCancel(); });
   Button(buttons, "OK", {Theme::Tone::Mint}, ok, [&confirm] { confirm.OnOK(); });
   return confirm;
-}
-
-engine::Label& AddLabel(GameObject& o, const std::string& text, float size, engine::Color color, bool bold) {
-  auto& label = o.AddComponent<engine::Label>();
-  label.text = text;
-  label.fontSize = size;
-  label.color = color;
-  label.bold = bold;
-  return label;
-}
-
-engine::Button& MakeButton(GameObject& parent, const std::string& name, const std::string& text, Vec2 anchor,
-                           Vec2 offset, Vec2 size, engine::Color color, std::function<void()> onClick) {
-  GameObject& o = Rect(parent, name, anchor, offset, size);
-  const std::pair<engine::Color, Theme::Tone> tones[] = {{Theme::kMint, Theme::Tone::Mint}, {Theme::kPeach, Theme::Tone::Peach},
-                                                        {Theme::kSky, Theme::Tone::Sky}, {Theme::kLemon, Theme::Tone::Lemon},
-                                                        {Theme::kStrawberry, Theme::Tone::Strawberry}};
-  engine::Image& image = AddImage(o, color);
-  for (const auto& [c, tone] : tones) {
-    if (c != color) continue;
-    image.color = Theme::kWhite;
-    image.picture = Theme::ButtonPicture(tone);
-    image.slice = Theme::kButtonSlice;
-  }
-  GameObject& caption = Stretch(o, "Text");
-  AddLabel(caption, text, 56, Theme::kCocoa, true);
-  auto& button = o.AddComponent<engine::Button>();
-  if (onClick) button.onClick.AddListener(std::move(onClick));
-  return button;
 }
 
 }  // namespace UiBuild

@@ -69,6 +69,8 @@ engine::Label& Text(engine::GameObject& parent, const std::string& name, const T
                     LayoutPhrase phrase, engine::Vec2 box = {});
 engine::Label& Text(engine::GameObject& parent, const std::string& name, const Theme::TextStyle& style,
                     engine::Vec2 box = {});
+// A label in a style on an object of its own making (a counter's panel that shows its number).
+engine::Label& AddLabel(engine::GameObject& o, const Theme::TextStyle& style);
 // The phrase's text in the current language.
 std::string Phrase(LayoutPhrase phrase);
 
@@ -154,15 +156,5 @@ engine::GameObject& PanelOf(const UI_PopupBehaviour& popup);
 // Cancel button on its left.
 UI_Confirm& MakeConfirm(engine::GameObject& host, const std::string& name, LayoutPhrase message,
                         LayoutPhrase ok = ContentNames::Layout::buttonOK, std::optional<LayoutPhrase> cancel = {});
-
-// ---- the hand-placed helpers the screens are leaving; removed once none uses them ----
-inline constexpr engine::Color kCream = Theme::kCream, kCocoa = Theme::kCocoa, kPeach = Theme::kPeach,
-                               kMint = Theme::kMint, kSky = Theme::kSky, kLemon = Theme::kLemon,
-                               kStrawberry = Theme::kStrawberry, kPlum = Theme::kPlum;
-engine::Label& AddLabel(engine::GameObject& o, const std::string& text, float size, engine::Color color,
-                        bool bold = false);
-engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, const std::string& text,
-                           engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size, engine::Color color,
-                           std::function<void()> onClick = {});
 
 }  // namespace UiBuild

@@ -111,10 +111,10 @@ PuzzleDish& BuildDishTemplate(engine::GameObject& parent) {
 
   // Readable but subordinate to the tiles: a slim bar under the block.
   engine::GameObject& gauge = UiBuild::Rect(object, "HpGauge", {0.5f, 0}, {0, 14}, {120, 16});
-  UiBuild::AddImage(gauge, UiBuild::kPlum).raycastTarget = false;
+  UiBuild::AddImage(gauge, Theme::kPlum).raycastTarget = false;
   engine::GameObject& fill = UiBuild::Rect(gauge, "Fill", {0, 0.5f}, {0, 0}, {0, 12});
   fill.transform().SetPivot({0, 0.5f});
-  UiBuild::AddImage(fill, UiBuild::kStrawberry).raycastTarget = false;
+  UiBuild::AddImage(fill, Theme::kStrawberry).raycastTarget = false;
   engine::Slider& slider = gauge.AddComponent<engine::Slider>();
   slider.interactable = false;
   slider.wholeNumbers = true;
@@ -185,7 +185,7 @@ std::vector<PuzzleItem*> BuildItemButtons(engine::GameObject& parent) {
     object.SetActive(false);  // wakes once its references are set
     // A lemon ring behind the item while it is chosen and waits for a tile.
     engine::GameObject& ring = UiBuild::Rect(object, "Selected", {0.5f, 0.5f}, {0, 0}, {260, 260});
-    UiBuild::AddImage(ring, UiBuild::kLemon, "PuzzleStage/Effects/Picture/PopBurst").raycastTarget = false;
+    UiBuild::AddImage(ring, Theme::kLemon, "PuzzleStage/Effects/Picture/PopBurst").raycastTarget = false;
     engine::GameObject& icon = UiBuild::Stretch(object, "Icon");
     engine::Image& picture = UiBuild::AddImage(icon, {1, 1, 1, 1}, b.picture);
     picture.preserveAspect = true;
@@ -194,7 +194,8 @@ std::vector<PuzzleItem*> BuildItemButtons(engine::GameObject& parent) {
     engine::Toggle& toggle = object.AddComponent<engine::Toggle>();
     toggle.checkmark = &ring;
     engine::GameObject& count = UiBuild::Rect(object, "RemainCount", {0.8f, 0.15f}, {0, 0}, {120, 60});
-    engine::Label& label = UiBuild::AddLabel(count, "x0", 44, UiBuild::kCocoa, true);
+    engine::Label& label = UiBuild::AddLabel(count, Theme::Text::Caption);
+    label.text = "x0";
     PuzzleItem& item = object.AddComponent<PuzzleItem>();
     item.itemType = b.type;
     item.itemButton = &toggle;

@@ -182,7 +182,7 @@ TEST_F(GameProgram, AnAdvertCoversTheScreenCountsDownAndEndsAsForced) {
     const fs::path shot = dir / "advert.png";
     fs::remove(shot);
     std::vector<std::string> args = {"--scene", "Scenes/Gallery", "--script",
-                                     Script("wait 0.5\ntapobj Canvas/Popups/OpenAdvert\nwait 0.5\nshot " + shot.string() +
+                                     Script("wait 0.5\ntapobj Canvas/PageFrame/Page/Popups/Entries/Open/OpenAdvert\nwait 0.5\nshot " + shot.string() +
                                             "\nwait 6\nquit\n")
                                          .string()};
     args.insert(args.end(), c.ads.begin(), c.ads.end());

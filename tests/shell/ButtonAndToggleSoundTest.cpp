@@ -16,6 +16,7 @@
 #include "tests/support/ProcessState.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WavFile.h"
+#include "tests/ui/PointerDriver.h"
 #include "ui/UiBuild.h"
 
 using engine::GameObject;
@@ -58,7 +59,7 @@ class ClickSoundTest : public testing::Test {
 }  // namespace
 
 TEST_F(ClickSoundTest, AButtonSoundsOnEachClick) {
-  engine::Button& button = UiBuild::MakeButton(canvas, "Shop", "상점", {0.5f, 0.5f}, {0, 0}, {400, 150}, UiBuild::kMint);
+  engine::Button& button = uitest::PlacedButton(canvas, "Shop", {0.5f, 0.5f}, {0, 0});
   auto& sound = button.gameObject().AddComponent<ButtonSound>();
   sound.soundCode = "OpenPopup";
   sound.soundName = {"4. OpenPopup2"};
@@ -71,7 +72,7 @@ TEST_F(ClickSoundTest, AButtonSoundsOnEachClick) {
 
 TEST_F(ClickSoundTest, AToggleSoundsWhenPressedWhileOnAndIsSilentWhileOff) {
   GameObject& box = UiBuild::Rect(canvas, "Milk", {0.5f, 0.5f}, {0, 0}, {150, 150});
-  UiBuild::AddImage(box, UiBuild::kCocoa);
+  UiBuild::AddImage(box, Theme::kCocoa);
   auto& toggle = box.AddComponent<engine::Toggle>();
   auto& sound = box.AddComponent<ToggleSound>();
   sound.soundName = {"4. OpenPopup2"};

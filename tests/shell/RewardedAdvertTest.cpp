@@ -13,6 +13,7 @@
 #include "shell/AdServiceHelper.h"
 #include "shell/OnScreenAdService.h"
 #include "shell/RewardedAdvert.h"
+#include "tests/ui/PointerDriver.h"
 #include "ui/UiBuild.h"
 
 using engine::AdResult;
@@ -74,7 +75,7 @@ TEST_F(RewardedAdvertTest, TheSkipButtonEndsItSkippedAndTouchesNeverReachTheGame
   canvas.transform().MakeRect();
   canvas.transform().SetPivot({0, 0});
   canvas.transform().SetSizeDelta({1440, 2560});
-  UiBuild::MakeButton(canvas, "Continue", "이어하기", {0.5f, 0.5f}, {0, 0}, {600, 200}, UiBuild::kMint,
+  uitest::PlacedButton(canvas, "Continue", {0.5f, 0.5f}, {0, 0},
                       [&behind] { ++behind; });
   Ask();
   world.Step();
@@ -82,7 +83,7 @@ TEST_F(RewardedAdvertTest, TheSkipButtonEndsItSkippedAndTouchesNeverReachTheGame
   EXPECT_EQ(behind, 0);
 
   StepSeconds(1);
-  TapAt(std::string(RewardedAdvert::kObjectName) + "/Skip");
+  TapAt(std::string(RewardedAdvert::kObjectName) + "/Dock/Skip");
   EXPECT_EQ(results, std::vector<AdResult>{AdResult::Skipped});
   StepSeconds(6);
   EXPECT_EQ(results.size(), 1u) << "one answer only";

@@ -87,7 +87,7 @@ TEST_F(SettingsTest, TappingTheMusicSwitchOffSilencesTheMusicAndNewMusicStartsSi
   GameObject& row = UiBuild::Rect(canvas, "MusicSwitch", {0.5f, 0.5f}, {0, 0}, {260, 120});
   row.SetActive(false);
   auto& slider = row.AddComponent<ToggleSlider>();
-  slider.targetGraphic = &UiBuild::AddImage(row, UiBuild::kCocoa);
+  slider.targetGraphic = &UiBuild::AddImage(row, Theme::kCocoa);
   auto& option = row.AddComponent<Settings>();
   option.optionType = Type::BGM;
   option.toggleSlider = &slider;

@@ -1,11 +1,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "engine/Button.h"
 #include "engine/HitTest.h"
 #include "engine/PointerInput.h"
 #include "engine/World.h"
+#include "ui/UiBuild.h"
 
 namespace uitest {
 
@@ -55,6 +58,16 @@ inline engine::GameObject& MakeCanvas(engine::World& world) {
   canvas.transform().SetPivot({0, 0});
   canvas.transform().SetSizeDelta({1440, 2560});
   return canvas;
+}
+
+// A kit button put where a test wants it: centred at `offset` from `anchor` of its parent.
+inline engine::Button& PlacedButton(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
+                                    engine::Vec2 offset, std::function<void()> onClick = {}) {
+  engine::Button& button = UiBuild::Button(parent, name, {}, ContentNames::Layout::buttonOK, std::move(onClick));
+  engine::Transform& t = button.transform();
+  t.SetAnchors(anchor, anchor);
+  t.SetAnchoredPosition(offset);
+  return button;
 }
 
 // Seconds of game time, as whole frames.

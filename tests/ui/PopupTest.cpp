@@ -19,32 +19,20 @@ using uitest::StepSeconds;
 
 namespace {
 
-// A popup as the layouts make one: a dim backdrop over the canvas, a panel with its buttons, and
-// optionally two tabs inside the panel. Built switched off, as a closed popup sits in a layout.
+// A popup from the kit's frame, built switched off as a closed popup sits in a layout, with a close
+// button and optionally two tabs inside the panel.
 template <class Popup>
 Popup& MakePopup(GameObject& canvas, const std::string& name, bool withTabs) {
-  GameObject& root = UiBuild::Stretch(canvas, name);
-  root.SetActive(false);
-  UiBuild::AddImage(root, {0, 0, 0, 0.5f});
-  GameObject& panel = UiBuild::Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 1200});
-  UiBuild::AddImage(panel, UiBuild::kCream);
-  auto& group = root.AddComponent<engine::Group>();
-  auto& panelGroup = panel.AddComponent<engine::Group>();
-  auto& popup = root.AddComponent<Popup>();
-  popup.popupGroup = &group;
-  popup.popupPanel = &panelGroup;
-  PublicTemplates::UsualAnimations(popup);
-  group.alpha = 0;
-  group.blocksRaycasts = false;
-  UiBuild::MakeButton(panel, "Close", "닫기", {0.5f, 0}, {0, 100}, {300, 130}, UiBuild::kPeach,
+  auto& popup = UiBuild::MakePopup<Popup>(canvas, name, {.size = Theme::PopupSize::Stage, .column = false});
+  GameObject& panel = UiBuild::PanelOf(popup);
+  uitest::PlacedButton(panel, "Close", {0.5f, 0}, {0, 100},
                       [&popup] { popup.ClosePopup(); });
   if (withTabs) {
     auto& tabs = panel.AddComponent<TabUI>();
     tabs.defaultTabIndex = 0;
     for (int i = 0; i < 2; ++i) {
       const std::string index = std::to_string(i);
-      auto& button = UiBuild::MakeButton(panel, "Tab" + index, index, {0.25f + 0.5f * i, 1}, {0, -100}, {300, 130},
-                                         UiBuild::kSky);
+      auto& button = uitest::PlacedButton(panel, "Tab" + index, {0.25f + 0.5f * i, 1}, {0, -100});
       GameObject& page = UiBuild::Rect(panel, "Page" + index, {0.5f, 0.5f}, {0, 0}, {800, 600});
       tabs.tabs.push_back({&button, nullptr, {&page}});
     }
@@ -58,15 +46,14 @@ class PopupTest : public testing::Test {
   uitest::PointerDriver pointer{world};
   GameObject& canvas = uitest::MakeCanvas(world);
   int behindClicks = 0;
-  engine::Button& behind = UiBuild::MakeButton(canvas, "Behind", "뒤", {0.5f, 0.5f}, {0, -900}, {400, 150},
-                                               UiBuild::kMint, [this] { ++behindClicks; });
+  engine::Button& behind = uitest::PlacedButton(canvas, "Behind", {0.5f, 0.5f}, {0, -900}, [this] { ++behindClicks; });
   UI_Popup& parent = MakePopup<UI_Popup>(canvas, "Parent", true);
   UI_Popup& child = MakePopup<UI_Popup>(canvas, "Child", false);
 
   void SetUp() override {
     child.parentPopup = &parent;
     GameObject& panel = *world.Find("Canvas/Parent/Panel");
-    UiBuild::MakeButton(panel, "OpenChild", "더보기", {0.5f, 0}, {0, 300}, {300, 130}, UiBuild::kLemon,
+    uitest::PlacedButton(panel, "OpenChild", {0.5f, 0}, {0, 300},
                         [this] { child.OpenPopup(); });
     world.Step();
   }
@@ -164,16 +151,12 @@ class ConfirmTest : public testing::Test {
   engine::World world;
   uitest::PointerDriver pointer{world};
   GameObject& canvas = uitest::MakeCanvas(world);
-  UI_Confirm& confirm = MakePopup<UI_Confirm>(canvas, "Confirm", false);
+  // The kit's confirmation, as every screen makes one.
+  UI_Confirm& confirm = UiBuild::MakeConfirm(canvas, "Confirm", ContentNames::Layout::popupNoEgg,
+                                             ContentNames::Layout::buttonOK, ContentNames::Layout::buttonCancel);
   std::vector<std::string> calls;
 
-  void SetUp() override {
-    GameObject& panel = *world.Find("Canvas/Confirm/Panel");
-    UiBuild::MakeButton(panel, "OK", "확인", {0.75f, 0}, {0, 300}, {300, 130}, UiBuild::kMint, [this] { confirm.OnOK(); });
-    UiBuild::MakeButton(panel, "Cancel", "취소", {0.25f, 0}, {0, 300}, {300, 130}, UiBuild::kPeach,
-                        [this] { confirm.OnCancel(); });
-    world.Step();
-  }
+  void SetUp() override { world.Step(); }
   void OpenWithCallbacks() {
     confirm.OpenPopup([this] { calls.push_back(confirm.isOpend() ? "ok while open" : "ok after close"); },
                       [this] { calls.push_back(confirm.isOpend() ? "cancel while open" : "cancel after close"); });
@@ -185,26 +168,26 @@ class ConfirmTest : public testing::Test {
 
 TEST_F(ConfirmTest, EachButtonRunsItsCallbackThenCloses) {
   OpenWithCallbacks();
-  pointer.Tap("Canvas/Confirm/Panel/OK");
+  pointer.Tap("Canvas/Confirm/Panel/Buttons/OK");
   EXPECT_EQ(calls, std::vector<std::string>{"ok while open"});
   EXPECT_FALSE(confirm.isOpend());
 
   StepSeconds(world, 0.5);
   OpenWithCallbacks();
-  pointer.Tap("Canvas/Confirm/Panel/Cancel");
+  pointer.Tap("Canvas/Confirm/Panel/Buttons/Cancel");
   EXPECT_EQ(calls, (std::vector<std::string>{"ok while open", "cancel while open"}));
   EXPECT_FALSE(confirm.isOpend());
 }
 
 TEST_F(ConfirmTest, OpeningWithoutCallbacksNeverRunsTheLastOnes) {
   OpenWithCallbacks();
-  pointer.Tap("Canvas/Confirm/Panel/Cancel");
+  pointer.Tap("Canvas/Confirm/Panel/Buttons/Cancel");
   StepSeconds(world, 0.5);
   calls.clear();
 
   confirm.OpenPopup();  // another screen reuses the confirmation without actions of its own
   StepSeconds(world, 0.5);
-  pointer.Tap("Canvas/Confirm/Panel/OK");
+  pointer.Tap("Canvas/Confirm/Panel/Buttons/OK");
   EXPECT_TRUE(calls.empty());
   EXPECT_FALSE(confirm.isOpend());
 }

@@ -46,13 +46,12 @@ class TabsTest : public testing::Test {
       GameObject& page = UiBuild::Rect(bar, "Page" + index, {0.5f, 0}, {0, 200}, {1000, 300});
       if (withToggles) {
         GameObject& box = UiBuild::Rect(bar, "Tab" + index, {0.2f + 0.3f * i, 1}, {0, -100}, {300, 130});
-        UiBuild::AddImage(box, UiBuild::kSky);
+        UiBuild::AddImage(box, Theme::kSky);
         auto& toggle = box.AddComponent<engine::Toggle>();
         toggle.SetGroup(&group);
         tabs->tabs.push_back({nullptr, &toggle, {&page}});
       } else {
-        auto& button = UiBuild::MakeButton(bar, "Tab" + index, index, {0.2f + 0.3f * i, 1}, {0, -100}, {300, 130},
-                                           UiBuild::kSky);
+        auto& button = uitest::PlacedButton(bar, "Tab" + index, {0.2f + 0.3f * i, 1}, {0, -100});
         tabs->tabs.push_back({&button, nullptr, {&page}});
       }
     }
@@ -135,7 +134,7 @@ class ToggleSliderTest : public testing::Test {
   uitest::PointerDriver pointer{world};
   GameObject& canvas = uitest::MakeCanvas(world);
   GameObject& back = UiBuild::Rect(canvas, "Switch", {0.5f, 0.5f}, {0, 0}, {260, 120});
-  engine::Image& graphic = UiBuild::AddImage(back, UiBuild::kCocoa);
+  engine::Image& graphic = UiBuild::AddImage(back, Theme::kCocoa);
   ToggleSlider& slider = back.AddComponent<ToggleSlider>();
   std::vector<bool> changes;
 

@@ -216,6 +216,19 @@ def toggle_knob(d):
     return [d.soft(("circle", {"cx": 42, "cy": 42, "r": 34}), WHITE, "#C9C2D6", shadow=(2, 4))]
 
 
+def check_box(d):
+    # A rounded cream square in the panel's frame: a check box and its room for an icon.
+    return [d.soft(("rect", {"x": 8, "y": 8, "width": 140, "height": 140, "rx": 36, "ry": 36}), base("cream"),
+                   dark("cocoa"), sw=6, shadow=(4, 6), grad=False)]
+
+
+def check_mark(d):
+    # A mint disc with a bold white tick: reads as "on" at a glance, also beside an icon.
+    return [d.soft(("circle", {"cx": 64, "cy": 64, "r": 54}), base("mint"), dark("mint"), shadow=(2, 4)),
+            el("path", d="M36,66 L56,86 L94,44", fill="none", stroke=WHITE, stroke_width=14,
+               stroke_linecap="round", stroke_linejoin="round")]
+
+
 def countdown_bg(step):
     colour = ("mint", "sky", "lemon", "peach", "strawberry")[step]
     return lambda d: [d.soft(("circle", {"cx": 150, "cy": 150, "r": 130}), base(colour), dark(colour)),
@@ -360,6 +373,8 @@ def main():
     put("Toggle/Track On", 184, 92, toggle_track(True))
     put("Toggle/Track Off", 184, 92, toggle_track(False))
     put("Toggle/Knob", 84, 84, toggle_knob)
+    put("Toggle/Box", 160, 160, check_box)
+    put("Toggle/Check", 128, 128, check_mark)
     for i in range(5):
         put("Countdown/Background %d" % (i + 1), 300, 300, countdown_bg(i))
     for i, ch in enumerate("OOPS"):
