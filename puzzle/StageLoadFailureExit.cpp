@@ -1,6 +1,5 @@
 #include "puzzle/StageLoadFailureExit.h"
 
-#include "data/Utility.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "player/Inventory.h"
@@ -8,6 +7,7 @@
 #include "shell/AppManager.h"
 #include "shell/SceneManager.h"
 #include "shell/SceneStatics.h"
+#include "ui/UiBuild.h"
 
 void StageLoadFailureExit::Awake() {
   RegisterMethod("FadeToMainScene", [this] { FadeToMainScene(); });
@@ -22,7 +22,7 @@ void StageLoadFailureExit::Start() {
   if (!generator || !generator->loadError()) return;
   if (!retry) GiveBackLaunch();
   engine::GameObject* canvas = world().FindByName("Canvas");
-  AppManager::Instance().CreateNoticePop(Utility::GetLocalizedText(kNoticePhrase, "", ""), canvas, &gameObject(),
+  AppManager::Instance().CreateNoticePop(UiBuild::Phrase(ContentNames::Layout::noticeStageError), canvas, &gameObject(),
                                          "FadeToMainScene");
 }
 

@@ -8,7 +8,6 @@ class PuzzlePanelGenerator;
 class StageLoadFailureExit : public engine::Component {
  public:
   PuzzlePanelGenerator* generator = nullptr;  // whose stage load is watched
-  static constexpr const char* kNoticePhrase = "Notice Stage Error";
 
  protected:
   void Awake() override;
