@@ -15,9 +15,11 @@ bool ControlLook::ControlInteractable() const {
 
 bool ControlLook::looksAble() const { return ControlInteractable() && (!canAct || canAct()); }
 
+void ControlLook::OnPointerDown(const engine::PointerEventData&) { ableAtPress_ = looksAble(); }
+
 void ControlLook::OnPointerClick(const engine::PointerEventData&) {
   // A popup still opening (or closing) takes no taps at all, refused ones included.
-  if (looksAble() || !engine::GroupsAllowInteraction(gameObject())) return;
+  if (ableAtPress_ || !engine::GroupsAllowInteraction(gameObject())) return;
   if (whyNot) whyNot();
 }
 

@@ -13,7 +13,8 @@ class Image;
 // grey tint on other pictures — so it never looks like one that will do something. A tap on it
 // while it cannot act still answers: `whyNot` runs (a notice saying why), and the control's own
 // action does not. Selected tabs, whose buttons the tab switcher makes non-interactable, show it too.
-class ControlLook : public engine::ClonableComponent<ControlLook>, public engine::PointerClickHandler {
+class ControlLook : public engine::ClonableComponent<ControlLook>, public engine::PointerDownHandler,
+                    public engine::PointerClickHandler {
  public:
   // Whether the control can act now. Unset, it is the control's own interactable flag; set, it can
   // say no earlier (too few gems for the price while the button itself stays usable).
@@ -24,6 +25,7 @@ class ControlLook : public engine::ClonableComponent<ControlLook>, public engine
   // do not grey it.
   bool looksAble() const;
 
+  void OnPointerDown(const engine::PointerEventData&) override;
   void OnPointerClick(const engine::PointerEventData&) override;
 
  protected:
@@ -36,4 +38,7 @@ class ControlLook : public engine::ClonableComponent<ControlLook>, public engine
 
   std::string ablePicture_;  // the picture it shows while able
   bool shownAble_ = true;
+  // Judged as the press begins: the control's own action may change what it can do (the last gems
+  // spent), and that tap was not a refused one.
+  bool ableAtPress_ = true;
 };

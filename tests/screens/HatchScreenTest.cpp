@@ -8,6 +8,7 @@
 #include "engine/Visuals.h"
 #include "shell/PuzzleLaunchRules.h"
 #include "tests/screens/ScreensFixture.h"
+#include "ui/ControlLook.h"
 #include "ui/UI_Confirm.h"
 
 using Global::Grade;
@@ -73,6 +74,9 @@ TEST_F(HatchScreenTest, NoEggOfTheGradeMeansNoLaunchAndNoHatchButton) {
   OpenHatchScreen();
   Centre(Grade::Rare);
   EXPECT_FALSE(hatch->hatchButton->interactable);
+  EXPECT_FALSE(HatchButton().GetComponent<ControlLook>()->looksAble()) << "greyed, not a button that does nothing";
+  Tap(HatchButton());
+  EXPECT_TRUE(hatch->noEggOfGradePop->isOpend()) << "a tap says why";
   hatch->GameStart();
   StepSeconds(1.5);
   EXPECT_EQ(Active(), IndexOf(ScenePaths::kMainScene));
@@ -231,4 +235,48 @@ TEST_F(HatchScreenTest, TheOpenScreenFollowsEggsThatRefillMeanwhile) {
   StepSeconds(MainScene_Hatch::kEggCountRefreshSeconds + 0.05);
   EXPECT_EQ(Active(), IndexOf(ScenePaths::kMainScene));
   EXPECT_FALSE(hatch->hatchButton->interactable) << "a refresh does not unlock a launch under way";
+}
+
+TEST_F(HatchScreenTest, EachVisitOpensOnTheSecondEggOrTheFirstGradeThatHasOne) {
+  struct Case {
+    const char* name;
+    int common, rare, epic;
+    Grade opensOn;
+  };
+  const Case cases[] = {{"Common in stock", 5, 1, 0, Grade::Common},
+                        {"no Common", 0, 0, 2, Grade::Epic},
+                        {"none at all", 0, 0, 0, Grade::Common}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    OpenMainScene();
+    while (Inventory::UsingEgg(Grade::Common)) {}
+    Inventory::AddEgg(Grade::Common, c.common);
+    Inventory::AddEgg(Grade::Rare, c.rare);
+    Inventory::AddEgg(Grade::Epic, c.epic);
+    OpenHatchScreen();
+    EXPECT_EQ(carousel().centredGrade(), c.opensOn);
+    EXPECT_EQ(hatch->selectedEgg, c.opensOn);
+    // Another grade chosen, closed and opened again: the visit starts afresh.
+    Centre(Grade::Legend);
+    hatch->ClosePopup();
+    StepSeconds(0.5);
+    hatch->OpenPopup();
+    StepSeconds(0.35);
+    EXPECT_EQ(carousel().centredGrade(), c.opensOn);
+  }
+}
+
+TEST_F(HatchScreenTest, TheEggWaitingBehindStaysHiddenBehindTheCentreEgg) {
+  OpenMainScene();
+  OpenHatchScreen();
+  engine::Vec2 front[4], back[4];
+  engine::WorldCorners(Egg(Grade::Common), front);
+  engine::WorldCorners(Egg(Grade::Epic), back);
+  for (const engine::Vec2& corner : back) {
+    EXPECT_GT(corner.y, front[0].y);
+    EXPECT_LT(corner.y, front[2].y) << "it does not peek out above";
+    EXPECT_GT(corner.x, front[0].x);
+    EXPECT_LT(corner.x, front[2].x);
+  }
 }

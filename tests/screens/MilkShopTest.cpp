@@ -3,6 +3,7 @@
 #include "screens/hatch/BuyMilkItem.h"
 #include "shell/AdServiceHelper.h"
 #include "tests/screens/ScreensFixture.h"
+#include "ui/ControlLook.h"
 #include "ui/UI_Confirm.h"
 
 namespace {
@@ -33,10 +34,13 @@ TEST_F(MilkShopTest, ThreeGemsBuyOneMilkAndFewerBuyNothing) {
     Inventory::AddGem(c.gems - Inventory::gemRemain());
     OpenHatchScreen();
     EXPECT_TRUE(shop().buyMilk->interactable) << "enabled while there is any gem";
+    // Short of the price it shows the disabled look, and a tap says why instead of doing nothing.
+    EXPECT_EQ(Button("BuyMilkButton").GetComponent<ControlLook>()->looksAble(), c.bought);
     Tap(Button("BuyMilkButton"));
     EXPECT_EQ(Milk(), c.milkAfter);
     EXPECT_EQ(Inventory::gemRemain(), c.gemsAfter);
     EXPECT_EQ(shop().buyMilkResultPop->isOpend(), c.bought);
+    EXPECT_EQ(world.Find("Canvas/HatchPop/NotEnoughGemsPop")->GetComponent<UI_Confirm>()->isOpend(), !c.bought);
   }
 }
 

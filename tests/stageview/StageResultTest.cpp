@@ -10,6 +10,7 @@
 #include "engine/AdService.h"
 #include "engine/Builders.h"
 #include "engine/DataFolder.h"
+#include "engine/HitTest.h"
 #include "engine/SceneList.h"
 #include "engine/ScriptedAdService.h"
 #include "engine/Services.h"
@@ -318,4 +319,46 @@ TEST_F(StageResultTest, ARetriedStageThatCannotBeReadGivesNothingBack) {
   stage->Step(2);
   EXPECT_EQ(Inventory::GetEggCount(Grade::Common), 0);
   EXPECT_FALSE(PuzzleLaunch::isRetry) << "read once";
+}
+
+TEST_F(StageResultTest, TheVictoryCracksTheEggThatMilkRaised) {
+  struct Case {
+    Grade launched;
+    bool milk;
+    const char* cracks;
+  };
+  for (const Case& c : {Case{Grade::Common, true, "Rare"}, Case{Grade::Rare, false, "Rare"}, Case{Grade::Common, false, "Common"}}) {
+    SCOPED_TRACE(c.cracks);
+    PuzzleLaunch::eggGrade = c.launched;
+    PuzzleLaunch::useMilk = c.milk;
+    Open(Stage(3, 20));
+    ASSERT_TRUE(PlayToTheEnd());
+    for (int frame = 0; frame < 600 && !IsOpen("VictoryPopup"); ++frame) stage->Step();
+    auto& victory = Popup<UI_VictoryPopup>("VictoryPopup");
+    stage->StepSeconds(victory.step1Duration + 0.05);
+    EXPECT_EQ(victory.step2EggAnimator->currentState(), c.cracks) << "as the stage's egg showed it";
+  }
+}
+
+TEST_F(StageResultTest, TheDefeatChoicesActHalfASecondAfterTheyAppearAndNoneThatSpendsStandsUnderTheAdvert) {
+  Inventory::AddEgg(Grade::Common, 2);
+  engine::Services::Install<HeldAds>();
+  Open(Stage(99, 1));
+  ASSERT_TRUE(PlayToTheEnd());
+  auto& predefeat = Popup<UI_PredefeatPopup>("PredefeatPopup");
+  for (int frame = 0; frame < 900 && predefeat.defeatGroup->alpha < 1; ++frame) stage->Step();
+  ASSERT_EQ(predefeat.defeatGroup->alpha, 1);
+
+  // The advert button's place is taken by Retry, which spends nothing; a new egg stands aside.
+  EXPECT_FALSE(engine::RectContains(*Find("NewEgg"), stage->CentreOf("WatchAd")));
+  EXPECT_TRUE(engine::RectContains(*Find("Retry"), stage->CentreOf("WatchAd")));
+
+  stage->TapObject("NewEgg");  // a late tap meant for the advert
+  stage->Step();
+  EXPECT_EQ(Find("FadePop"), nullptr) << "too soon: nothing happens";
+  EXPECT_EQ(Inventory::GetEggCount(Grade::Common), 2);
+  stage->StepSeconds(UI_PredefeatPopup::kDefeatInputDelay);
+  stage->TapObject("NewEgg");
+  EXPECT_EQ(LoadingTargetAfterFade(), SceneManager::BuildIndex::puzzleStage());
+  EXPECT_EQ(Inventory::GetEggCount(Grade::Common), 1);
 }
