@@ -55,51 +55,44 @@ Vec2 LayoutGroup::RoomLeft(Vec2 used) const {
   return {fitsX ? 0 : inside.x - used.x, fitsY ? 0 : inside.y - used.y};
 }
 
-Vec2 HorizontalLayoutGroup::Arrange(const std::vector<GameObject*>& children) {
-  const float insideHeight = Inside().y;
-  float width = 0, tallest = 0;
+namespace {
+// A vector's component along an axis: 0 across (x), 1 down (y).
+float& Along(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+}  // namespace
+
+Vec2 LayoutGroup::ArrangeLine(const std::vector<GameObject*>& children, int mainAxis) {
+  const int cross = 1 - mainAxis;
+  Vec2 inside = Inside();
+  auto sizeOf = [&](const GameObject& c) {
+    Vec2 size = c.transform().rectSize();
+    if (fillCrossAxis) Along(size, cross) = Along(inside, cross);
+    return size;
+  };
+  Vec2 used{};
   for (GameObject* c : children) {
-    Vec2 size = c->transform().rectSize();
-    if (fillCrossAxis) size.y = insideHeight;
-    width += size.x;
-    tallest = std::max(tallest, size.y);
+    Vec2 size = sizeOf(*c);
+    Along(used, mainAxis) += Along(size, mainAxis);
+    Along(used, cross) = std::max(Along(used, cross), Along(size, cross));
   }
-  if (!children.empty()) width += spacing * static_cast<float>(children.size() - 1);
-  const Vec2 room = RoomLeft({width, tallest});
-  float x = padding.left + room.x * childAlignment.x;
+  if (!children.empty()) Along(used, mainAxis) += spacing * static_cast<float>(children.size() - 1);
+  Vec2 room = RoomLeft(used), align = childAlignment;
+  Vec2 at{padding.left, padding.top};
+  Along(at, mainAxis) += Along(room, mainAxis) * Along(align, mainAxis);
   for (GameObject* c : children) {
-    Vec2 size = c->transform().rectSize();
-    if (fillCrossAxis) size.y = insideHeight;
-    // Each child sits on the row's line by the cross alignment: a short caption beside a tall icon
-    // is centred on it with {.., 0.5}.
-    const float y = padding.top + (room.y + tallest - size.y) * childAlignment.y;
-    PlaceTopLeft(*c, {x, y}, size);
-    x += size.x + spacing;
+    Vec2 size = sizeOf(*c);
+    // Each child sits on the line by the cross alignment: a short caption beside a tall icon is
+    // centred on it with 0.5.
+    Vec2 place = at;
+    Along(place, cross) += (Along(room, cross) + Along(used, cross) - Along(size, cross)) * Along(align, cross);
+    PlaceTopLeft(*c, place, size);
+    Along(at, mainAxis) += Along(size, mainAxis) + spacing;
   }
-  return {width, tallest};
+  return used;
 }
 
-Vec2 VerticalLayoutGroup::Arrange(const std::vector<GameObject*>& children) {
-  const float insideWidth = Inside().x;
-  float height = 0, widest = 0;
-  for (GameObject* c : children) {
-    Vec2 size = c->transform().rectSize();
-    if (fillCrossAxis) size.x = insideWidth;
-    height += size.y;
-    widest = std::max(widest, size.x);
-  }
-  if (!children.empty()) height += spacing * static_cast<float>(children.size() - 1);
-  const Vec2 room = RoomLeft({widest, height});
-  float y = padding.top + room.y * childAlignment.y;
-  for (GameObject* c : children) {
-    Vec2 size = c->transform().rectSize();
-    if (fillCrossAxis) size.x = insideWidth;
-    const float x = padding.left + (room.x + widest - size.x) * childAlignment.x;
-    PlaceTopLeft(*c, {x, y}, size);
-    y += size.y + spacing;
-  }
-  return {widest, height};
-}
+Vec2 HorizontalLayoutGroup::Arrange(const std::vector<GameObject*>& children) { return ArrangeLine(children, 0); }
+
+Vec2 VerticalLayoutGroup::Arrange(const std::vector<GameObject*>& children) { return ArrangeLine(children, 1); }
 
 Vec2 GridLayoutGroup::Arrange(const std::vector<GameObject*>& children) {
   if (children.empty()) return {};

@@ -40,6 +40,8 @@ class LayoutGroup : public Component {
   // The room left over on each axis when `used` is placed in the inside: none on an axis the group
   // fits to its content. Children and blocks move by it times childAlignment.
   Vec2 RoomLeft(Vec2 used) const;
+  // Children one after another along an axis (0 a row, 1 a column), with the group's alignment.
+  Vec2 ArrangeLine(const std::vector<GameObject*>& children, int mainAxis);
 
  private:
   std::vector<GameObject*> children_;

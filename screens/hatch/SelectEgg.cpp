@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 #include "data/EnumNames.h"
@@ -48,15 +49,10 @@ void SelectEgg::ShowGrade(Global::Grade grade) {
   if (!isReady()) return;
   for (int i = 0; i < Count(); ++i)
     if (eggs[i] && GradeOf(*eggs[i]) == grade) currentEggIndex = Wrap(Count() + kCenterSlot - i, Count());
-  for (engine::RoutineHandle& move : moves_) StopRoutine(move);
-  moves_.clear();
-  DrawInSlotOrder();
-  for (int i = 0; i < Count(); ++i) {
-    if (!eggs[i]) continue;
-    const int slot = Wrap(i + currentEggIndex, Count());
+  ForEachEggToItsSlot([this](int i, int slot) {
     eggs[i]->transform().SetLocalPosition(positions[slot]);
     eggs[i]->transform().SetLocalScale(scales[slot]);
-  }
+  });
   onEggSelect.Invoke(grade);
   UpdateEggGrade(grade);
 }
@@ -149,14 +145,17 @@ bool SelectEgg::isMoving() const {
 }
 
 void SelectEgg::UpdateEggTransform() {
+  ForEachEggToItsSlot([this](int i, int slot) {
+    moves_.push_back(StartRoutine(EggMoveRoutine(eggs[i], positions[slot], scales[slot], slot == kCenterSlot)));
+  });
+}
+
+void SelectEgg::ForEachEggToItsSlot(const std::function<void(int egg, int slot)>& place) {
   for (engine::RoutineHandle& move : moves_) StopRoutine(move);
   moves_.clear();
   DrawInSlotOrder();
-  for (int i = 0; i < Count(); ++i) {
-    if (!eggs[i]) continue;
-    const int slot = Wrap(i + currentEggIndex, Count());
-    moves_.push_back(StartRoutine(EggMoveRoutine(eggs[i], positions[slot], scales[slot], slot == kCenterSlot)));
-  }
+  for (int i = 0; i < Count(); ++i)
+    if (eggs[i]) place(i, Wrap(i + currentEggIndex, Count()));
 }
 
 engine::Routine SelectEgg::EggMoveRoutine(engine::Ref<engine::Image> egg, engine::Vec3 targetPosition,

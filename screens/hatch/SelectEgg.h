@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "data/Global.h"
@@ -71,6 +72,8 @@ class SelectEgg : public engine::Component, public engine::PointerDownHandler,
                                  bool isCenterEgg);
   static Global::Grade GradeOf(const engine::Image& egg);
   void DrawInSlotOrder();
+  // Stops the moves under way, orders the eggs for drawing and hands each egg its slot.
+  void ForEachEggToItsSlot(const std::function<void(int egg, int slot)>& place);
   int Count() const { return static_cast<int>(eggs.size()); }
   static int Wrap(int index, int count) { return ((index % count) + count) % count; }
 
