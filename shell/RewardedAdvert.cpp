@@ -12,12 +12,8 @@
 
 RewardedAdvert& RewardedAdvert::Show(engine::World& world, std::function<void(engine::AdResult)> onResult,
                                      std::optional<double> skipItselfAfter) {
-  engine::GameObject& root = world.CreateObject(kObjectName);
+  engine::GameObject& root = UiBuild::CanvasRoot(world, kObjectName);
   root.SetActive(false);  // wired before it wakes
-  engine::Transform& t = root.transform();
-  t.MakeRect();
-  t.SetPivot({0, 0});
-  t.SetSizeDelta({1440, 2560});
   UiBuild::AddImage(root, Theme::kPlum);  // opaque: it catches every touch meant for the game
 
   engine::GameObject& card = UiBuild::Rect(root, "Card", {0.5f, 0.55f}, {0, 0}, {1160, 1400});

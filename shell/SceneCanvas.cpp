@@ -12,11 +12,7 @@
 namespace {
 
 engine::GameObject& MakeCanvas(engine::World& world, engine::GameObject* parent, SceneCanvas::Backdrop backdrop) {
-  engine::GameObject& canvas = world.CreateObject("Canvas", parent);
-  engine::Transform& t = canvas.transform();
-  t.MakeRect();
-  t.SetPivot({0, 0});
-  t.SetSizeDelta({1440, 2560});  // the reference canvas, fitted to the window by the renderer
+  engine::GameObject& canvas = UiBuild::CanvasRoot(world, "Canvas", parent);
   if (backdrop != SceneCanvas::Backdrop::None)
     UiBuild::AddImage(canvas, backdrop == SceneCanvas::Backdrop::Plum ? Theme::kPlum : Theme::kCream).raycastTarget =
         false;

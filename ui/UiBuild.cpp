@@ -2,9 +2,11 @@
 
 #include "data/Utility.h"
 #include "engine/Button.h"
+#include "engine/CanvasFit.h"
 #include "engine/LabelSprites.h"
 #include "engine/Toggle.h"
 #include "engine/Visuals.h"
+#include "engine/World.h"
 #include "ui/ControlLook.h"
 #include "ui/UI_Confirm.h"
 
@@ -21,6 +23,15 @@ GameObject& Rect(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 
   t.SetSizeDelta(size);
   t.SetAnchoredPosition(offset);
   return o;
+}
+
+GameObject& CanvasRoot(engine::World& world, const std::string& name, GameObject* parent) {
+  GameObject& canvas = world.CreateObject(name, parent);
+  engine::Transform& t = canvas.transform();
+  t.MakeRect();
+  t.SetPivot({0, 0});
+  t.SetSizeDelta({engine::kCanvasWidth, engine::kCanvasHeight});
+  return canvas;
 }
 
 GameObject& Stretch(GameObject& parent, const std::string& name) {

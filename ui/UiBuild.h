@@ -15,6 +15,7 @@
 namespace engine {
 class Button;
 class Toggle;
+class World;
 }  // namespace engine
 class UI_Confirm;
 
@@ -30,6 +31,9 @@ using ContentNames::LayoutPhrase;
 // A rectangle child anchored at `anchor` (0..1 of the parent) with its centre `offset` from there.
 engine::GameObject& Rect(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                          engine::Vec2 offset, engine::Vec2 size);
+// A root of the reference canvas, 1440 × 2560 with its origin at the bottom-left: a scene's canvas,
+// or an overlay that covers every scene (the advert stand-in).
+engine::GameObject& CanvasRoot(engine::World& world, const std::string& name, engine::GameObject* parent = nullptr);
 // A rectangle stretched over its parent.
 engine::GameObject& Stretch(engine::GameObject& parent, const std::string& name);
 // A rectangle of a size, for a flow to place.
