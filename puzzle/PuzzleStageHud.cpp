@@ -10,6 +10,7 @@
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleMission.h"
 #include "puzzle/PuzzleRemain.h"
+#include "puzzle/objects/BoardObjectTemplates.h"
 #include "puzzle/objects/PuzzleEgg.h"
 #include "shell/ButtonSound.h"
 #include "ui/UiBuild.h"
@@ -151,9 +152,10 @@ PuzzleMission& BuildMissionTemplate(GameObject& parent, const char* name, bool r
 void BuildItemsBar(GameObject& canvas, PuzzleManager& manager) {
   GameObject& bar = UiBuild::Rect(canvas, "ItemsBar", {0.5f, 0}, {0, 175}, {1404, 270});
   Panel(bar);
-  // At the bar's right end, beside the three item buttons.
-  GameObject& slot = UiBuild::Rect(canvas, "ItemAdvertSlot", {0.5f, 0}, {560, 175}, Theme::Look(Theme::ButtonSize::Compact).size);
-  engine::Button& advert = UiBuild::Button(slot, "ItemAdvert", {Theme::Tone::Lemon, Theme::ButtonSize::Compact},
+  // The three items, then the advert that offers one of each, side by side along the bar.
+  GameObject& row = UiBuild::Row(bar, "Items", {.gap = Theme::kGapLarge});
+  BoardObjectTemplates::BuildItemButtons(row);
+  engine::Button& advert = UiBuild::Button(row, "ItemAdvert", {Theme::Tone::Lemon, Theme::ButtonSize::Compact},
                                            Layout::buttonWatchAd, [&manager] { manager.WatchAdsAndGetItem(); });
   advert.gameObject().AddComponent<ButtonSound>().soundName = {"1. Button Click"};
 }

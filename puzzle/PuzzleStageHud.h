@@ -23,8 +23,8 @@ TopBar BuildTopBar(engine::GameObject& canvas);
 // A mission entry template under `parent`: an icon with its count under it and a cleared mark.
 PuzzleMission& BuildMissionTemplate(engine::GameObject& parent, const char* name, bool registers,
                                     const char* countFormat);
-// The panel behind the item buttons (build it before them) and the advert button that offers one of
-// each.
+// The items bar under the board: its panel, the item buttons and the advert button that offers one
+// of each.
 void BuildItemsBar(engine::GameObject& canvas, PuzzleManager& manager);
 
 }  // namespace PuzzleStageHud

@@ -184,7 +184,6 @@ GameObject* BuildPuzzleStage(engine::World& world, GameObject* parent) {
   // the top bar into the egg.
   PuzzleStageHud::TopBar top = PuzzleStageHud::BuildTopBar(canvas);
   PuzzleStageHud::BuildItemsBar(canvas, manager);
-  BoardObjectTemplates::BuildItemButtons(canvas);
 
   // The board sits above the items bar and below the mission bar, egg and move counter. Drawn
   // bottom to top: the painted fill and frame, the cells, tickets, belts, tiles, walls, dishes, then

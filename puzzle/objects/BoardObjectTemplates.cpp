@@ -174,14 +174,13 @@ std::vector<PuzzleItem*> BuildItemButtons(engine::GameObject& parent) {
     Global::ItemType type;
     const char* name;
     const char* picture;
-    float x;
   };
-  const Button buttons[] = {{Global::ItemType::Bomb, "ItemBomb", "Gift/Bomb", -300},
-                            {Global::ItemType::HealthDrink, "ItemHealthDrink", "Gift/Drink", 0},
-                            {Global::ItemType::AddMoveCount, "ItemAddMoveCount", "Gift/Shoes", 300}};
+  const Button buttons[] = {{Global::ItemType::Bomb, "ItemBomb", "Gift/Bomb"},
+                            {Global::ItemType::HealthDrink, "ItemHealthDrink", "Gift/Drink"},
+                            {Global::ItemType::AddMoveCount, "ItemAddMoveCount", "Gift/Shoes"}};
   std::vector<PuzzleItem*> items;
   for (const Button& b : buttons) {
-    engine::GameObject& object = UiBuild::Rect(parent, b.name, {0.5f, 0.07f}, {b.x, 0}, {220, 220});
+    engine::GameObject& object = UiBuild::Box(parent, b.name, {220, 220});
     object.SetActive(false);  // wakes once its references are set
     // A lemon ring behind the item while it is chosen and waits for a tile.
     engine::GameObject& ring = UiBuild::Rect(object, "Selected", {0.5f, 0.5f}, {0, 0}, {260, 260});

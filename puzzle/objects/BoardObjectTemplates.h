@@ -22,7 +22,7 @@ PuzzleConveyor& BuildConveyorTemplate(engine::GameObject& parent);
 PuzzleTicket& BuildTicketTemplate(engine::GameObject& parent);
 // The ride of a tile on a belt, set on the tile template.
 void TuneConveyoringAnimation(PuzzleTileAnimation_Conveyoring& animation);
-// The bomb, health drink and shoes buttons, in that order.
+// The bomb, health drink and shoes buttons, in that order, as entries of the row `parent`.
 std::vector<PuzzleItem*> BuildItemButtons(engine::GameObject& parent);
 
 }  // namespace BoardObjectTemplates
