@@ -99,3 +99,16 @@ TEST_F(StageScreenshot, TheVictoryPopup) {
   }
   engine::DataFolder::ClearOverride();
 }
+
+TEST_F(StageScreenshot, TheDefeatChoicesAfterTheCountdown) {
+  StageView stage("Puzzle Size,6,6\nTile List,Muffin,Cake,Candy,Icecream\nMission,Fruit,99\nMove,1\n");
+  ASSERT_TRUE(stage.SettleForInput());
+  std::optional<PuzzleAction> move = GreedyBot::Choose(stage.board());
+  ASSERT_TRUE(move && Perform(stage.board(), *move));
+  engine::GameObject* predefeat = stage.world.FindByName("PredefeatPopup");
+  for (int frame = 0; frame < 600 && !predefeat->activeSelf(); ++frame) stage.Step();
+  stage.StepSeconds(2);
+  ExpectShot(stage, "stageview-predefeat.png");
+  stage.StepSeconds(8);  // the count runs out, the egg breaks and the ways on appear
+  ExpectShot(stage, "stageview-defeat.png");
+}
