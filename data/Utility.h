@@ -1,14 +1,13 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
-
-#include <vector>
 
 namespace engine {
 class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 // One phrase's text in one language (defined with the phrase table in data/Localization.h).
 struct Translation;

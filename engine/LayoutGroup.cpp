@@ -104,10 +104,10 @@ Vec2 GridLayoutGroup::Arrange(const std::vector<GameObject*>& children) {
   const Vec2 shift{room.x * childAlignment.x, room.y * childAlignment.y};
   for (size_t i = 0; i < children.size(); ++i) {
     int col = static_cast<int>(i) % cols, row = static_cast<int>(i) / cols;
-    PlaceTopLeft(*children[i],
-                 {padding.left + shift.x + col * (cellSize.x + spacing),
-                  padding.top + shift.y + row * (cellSize.y + spacing)},
-                 cellSize);
+    PlaceTopLeft(
+        *children[i],
+        {padding.left + shift.x + col * (cellSize.x + spacing), padding.top + shift.y + row * (cellSize.y + spacing)},
+        cellSize);
   }
   return used;
 }

@@ -15,18 +15,18 @@
 #include "shell/ScenePaths.h"
 #include "ui/UiBuild.h"
 
-using engine::GameObject;
 using ContentNames::Layout;
+using engine::GameObject;
 
 namespace {
 
-constexpr float kTopBarHeight = 170;  // the counters, clear of the status bar of a phone
-constexpr float kGemCounterWidth = 480;   // "1,234,567" at the number style
-constexpr float kEggCounterWidth = 640;   // "4 (19:59)"
+constexpr float kTopBarHeight = 170;     // the counters, clear of the status bar of a phone
+constexpr float kGemCounterWidth = 480;  // "1,234,567" at the number style
+constexpr float kEggCounterWidth = 640;  // "4 (19:59)"
 
 void BuildTopBar(GameObject& canvas) {
-  GameObject& bar = UiBuild::Band(canvas, "TopBar", UiBuild::Edge::Top, kTopBarHeight, Theme::kGapLarge,
-                                  {.gap = Theme::kGapLarge});
+  GameObject& bar =
+      UiBuild::Band(canvas, "TopBar", UiBuild::Edge::Top, kTopBarHeight, Theme::kGapLarge, {.gap = Theme::kGapLarge});
   engine::Label& gems = UiBuild::Counter(bar, "Gem", "UI/Icon/Gem", kGemCounterWidth);
   gems.gameObject().AddComponent<Resource_Gem>().gemText = &gems;
   engine::Label& eggs = UiBuild::Counter(bar, "Egg", "UI/Icon/Egg", kEggCounterWidth);
@@ -53,8 +53,8 @@ GameObject* BuildMainScene(engine::World& world, GameObject*) {
 
   // Made before the hatch screen, so the screen covers it when open; it stands above the room's floor.
   constexpr float kDockMargin = 180;  // above the phone's home gesture area
-  GameObject& dock = UiBuild::Band(canvas, "Dock", UiBuild::Edge::Bottom, Theme::Look(Theme::ButtonSize::Hero).size.y,
-                                   kDockMargin);
+  GameObject& dock =
+      UiBuild::Band(canvas, "Dock", UiBuild::Edge::Bottom, Theme::Look(Theme::ButtonSize::Hero).size.y, kDockMargin);
   auto& open = UiBuild::Button(dock, "HatchButton", {Theme::Tone::Lemon, Theme::ButtonSize::Hero}, Layout::hatchTitle);
   MainScene_Hatch& hatch = BuildHatchScreen(canvas);
   open.onClick.AddListener([&hatch] { hatch.OpenPopup(); });

@@ -13,7 +13,8 @@ class Image;
 // grey tint on other pictures — so it never looks like one that will do something. A tap on it
 // while it cannot act still answers: `whyNot` runs (a notice saying why), and the control's own
 // action does not. Selected tabs, whose buttons the tab switcher makes non-interactable, show it too.
-class ControlLook : public engine::ClonableComponent<ControlLook>, public engine::PointerDownHandler,
+class ControlLook : public engine::ClonableComponent<ControlLook>,
+                    public engine::PointerDownHandler,
                     public engine::PointerClickHandler {
  public:
   // Whether the control can act now. Unset, it is the control's own interactable flag; set, it can

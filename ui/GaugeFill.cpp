@@ -6,7 +6,8 @@
 
 void GaugeFill::Awake() {
   if (!gameObject().GetComponent<engine::Material>()) gameObject().AddComponent<engine::Material>();
-  if (auto* image = gameObject().GetComponent<engine::Image>()) image->fillMethod = engine::Image::FillMethod::Horizontal;
+  if (auto* image = gameObject().GetComponent<engine::Image>())
+    image->fillMethod = engine::Image::FillMethod::Horizontal;
   LateUpdate();
 }
 
@@ -16,7 +17,8 @@ float GaugeFill::value() const {
 }
 
 void GaugeFill::SetValue(float value) {
-  if (auto* material = gameObject().GetComponent<engine::Material>()) material->SetFloat(kValue, engine::Clamp01(value));
+  if (auto* material = gameObject().GetComponent<engine::Material>())
+    material->SetFloat(kValue, engine::Clamp01(value));
   LateUpdate();
 }
 

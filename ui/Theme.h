@@ -33,11 +33,11 @@ struct TextStyle {
   constexpr float lineHeight() const { return size * 1.5f; }
 };
 namespace Text {
-inline constexpr TextStyle Title{88, true, kCocoa};       // a screen's or a big popup's name
-inline constexpr TextStyle Heading{64, true, kCocoa};     // a popup's name, a section's name
-inline constexpr TextStyle Body{56, false, kCocoa};       // messages and explanations
-inline constexpr TextStyle Caption{44, true, kCocoa};     // small labels beside controls, tab captions
-inline constexpr TextStyle Number{68, true, kCocoa};      // counts on counters and panels
+inline constexpr TextStyle Title{88, true, kCocoa};          // a screen's or a big popup's name
+inline constexpr TextStyle Heading{64, true, kCocoa};        // a popup's name, a section's name
+inline constexpr TextStyle Body{56, false, kCocoa};          // messages and explanations
+inline constexpr TextStyle Caption{44, true, kCocoa};        // small labels beside controls, tab captions
+inline constexpr TextStyle Number{68, true, kCocoa};         // counts on counters and panels
 inline constexpr TextStyle Display{150, true, kStrawberry};  // one celebratory word or a big count
 inline constexpr TextStyle Countdown{180, true, kCream};     // the number on the countdown disc
 inline constexpr TextStyle Loading{110, true, kLemon};       // the bouncing letters over the plum cover
@@ -79,7 +79,7 @@ inline constexpr const char* kCheckMarkPicture = "UI/Toggle/Check";
 inline constexpr const char* kCloseButtonPicture = "UI/Button/Close";
 inline constexpr float kCloseButtonSize = 130;
 inline constexpr float kCheckBoxSize = 150;
-inline constexpr float kIconSize = 120;     // an icon on a counter or beside a caption
+inline constexpr float kIconSize = 120;  // an icon on a counter or beside a caption
 inline constexpr float kCounterHeight = 150;
 // A control that cannot act reads as greyed at a glance: its colours fade towards grey.
 inline constexpr engine::Color kDisabledTint{0.72f, 0.70f, 0.70f, 0.85f};
@@ -93,9 +93,9 @@ enum class PopupSize {
 engine::Vec2 Size(PopupSize size);
 
 // ---- spacing ----
-inline constexpr float kGapSmall = 16;   // between an icon and its number, entries of a list
-inline constexpr float kGap = 40;        // between controls of a row or a column
-inline constexpr float kGapLarge = 80;   // between the blocks of a screen
+inline constexpr float kGapSmall = 16;      // between an icon and its number, entries of a list
+inline constexpr float kGap = 40;           // between controls of a row or a column
+inline constexpr float kGapLarge = 80;      // between the blocks of a screen
 inline constexpr float kPanelPadding = 60;  // inside a panel's rounded frame
 // The height of a screen's or popup's title band.
 inline constexpr float kTitleBand = 200;

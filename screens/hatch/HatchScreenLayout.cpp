@@ -75,7 +75,7 @@ SelectEgg& BuildCarousel(GameObject& panel, MainScene_Hatch& hatch) {
   GameObject& area = UiBuild::Box(panel, "Carousel", kCarouselArea);
   UiBuild::AddImage(area, Theme::kClear);  // invisible, but takes the swipes
   auto& carousel = area.AddComponent<SelectEgg>();
-  carousel.slideSensitive = 80;  // about 5.5 % of the width: deliberate, yet easy
+  carousel.slideSensitive = 80;                // about 5.5 % of the width: deliberate, yet easy
   carousel.moveCurve = Curve::EaseOutCubic();  // fast start, soft stop
   carousel.duration = 0.28f;
   carousel.clickTime = 0.25f;  // a normal tap is under 0.2 s
@@ -121,7 +121,8 @@ void BuildMilkShop(GameObject& panel, MainScene_Hatch& hatch, UI_Confirm& result
   auto& milkShop = shop.AddComponent<BuyMilkItem>();
   const UiBuild::ButtonStyle wide{Theme::Tone::Sky, Theme::ButtonSize::Wide};
   auto& buy = UiBuild::Button(shop, "BuyMilkButton", wide, Layout::hatchBuyMilk, [&milkShop] { milkShop.BuyMilk(); });
-  UiBuild::AddPrice(*buy.gameObject().Find("Text")->GetComponent<engine::Label>(), "UI/Icon/Gem", BuyMilkItem::kGemPrice);
+  UiBuild::AddPrice(*buy.gameObject().Find("Text")->GetComponent<engine::Label>(), "UI/Icon/Gem",
+                    BuyMilkItem::kGemPrice);
   // Too few gems: grey, and a tap says so instead of doing nothing.
   auto& look = *buy.gameObject().GetComponent<ControlLook>();
   look.canAct = [] { return BuyMilkItem::CanAfford(); };
@@ -158,11 +159,11 @@ void BuildStageInput(GameObject& panel, MainScene_Hatch& hatch) {
 
 MainScene_Hatch& BuildHatchScreen(GameObject& canvas) {
   auto& hatch = UiBuild::MakePopup<MainScene_Hatch>(canvas, "HatchPop",
-                                                   {.size = Theme::PopupSize::Screen,
-                                                    .title = Layout::hatchTitle,
-                                                    .closeButton = true,
-                                                    .gap = Theme::kGapSmall,
-                                                    .panelName = "PopupPanel"});
+                                                    {.size = Theme::PopupSize::Screen,
+                                                     .title = Layout::hatchTitle,
+                                                     .closeButton = true,
+                                                     .gap = Theme::kGapSmall,
+                                                     .panelName = "PopupPanel"});
   GameObject& root = hatch.gameObject();
   GameObject& panel = UiBuild::PanelOf(hatch);
   hatch.closeButton = panel.Find("CloseButton")->GetComponent<engine::Button>();
@@ -186,8 +187,8 @@ MainScene_Hatch& BuildHatchScreen(GameObject& canvas) {
   hatch.hatchButton = carousel.hatchButton = &hatchButton;
 
   // The egg that leaves when the hatch is pressed: "−1 egg" rising from the centred egg.
-  engine::Group& leaving = FloatingPicture(*panel.Find("Carousel"), "EggDecrease", "Egg/Common",
-                                           kSlots[1].position, {260, 260});
+  engine::Group& leaving =
+      FloatingPicture(*panel.Find("Carousel"), "EggDecrease", "Egg/Common", kSlots[1].position, {260, 260});
   hatch.eggDecrease.target = &leaving;
   hatch.eggDecreaseImage = leaving.gameObject().GetComponent<engine::Image>();
   TuneFloatAway(hatch.eggDecrease, 0.70f, 180);  // a tangible "−1 egg" before the fade
