@@ -219,21 +219,24 @@ TEST_F(GameProgram, AScriptStepThatCannotBeDoneSaysWhatItLookedForAndExitsWith4)
 }
 
 TEST_F(GameProgram, ADumpListsWhatIsOnScreenAndTypedKoreanReachesTheFocusedField) {
-  const fs::path dump = dir / "screen.jsonl";
+  const auto dumped = [&](const fs::path& file) {
+    std::map<std::string, nlohmann::json> lines;
+    std::istringstream in(ReadText(file));
+    for (std::string line; std::getline(in, line);) {
+      nlohmann::json entry = nlohmann::json::parse(line);
+      lines[entry.at("path")] = entry;
+    }
+    return lines;
+  };
+  const fs::path hatchDump = dir / "hatch.jsonl";
   const std::string script = std::string(kMainSceneShown) +
                              "taptext 알 부화하기\n"
                              "expect 부화하기\n"
-                             "tapobj Canvas/HatchPop/PopupPanel/StageInput\n"
-                             "type 한글\n"
-                             "dump " + dump.string() + "\nquit\n";
+                             "wait 1\n"  // the popup has opened
+                             "dump " + hatchDump.string() + "\nquit\n";
   ASSERT_EQ(Game({"--script", Script(script).string()}), 0) << output;
-  std::map<std::string, nlohmann::json> lines;
-  std::istringstream in(ReadText(dump));
-  for (std::string line; std::getline(in, line);) {
-    nlohmann::json entry = nlohmann::json::parse(line);
-    lines[entry.at("path")] = entry;
-  }
-  ASSERT_TRUE(lines.contains("Canvas/HatchPop/PopupPanel/HatchButton")) << ReadText(dump);
+  std::map<std::string, nlohmann::json> lines = dumped(hatchDump);
+  ASSERT_TRUE(lines.contains("Canvas/HatchPop/PopupPanel/HatchButton")) << ReadText(hatchDump);
   const nlohmann::json& hatch = lines.at("Canvas/HatchPop/PopupPanel/HatchButton");
   EXPECT_EQ(hatch.at("text"), "부화하기");
   EXPECT_TRUE(hatch.at("interactable"));
@@ -244,6 +247,16 @@ TEST_F(GameProgram, ADumpListsWhatIsOnScreenAndTypedKoreanReachesTheFocusedField
   EXPECT_GT(rect[1], 640) << "the button sits in the lower half";
   EXPECT_LE(rect[0] + rect[2], 720);
   EXPECT_LE(rect[1] + rect[3], 1280);
-  EXPECT_EQ(lines.at("Canvas/TopBar/Gem/Icon").at("picture"), "UI/Icon/Gem");
-  EXPECT_EQ(lines.at("Canvas/HatchPop/PopupPanel/StageInput/Text").at("text").get<std::string>().substr(0, 6), "한글");
+  EXPECT_EQ(lines.at("Canvas/TopBar/Gem/Content/Icon").at("picture"), "UI/Icon/Gem");
+
+  // The kit's catalogue has a text field on show.
+  const fs::path fieldDump = dir / "field.jsonl";
+  const std::string field = "Canvas/PageFrame/Page/FieldAndTabs/Entries/Row/NameInput";
+  ASSERT_EQ(Game({"--scene", "Scenes/Gallery", "--script",
+                  Script("wait 1\ntapobj " + field + "\ntype 한글\ndump " + fieldDump.string() + "\nquit\n").string()}),
+            0)
+      << output;
+  lines = dumped(fieldDump);
+  ASSERT_TRUE(lines.contains(field + "/Text")) << ReadText(fieldDump);
+  EXPECT_EQ(lines.at(field + "/Text").at("text").get<std::string>().substr(0, 6), "한글");
 }
