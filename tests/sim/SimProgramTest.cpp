@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -226,4 +227,34 @@ TEST(SimProgram, TheBenchmarkPrintsOneLine) {
   EXPECT_GT(bench["meanMovesUsed"].get<double>(), 0);
   EXPECT_GT(bench["framesPerSecond"].get<double>(), 0);
   EXPECT_GT(bench["runsPerSecond"].get<double>(), 0);
+}
+
+TEST(SimProgram, TheBenchmarkReportsWhatTheOpeningCascadeDidAndTheMovesOfEachSeed) {
+  // Three cakes in the top row pop before the first move and break the ice beside them; refills land
+  // in the top row only, so an iced cake in the corner is left for the player. A board with no move
+  // to make is shuffled before anything else happens.
+  const struct {
+    const char* stage;
+    std::optional<double> iceShare;
+    bool wonBeforeTheFirstMove;
+    int shuffles;
+  } cases[] = {
+      {"OpeningIceHalf.csv", 0.5, false, 0},
+      {"OpeningIceAll.csv", 1.0, true, 0},
+      {"NoMoveAtStart.csv", std::nullopt, false, 2},
+  };
+  for (const auto& c : cases) {
+    SimRun run = Sim("--bench 2 --seed 5 " + Stage(c.stage));
+    ASSERT_EQ(run.exitCode, 0) << c.stage << ": " << run.err;
+    const nlohmann::json bench = run.lines.at(0);
+    ASSERT_EQ(bench["openingShares"].size(), 1u) << c.stage;
+    if (c.iceShare) EXPECT_DOUBLE_EQ(bench["openingShares"][0].get<double>(), *c.iceShare) << c.stage;
+    ASSERT_EQ(bench["movesUsed"].size(), 2u) << c.stage;
+    const int moves = bench["movesUsed"][0].get<int>() + bench["movesUsed"][1].get<int>();
+    EXPECT_DOUBLE_EQ(bench["meanMovesUsed"].get<double>() * 2, moves) << c.stage;
+    EXPECT_EQ(moves, c.wonBeforeTheFirstMove ? 0 : 2) << c.stage;
+    EXPECT_EQ(bench["openingClears"], c.wonBeforeTheFirstMove ? nlohmann::json{5, 6} : nlohmann::json::array())
+        << c.stage;
+    EXPECT_EQ(bench["shuffles"], c.shuffles) << c.stage;
+  }
 }

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -57,7 +58,11 @@ int RunSimBench(const SimStage& stage, const SimItems& items, const SimBenchRang
   if (range.playSeconds) watch.emplace(*range.playSeconds);
   int wins = 0;
   int64_t movesUsed = 0, frames = 0;
+  int64_t shuffles = 0;
+  std::vector<double> openingShares;  // summed over the seeds, one per mission
   nlohmann::ordered_json stalls = nlohmann::ordered_json::array();
+  nlohmann::ordered_json movesUsedBySeed = nlohmann::ordered_json::array();
+  nlohmann::ordered_json openingClears = nlohmann::ordered_json::array();
   const auto started = Clock::now();
   for (int64_t seed = range.firstSeed; seed < range.firstSeed + range.runs; ++seed) {
     if (watch) watch->Started(seed);
@@ -72,8 +77,14 @@ int RunSimBench(const SimStage& stage, const SimItems& items, const SimBenchRang
       stalls.push_back(seed);
     }
     if (outcome == SimGame::Outcome::Clear) ++wins;
+    if (outcome == SimGame::Outcome::Clear && game.movesUsed() == 0) openingClears.push_back(seed);
     movesUsed += game.movesUsed();
+    movesUsedBySeed.push_back(game.movesUsed());
     frames += game.frames();
+    shuffles += game.shuffles();
+    const std::vector<double>& shares = game.openingShares();
+    if (openingShares.size() < shares.size()) openingShares.resize(shares.size(), 0.0);
+    for (size_t i = 0; i < shares.size(); ++i) openingShares[i] += shares[i];
   }
   const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
   const int64_t runs = range.runs;
@@ -86,6 +97,13 @@ int RunSimBench(const SimStage& stage, const SimItems& items, const SimBenchRang
   line["framesPerSecond"] = seconds > 0 ? static_cast<double>(frames) / seconds : 0.0;
   line["runsPerSecond"] = seconds > 0 ? static_cast<double>(runs) / seconds : 0.0;
   line["stalls"] = stalls;
+  line["movesUsed"] = movesUsedBySeed;
+  // The mean share of each mission that the opening cascade completes, and the seeds it wins outright.
+  nlohmann::ordered_json meanShares = nlohmann::ordered_json::array();
+  for (double sum : openingShares) meanShares.push_back(runs > 0 ? sum / static_cast<double>(runs) : 0.0);
+  line["openingShares"] = meanShares;
+  line["openingClears"] = openingClears;
+  line["shuffles"] = shuffles;
   std::cout << line.dump() << '\n';
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "puzzle/GreedyBot.h"
 #include "puzzle/PuzzleItem.h"
 #include "puzzle/PuzzleManager.h"
+#include "puzzle/PuzzleMission.h"
 #include "puzzle/PuzzlePanelGenerator.h"
 #include "puzzle/PuzzleStageScene.h"
 #include "puzzle/PuzzleTile.h"
@@ -48,6 +49,8 @@ SimGame::SimGame(const SimStage& stage, uint64_t seed, const SimItems& items, st
   auto* generator = world_.FindByName("PuzzlePanelGenerator")->GetComponent<PuzzlePanelGenerator>();
   if (generator->loadError()) loadError_ = *generator->loadError();
   startMoves_ = movesLeft_ = board().moveRemain();
+  for (const PuzzleMission* mission : PuzzleMission::missions)
+    startRemain_.push_back(std::max(0, mission->GetRemainCount()));
 }
 
 SimGame::~SimGame() {
@@ -76,12 +79,23 @@ void SimGame::Step() {
   report_.Missions();
 }
 
+void SimGame::TakeOpening() {
+  if (openingTaken_) return;
+  openingTaken_ = true;
+  const std::vector<PuzzleMission*>& missions = PuzzleMission::missions;
+  for (size_t i = 0; i < startRemain_.size() && i < missions.size(); ++i) {
+    const int done = startRemain_[i] - std::max(0, missions[i]->GetRemainCount());
+    openingShares_.push_back(startRemain_[i] > 0 ? static_cast<double>(done) / startRemain_[i] : 0.0);
+  }
+}
+
 bool SimGame::WaitForBoard(const SimMove* next) {
   const int64_t deadline = world_.frame() + kStallFrames;
   while (!Ended(next) && !InputOpen()) {
     if (world_.frame() >= deadline) return false;
     Step();
   }
+  TakeOpening();
   if (InputOpen() && !boardShown_) {
     report_.Board(board());
     boardShown_ = true;

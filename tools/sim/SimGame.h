@@ -37,6 +37,9 @@ class SimGame {
   const std::string& loadError() const { return loadError_; }
   int64_t frames() const { return world_.frame(); }
   int movesUsed() const { return startMoves_ - movesLeft_; }
+  // The share (0 to 1) of each mission's count done by the opening cascade, before the first move.
+  const std::vector<double>& openingShares() const { return openingShares_; }
+  int shuffles() const { return report_.shuffles(); }
 
  private:
   PuzzleManager& board() const;
@@ -47,6 +50,8 @@ class SimGame {
   // Steps until the won stage has drawn its reward; false when 30 s of game time pass first.
   bool WaitForReward();
   void Step();
+  // Notes what the opening cascade did, the first time the board takes a move or the stage ends.
+  void TakeOpening();
   bool Make(const SimMove& move);
   bool PlayBot();
 
@@ -59,4 +64,7 @@ class SimGame {
   int startMoves_ = 0;
   int movesLeft_ = 0;
   bool boardShown_ = false;  // the board was reported since input last opened
+  std::vector<int> startRemain_;
+  std::vector<double> openingShares_;
+  bool openingTaken_ = false;
 };

@@ -78,7 +78,10 @@ void SimReport::OnDamage(const PuzzleTile& tile) {
   Write(line);
 }
 
-void SimReport::OnShuffle() { Write(Event("shuffle")); }
+void SimReport::OnShuffle() {
+  ++shuffles_;
+  Write(Event("shuffle"));
+}
 
 void SimReport::Start(const std::string& stage, uint64_t seed, const PuzzleManager& board) {
   ordered_json line;

@@ -28,6 +28,8 @@ class SimReport : public PuzzleObserver {
   void Missions();
   void End(const std::string& result, const PuzzleManager& board);
   void Stall(const PuzzleManager& board);
+  // How often the board was shuffled for want of a move.
+  int shuffles() const { return shuffles_; }
 
  private:
   nlohmann::ordered_json Event(const char* name) const;
@@ -37,4 +39,5 @@ class SimReport : public PuzzleObserver {
   bool quiet_;
   const engine::World& world_;
   std::vector<int> remain_;
+  int shuffles_ = 0;
 };

@@ -5,12 +5,21 @@
     python3 tools/winrates/winrates.py --sim ... --runs 50 --stages 12-20           # a quick look
     python3 tools/winrates/winrates.py --sim ... --strict                           # exit 1 off target
     python3 tools/winrates/winrates.py --sim ... --seeds 1-2000 --play-seconds 10   # the stall sweep
+    python3 tools/winrates/winrates.py --sim ... --table tools/winrates/winrates.md --curve tools/winrates/difficulty.svg
 
 Each stage is played with `nubling-sim --bench` over its seeds, in pieces of --chunk seeds, every piece
 of every stage in parallel. Use a Release build of the simulator: the targets are measured there. The
 targets are the first release's: at least 90 % on stages 1-5 (a player must get started) and 30-95 %
 on every later stage (a person plays better than the greedy bot, so a stage it wins 30 % of the time
 is fair, and one it wins nearly always is too easy to be worth its place).
+
+Beside the win rate each stage shows the median moves the bot used (from stage 3 a stage should
+take at least 6: fewer and it plays itself), the mean share of each mission that the opening
+cascade completes before the first move (at most a quarter on the first ten stages, where the
+player is learning), the seeds won before the first move (none, ever) and the board shuffles.
+Across the stages from 6 on the win rate should fall on average, with no run of more than three
+stages each harder than the one before, so hard stretches come with a breather. --curve draws the
+win rates and these bounds as an SVG picture; --table writes the table to a file as well.
 
 A failure is a play that stalls (the board never settles and input never reopens), crashes (the
 simulator dies) or hangs (one play takes longer than --play-seconds of wall-clock time). Each is
@@ -26,12 +35,20 @@ import os
 import re
 import subprocess
 import sys
+import statistics
 import time
+from itertools import zip_longest
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 EASY_STAGES = 5
 EASY_TARGET = (0.90, 1.0)
 LATER_TARGET = (0.30, 0.95)
+MIN_MEDIAN_MOVES = 6  # from the stage after the first two, which teach the swap
+FIRST_MEDIAN_STAGE = 3
+OPENING_STAGES = 10  # stages whose opening cascade may do at most OPENING_SHARE of any mission
+OPENING_SHARE = 0.25
+CURVE_FROM = 6  # the stage where the curve starts to rise
+LONGEST_HARDER_RUN = 3
 
 # Words of the stage grammar worth naming in the table, in the order the stages introduce them.
 MECHANICS = [
@@ -100,6 +117,10 @@ class Played:
     def __init__(self):
         self.runs = self.wins = 0
         self.moves = 0.0
+        self.moves_by_seed = []
+        self.opening = []  # per mission, its opening share summed over the runs
+        self.opening_clears = []  # seeds won before the first move
+        self.shuffles = 0
         self.failures = []  # (seed, kind, detail)
         self.error = None  # the stage does not load
 
@@ -107,8 +128,18 @@ class Played:
         self.runs += other.runs
         self.wins += other.wins
         self.moves += other.moves
+        self.moves_by_seed += other.moves_by_seed
+        self.opening = [a + b for a, b in zip_longest(self.opening, other.opening, fillvalue=0.0)]
+        self.opening_clears += other.opening_clears
+        self.shuffles += other.shuffles
         self.failures += other.failures
         self.error = self.error or other.error
+
+    def median_moves(self):
+        return statistics.median(self.moves_by_seed) if self.moves_by_seed else 0
+
+    def opening_shares(self):
+        return [total / self.runs for total in self.opening] if self.runs else []
 
 
 def json_lines(text):
@@ -136,6 +167,10 @@ def play(sim, resources, stage, first, count, play_seconds):
         event = events["bench"]
         result.runs, result.wins = event["runs"], event["wins"]
         result.moves = event["meanMovesUsed"] * event["runs"]
+        result.moves_by_seed = list(event["movesUsed"])
+        result.opening = [share * event["runs"] for share in event["openingShares"]]
+        result.opening_clears = list(event["openingClears"])
+        result.shuffles = event["shuffles"]
         result.failures = [(seed, "stall", "") for seed in event.get("stalls", [])]
         return result
     if done and done.returncode == 2:
@@ -165,6 +200,115 @@ def target(stage_index):
     return EASY_TARGET if stage_index < EASY_STAGES else LATER_TARGET
 
 
+def stage_misses(position, result):
+    """What keeps one stage off its targets, in words for the table; empty when it meets them all."""
+    misses = []
+    low, high = target(position)
+    rate = result.wins / result.runs
+    if not low <= rate <= high:
+        misses.append("win rate outside %d–%d %%" % (low * 100, high * 100))
+    if position + 1 >= FIRST_MEDIAN_STAGE and result.median_moves() < MIN_MEDIAN_MOVES:
+        misses.append("median under %d moves" % MIN_MEDIAN_MOVES)
+    if position < OPENING_STAGES and any(share > OPENING_SHARE for share in result.opening_shares()):
+        misses.append("opening does over %d %% of a mission" % (OPENING_SHARE * 100))
+    if result.opening_clears:
+        misses.append("won before a move on seed %s" % ", ".join(str(s) for s in result.opening_clears[:5]))
+    return misses
+
+
+def trend(points):
+    """Slope of the least-squares line through (x, y) points; 0 with fewer than two."""
+    if len(points) < 2:
+        return 0.0
+    mean_x = statistics.fmean(x for x, _ in points)
+    mean_y = statistics.fmean(y for _, y in points)
+    spread = sum((x - mean_x) ** 2 for x, _ in points)
+    return sum((x - mean_x) * (y - mean_y) for x, y in points) / spread if spread else 0.0
+
+
+def longest_harder_run(rates):
+    """The longest run of consecutive stages each won less often than the one before: (length, last position)."""
+    best, run, end = 0, 0, None
+    positions = sorted(rates)
+    for before, after in zip(positions, positions[1:]):
+        run = run + 1 if after == before + 1 and rates[after] < rates[before] else 0
+        if run > best:
+            best, end = run, after
+    return best, end
+
+
+def curve_points(rates):
+    return {i: rate for i, rate in rates.items() if i + 1 >= CURVE_FROM}
+
+
+def curve_misses(rates):
+    """How the curve from stage CURVE_FROM misses its shape: rising difficulty, no long climbs."""
+    points = curve_points(rates)
+    if len(points) < 2:
+        return []
+    misses = []
+    if trend(list(points.items())) >= 0:
+        misses.append("the win rate does not fall on average")
+    run, _ = longest_harder_run(points)
+    if run > LONGEST_HARDER_RUN:
+        misses.append("%d stages in a row each harder than the one before" % run)
+    return misses
+
+
+def curve_summary(rates, misses):
+    points = curve_points(rates)
+    if len(points) < 2:
+        return "Difficulty curve: too few stages from stage %d to judge." % CURVE_FROM
+    run, _ = longest_harder_run(points)
+    return "Difficulty curve from stage %d: win rate %+.2f points a stage on average, longest run of " \
+           "stages each harder than the one before %d (at most %d): %s" % (
+               CURVE_FROM, trend(list(points.items())) * 100, run, LONGEST_HARDER_RUN,
+               "✓" if not misses else "✗ " + "; ".join(misses))
+
+
+def difficulty_svg(points, first_seed, last_seed):
+    """A line chart of win rate by stage, over the target bands, with the trend line from CURVE_FROM."""
+    width, height, left, right, top, bottom = 960, 420, 60, 20, 40, 50
+    count = max(len(points), 1)
+    plot_w, plot_h = width - left - right, height - top - bottom
+    x_of = lambda k: left + (k + 0.5) * plot_w / count
+    y_of = lambda rate: top + (1 - rate) * plot_h
+    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d" '
+           'font-family="sans-serif" font-size="12">' % (width, height, width, height),
+           '<rect width="100%" height="100%" fill="white"/>',
+           '<text x="%d" y="24" font-size="15">Greedy win rate by stage, seeds %d-%d (green: target band; '
+           'dashed: trend from stage %d)</text>' % (left, first_seed, last_seed, CURVE_FROM)]
+    for k, (position, _, _) in enumerate(points):
+        low, high = target(position)
+        out.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" fill="#dff3df"/>' % (
+            x_of(k) - plot_w / count / 2, y_of(high), plot_w / count, y_of(low) - y_of(high)))
+    for tick in range(0, 101, 25):
+        y = y_of(tick / 100)
+        out.append('<line x1="%d" y1="%.1f" x2="%d" y2="%.1f" stroke="#ccc"/>' % (left, y, width - right, y))
+        out.append('<text x="%d" y="%.1f" text-anchor="end">%d %%</text>' % (left - 6, y + 4, tick))
+    for k, (_, stage, _) in enumerate(points):
+        if k == 0 or (k + 1) % 5 == 0:
+            out.append('<text x="%.1f" y="%d" text-anchor="middle">%s</text>' % (x_of(k), height - bottom + 18, stage))
+    out.append('<text x="%d" y="%d" text-anchor="middle">stage</text>' % (left + plot_w / 2, height - 12))
+    out.append('<polyline fill="none" stroke="#3366cc" stroke-width="2" points="%s"/>' % " ".join(
+        "%.1f,%.1f" % (x_of(k), y_of(rate)) for k, (_, _, rate) in enumerate(points)))
+    for k, (position, stage, rate) in enumerate(points):
+        low, high = target(position)
+        colour = "#3366cc" if low <= rate <= high else "#cc3333"
+        out.append('<circle cx="%.1f" cy="%.1f" r="4" fill="%s"><title>stage %s: %.1f %%</title></circle>' % (
+            x_of(k), y_of(rate), colour, stage, rate * 100))
+    later = [(k, position, rate) for k, (position, _, rate) in enumerate(points) if position + 1 >= CURVE_FROM]
+    if len(later) >= 2:
+        slope = trend([(position, rate) for _, position, rate in later])
+        mean_p = statistics.fmean(p for _, p, _ in later)
+        mean_r = statistics.fmean(r for _, _, r in later)
+        (k0, p0, _), (k1, p1, _) = later[0], later[-1]
+        out.append('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="#888" stroke-dasharray="6 4"/>' % (
+            x_of(k0), y_of(mean_r + slope * (p0 - mean_p)), x_of(k1), y_of(mean_r + slope * (p1 - mean_p))))
+    out.append("</svg>")
+    return "\n".join(out) + "\n"
+
+
 def parse_range(text, count):
     if not text:
         return range(count)
@@ -191,6 +335,8 @@ def main(argv):
     parser.add_argument("--chunk", type=int, default=250, help="seeds played by one simulator process")
     parser.add_argument("--play-seconds", type=float, default=10.0, help="wall-clock limit of one play")
     parser.add_argument("--strict", action="store_true", help="exit 1 when a stage misses its target")
+    parser.add_argument("--table", help="also write the Markdown table to this file")
+    parser.add_argument("--curve", help="draw the win rates of the stages as an SVG picture in this file")
     args = parser.parse_args(argv)
     if args.chunk < 1 or not args.play_seconds > 0:
         parser.error("--chunk needs 1 or more seeds and --play-seconds a time above 0")
@@ -209,26 +355,43 @@ def main(argv):
             results[i].add(result)
     seconds = time.monotonic() - started
 
-    print("| Stage | Board | Moves | Missions | Mechanics | Wins | Win rate | Mean moves used | Target |")
-    print("|---:|:---:|---:|---|---|---:|---:|---:|:---:|")
+    lines = ["| Stage | Board | Moves | Missions | Mechanics | Wins | Win rate | Median moves used | "
+             "Opening share | Won before a move | Shuffles | Target |",
+             "|---:|:---:|---:|---|---|---:|---:|---:|---|---:|---:|---|"]
     off_target = 0
+    rates = {}  # list position -> win rate, of the stages that loaded
     for i in chosen:
         stage = stages[i]
         size, moves, missions, mechanics = describe(args.resources, stage)
         result = results[i]
-        low, high = target(i)
         if result.error or not result.runs:
             off_target += 1
-            print("| %s | %s | %s | %s | %s | — | error | — | ✗ |" % (stage, size, moves, missions, mechanics))
+            lines.append("| %s | %s | %s | %s | %s | — | error | — | — | — | — | ✗ |" % (
+                stage, size, moves, missions, mechanics))
             if result.error:
                 print("stage %s: nubling-sim could not load it: %s" % (stage, result.error), file=sys.stderr)
             continue
-        rate = result.wins / result.runs
-        ok = low <= rate <= high
-        off_target += 0 if ok else 1
-        print("| %s | %s | %s | %s | %s | %d/%d | %.1f %% | %.1f | %s %d–%d %% |" % (
-            stage, size, moves, missions, mechanics, result.wins, result.runs, rate * 100,
-            result.moves / result.runs, "✓" if ok else "✗", low * 100, high * 100))
+        rates[i] = result.wins / result.runs
+        misses = stage_misses(i, result)
+        off_target += 1 if misses else 0
+        low, high = target(i)
+        lines.append("| %s | %s | %s | %s | %s | %d/%d | %.1f %% | %g | %s | %d | %d | %s |" % (
+            stage, size, moves, missions, mechanics, result.wins, result.runs, rates[i] * 100,
+            result.median_moves(), ", ".join("%.0f %%" % (share * 100) for share in result.opening_shares()) or "—",
+            len(result.opening_clears), result.shuffles,
+            "✓ %d–%d %%" % (low * 100, high * 100) if not misses else "✗ " + "; ".join(misses)))
+    curve = curve_misses(rates)
+    off_target += len(curve)
+    lines.append("")
+    lines.append(curve_summary(rates, curve))
+    print("\n".join(lines))
+    if args.table:
+        with open(args.table, "w", encoding="utf-8") as table:
+            table.write("Greedy bot, seeds %d-%d of each stage (tools/winrates/winrates.py).\n\n" % (first, last))
+            table.write("\n".join(lines) + "\n")
+    if args.curve:
+        with open(args.curve, "w", encoding="utf-8") as picture:
+            picture.write(difficulty_svg([(i, stages[i], rates[i]) for i in chosen if i in rates], first, last))
 
     failures = sorted((int(stages[i]), seed, kind, detail) for i in chosen for seed, kind, detail in results[i].failures)
     if failures:
