@@ -108,7 +108,8 @@ def main(argv):
     columns, rows = int(size[1]), int(size[2])
     palette = [c for c in next(r for r in records if r[0] == "Tile List")[1:] if c in COLOURS]
     palette = list(dict.fromkeys(palette))
-    board = [i for i, r in enumerate(records) if r[0] not in KEYS and any(f.strip() for f in r)][:rows]
+    # Every record but the keyed ones is a board row; only a line with nothing on it is skipped.
+    board = [i for i, r in enumerate(records) if r[0] not in KEYS and (len(r) > 1 or r[0].strip())][:rows]
     cells = [(records[i] + [""] * columns)[:columns] for i in board]
     cells += [[""] * columns for _ in range(rows - len(cells))]
 

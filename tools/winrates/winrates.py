@@ -16,7 +16,8 @@ is fair, and one it wins nearly always is too easy to be worth its place).
 Beside the win rate each stage shows the median moves the bot used (from stage 3 a stage should
 take at least 6: fewer and it plays itself), the mean share of each mission that the opening
 cascade completes before the first move (at most a quarter on the first ten stages, where the
-player is learning), the seeds won before the first move (none, ever) and the board shuffles.
+player is learning; below zero when the cascade adds to a clear-all mission, as a box that opens
+to ice does), the seeds won before the first move (none, ever) and the board shuffles.
 Across the stages from 6 on the win rate should fall on average, with no run of more than three
 stages each harder than the one before, so hard stretches come with a breather. --curve draws the
 win rates and these bounds as an SVG picture; --table writes the table to a file as well.
