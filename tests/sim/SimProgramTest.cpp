@@ -248,13 +248,15 @@ TEST(SimProgram, TheBenchmarkReportsWhatTheOpeningCascadeDidAndTheMovesOfEachSee
     ASSERT_EQ(run.exitCode, 0) << c.stage << ": " << run.err;
     const nlohmann::json bench = run.lines.at(0);
     ASSERT_EQ(bench["openingShares"].size(), 1u) << c.stage;
-    if (c.iceShare) EXPECT_DOUBLE_EQ(bench["openingShares"][0].get<double>(), *c.iceShare) << c.stage;
+    if (c.iceShare) {
+      EXPECT_DOUBLE_EQ(bench["openingShares"][0].get<double>(), *c.iceShare) << c.stage;
+    }
     ASSERT_EQ(bench["movesUsed"].size(), 2u) << c.stage;
     const int moves = bench["movesUsed"][0].get<int>() + bench["movesUsed"][1].get<int>();
     EXPECT_DOUBLE_EQ(bench["meanMovesUsed"].get<double>() * 2, moves) << c.stage;
     EXPECT_EQ(moves, c.wonBeforeTheFirstMove ? 0 : 2) << c.stage;
-    EXPECT_EQ(bench["openingClears"], c.wonBeforeTheFirstMove ? nlohmann::json{5, 6} : nlohmann::json::array())
-        << c.stage;
+    const nlohmann::json wonBeforeAMove = c.wonBeforeTheFirstMove ? nlohmann::json{5, 6} : nlohmann::json::array();
+    EXPECT_EQ(bench["openingClears"], wonBeforeAMove) << c.stage;
     EXPECT_EQ(bench["shuffles"], c.shuffles) << c.stage;
   }
 }
