@@ -34,9 +34,9 @@ import concurrent.futures
 import json
 import os
 import re
+import statistics
 import subprocess
 import sys
-import statistics
 import time
 from itertools import zip_longest
 
@@ -117,7 +117,6 @@ class Played:
 
     def __init__(self):
         self.runs = self.wins = 0
-        self.moves = 0.0
         self.moves_by_seed = []
         self.opening = []  # per mission, its opening share summed over the runs
         self.opening_clears = []  # seeds won before the first move
@@ -128,7 +127,6 @@ class Played:
     def add(self, other):
         self.runs += other.runs
         self.wins += other.wins
-        self.moves += other.moves
         self.moves_by_seed += other.moves_by_seed
         self.opening = [a + b for a, b in zip_longest(self.opening, other.opening, fillvalue=0.0)]
         self.opening_clears += other.opening_clears
@@ -167,7 +165,6 @@ def play(sim, resources, stage, first, count, play_seconds):
     if done and done.returncode == 0 and "bench" in events:
         event = events["bench"]
         result.runs, result.wins = event["runs"], event["wins"]
-        result.moves = event["meanMovesUsed"] * event["runs"]
         result.moves_by_seed = list(event["movesUsed"])
         result.opening = [share * event["runs"] for share in event["openingShares"]]
         result.opening_clears = list(event["openingClears"])
