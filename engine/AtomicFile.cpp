@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -44,6 +45,21 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+  AtomicWriteBatch batch;
+  return batch.Stage(file, bytes) && batch.Commit();
+}
+
+AtomicWriteBatch::~AtomicWriteBatch() {
+  for (Staged& staged : staged_) Discard(staged);
+}
+
+void AtomicWriteBatch::Discard(Staged& staged) {
+  if (staged.fd >= 0) ::close(staged.fd);
+  staged.fd = -1;
+  ::unlink(staged.temporary.c_str());
+}
+
+bool AtomicWriteBatch::Stage(const std::filesystem::path& file, std::string_view bytes) {
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   std::error_code error;
   std::filesystem::create_directories(folder, error);
@@ -59,22 +75,57 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
   temporary += kTemporarySuffix + std::to_string(::getpid()) + "-" + std::to_string(counter++);
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return Fail(file, "the temporary file cannot be opened");
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  const int writeErrno = errno;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed) {
-    errno = written ? errno : writeErrno;
-    ::unlink(temporary.c_str());
+  Staged staged{file, temporary, fd};
+  if (!WriteAll(fd, bytes)) {
+    const int writeErrno = errno;
+    Discard(staged);
+    errno = writeErrno;
     return Fail(file, "the temporary file cannot be written");
   }
-  if (std::rename(temporary.c_str(), file.c_str()) != 0) {
-    const int renameErrno = errno;
-    ::unlink(temporary.c_str());
-    errno = renameErrno;
-    return Fail(file, "the temporary file cannot replace it");
-  }
-  SyncFolder(folder);
+  for (Staged& earlier : staged_)
+    if (earlier.file == file) {
+      Discard(earlier);
+      earlier = std::move(staged);
+      return true;
+    }
+  staged_.push_back(std::move(staged));
   return true;
+}
+
+bool AtomicWriteBatch::Commit() {
+  std::vector<Staged> staged;
+  staged.swap(staged_);
+  // One flush for the lot where the system offers it: the temporary files share the data folder's
+  // file system, and a flush per file would cost a journal commit each.
+  bool flushedAll = false;
+#ifdef __linux__
+  if (staged.size() > 1) flushedAll = ::syncfs(staged.front().fd) == 0;
+#endif
+  bool allReplaced = true;
+  std::vector<std::filesystem::path> folders;
+  for (Staged& s : staged) {
+    const bool flushed = flushedAll || ::fsync(s.fd) == 0;
+    const int flushErrno = errno;
+    const bool closed = ::close(s.fd) == 0;
+    s.fd = -1;
+    if (!flushed || !closed) {
+      errno = flushed ? errno : flushErrno;
+      Discard(s);
+      allReplaced = Fail(s.file, "the temporary file cannot be written");
+      continue;
+    }
+    if (std::rename(s.temporary.c_str(), s.file.c_str()) != 0) {
+      const int renameErrno = errno;
+      Discard(s);
+      errno = renameErrno;
+      allReplaced = Fail(s.file, "the temporary file cannot replace it");
+      continue;
+    }
+    const std::filesystem::path folder = s.file.has_parent_path() ? s.file.parent_path() : std::filesystem::path(".");
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+  }
+  for (const auto& folder : folders) SyncFolder(folder);
+  return allReplaced;
 }
 
 }  // namespace engine

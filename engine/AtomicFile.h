@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -9,6 +10,34 @@ namespace engine {
 // the temporary file is renamed over the old one. Creates the folder when missing. False (and a log
 // line) when anything fails; the old file is then left as it was.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// Several files replaced the same way for the price of one flush: each is staged into its own
+// temporary file, and Commit flushes them all to the disk at once, then renames each over its file
+// and syncs their folders. Every file is still replaced whole or not at all; files not yet renamed
+// when a crash comes keep their old bytes. Staged files that are never committed are discarded.
+class AtomicWriteBatch {
+ public:
+  AtomicWriteBatch() = default;
+  AtomicWriteBatch(const AtomicWriteBatch&) = delete;
+  AtomicWriteBatch& operator=(const AtomicWriteBatch&) = delete;
+  ~AtomicWriteBatch();
+
+  // Writes the bytes to a temporary file beside `file` (not yet flushed); a file staged twice keeps
+  // the later bytes. False (logged) when the temporary file cannot be written.
+  bool Stage(const std::filesystem::path& file, std::string_view bytes);
+  // Makes every staged file durable in its place. False (logged) when any of them failed; those
+  // that did keep their old bytes, the others are replaced.
+  bool Commit();
+  bool empty() const { return staged_.empty(); }
+
+ private:
+  struct Staged {
+    std::filesystem::path file, temporary;
+    int fd = -1;
+  };
+  void Discard(Staged& staged);
+  std::vector<Staged> staged_;
+};
 
 // Temporary files are named `<file>.tmp-<process>-<n>`; one left behind by a crash can be swept.
 inline constexpr const char* kTemporarySuffix = ".tmp-";

@@ -1,5 +1,7 @@
 #include "engine/SaveStore.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -44,20 +46,83 @@ bool SaveStore::Save(const std::string& identifier, const nlohmann::json& value)
     return false;
   }
   // Text that is not valid UTF-8 (a broken table id) is written replaced rather than refused.
-  const std::string text =
+  std::string text =
       nlohmann::json{{"id", identifier}, {"value", value}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
       "\n";
-  return WriteFileAtomically(DocumentPath(identifier), text);
+  const std::filesystem::path document = DocumentPath(identifier);
+  if (batch_) {
+    if (auto it = staged_.find(document); it != staged_.end() ? it->second == text : IsOnDisk(document, text))
+      return true;
+    if (!batch_->Stage(document, text)) return false;
+    staged_[document] = std::move(text);
+    return true;
+  }
+  if (IsOnDisk(document, text)) return true;
+  if (!WriteFileAtomically(document, text)) {
+    known_.erase(document);
+    return false;
+  }
+  Remember(document, std::move(text));
+  return true;
+}
+
+std::optional<SaveStore::FileStamp> SaveStore::StampOf(const std::filesystem::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return std::nullopt;
+  return FileStamp{static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino),
+                   static_cast<uint64_t>(status.st_size),
+                   int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+bool SaveStore::IsOnDisk(const std::filesystem::path& document, const std::string& text) const {
+  auto it = known_.find(document);
+  if (it == known_.end() || it->second.text != text) return false;
+  return StampOf(document) == it->second.stamp;
+}
+
+void SaveStore::Remember(const std::filesystem::path& document, std::string text) {
+  if (std::optional<FileStamp> stamp = StampOf(document))
+    known_[document] = Known{std::move(text), *stamp};
+  else
+    known_.erase(document);
+}
+
+SaveStore::Batch::Batch(SaveStore& store) : store_(store) {
+  if (store_.openBatches_++ == 0) store_.batch_ = std::make_unique<AtomicWriteBatch>();
+}
+
+SaveStore::Batch::~Batch() {
+  if (--store_.openBatches_ == 0) store_.CommitBatch();
+}
+
+void SaveStore::CommitBatch() {
+  std::unique_ptr<AtomicWriteBatch> batch = std::move(batch_);
+  std::map<std::filesystem::path, std::string> staged;
+  staged.swap(staged_);
+  if (staged.empty()) return;
+  const bool committed = batch->Commit();
+  for (auto& [document, text] : staged) {
+    // After a partial failure it is unknown which documents were replaced: the next save writes.
+    if (committed)
+      Remember(document, std::move(text));
+    else
+      known_.erase(document);
+  }
 }
 
 bool SaveStore::Exists(const std::string& identifier) const {
+  if (!IsValidIdentifier(identifier)) return false;
   std::error_code error;
-  return IsValidIdentifier(identifier) && std::filesystem::exists(DocumentPath(identifier), error);
+  const std::filesystem::path path = DocumentPath(identifier);
+  return staged_.contains(path) || std::filesystem::exists(path, error);
 }
 
 std::optional<nlohmann::json> SaveStore::Read(const std::string& identifier) {
+  if (!IsValidIdentifier(identifier)) return std::nullopt;
+  const std::filesystem::path path = DocumentPath(identifier);
+  if (auto it = staged_.find(path); it != staged_.end()) return nlohmann::json::parse(it->second).at("value");
   if (!Exists(identifier)) return std::nullopt;
-  std::ifstream in(DocumentPath(identifier), std::ios::binary);
+  std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   if (!in && !in.eof()) {
@@ -73,6 +138,7 @@ std::optional<nlohmann::json> SaveStore::Read(const std::string& identifier) {
     Quarantine(identifier, "it is not a save document of this identifier");
     return std::nullopt;
   }
+  Remember(path, text.str());
   return document.at("value");
 }
 
@@ -88,6 +154,7 @@ void SaveStore::SweepTemporaryFiles() {
 }
 
 void SaveStore::Quarantine(const std::string& identifier, const std::string& reason) {
+  known_.erase(DocumentPath(identifier));
   std::error_code error;
   std::filesystem::rename(DocumentPath(identifier), QuarantinePath(identifier), error);
   Log::Warning("save document \"" + identifier + "\" is unusable (" + reason + "); kept aside as \"" + identifier +

@@ -1,10 +1,14 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/AtomicFile.h"
 
 namespace engine {
 
@@ -17,8 +21,26 @@ namespace engine {
 //
 // Each document is {"id": "<identifier>", "value": <the value>}: the wrapper makes a cut-off file
 // fail to parse even where the bare value (a number) would still look whole.
+//
+// A save that would write the text the document already holds (as this store last read or wrote
+// it, and the file untouched since) writes nothing: the game saves whole groups, most of which have
+// not changed. Saves made while a Batch is open are flushed to disk together when it closes.
 class SaveStore {
  public:
+  // Saves made while one is open (on this store) are staged and made durable together, with one
+  // flush, when the outermost one closes; each document is still replaced atomically. Open one
+  // around a group of saves that belong together and let it close before the game relies on them.
+  class Batch {
+   public:
+    explicit Batch(SaveStore& store = Shared());
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    SaveStore& store_;
+  };
+
   // A store over one folder; an empty folder means the game's data folder (DataFolder), resolved
   // at every access so --save-dir and the environment are always honoured.
   explicit SaveStore(std::filesystem::path folder = {}) : folder_(std::move(folder)) {}
@@ -30,8 +52,9 @@ class SaveStore {
   std::filesystem::path DocumentPath(const std::string& identifier) const;
   std::filesystem::path QuarantinePath(const std::string& identifier) const;
 
-  // Stores the whole value under the identifier, durably, before returning. False (logged) when the
-  // disk refused; the previous document then stays as it was.
+  // Stores the whole value under the identifier, durably, before returning (inside a batch: when
+  // the batch closes). False (logged) when the disk refused; the previous document then stays as it
+  // was. Inside a batch a refusal of the final flush is logged when the batch closes.
   bool Save(const std::string& identifier, const nlohmann::json& value);
 
   template <class T>
@@ -49,6 +72,7 @@ class SaveStore {
   }
 
   // The stored value as JSON; none when absent or unreadable (an unreadable one is quarantined).
+  // Inside a batch, a document saved in it reads as saved.
   std::optional<nlohmann::json> Read(const std::string& identifier);
   bool Exists(const std::string& identifier) const;
   // Moves the document aside as "<identifier>.bad" and logs why.
@@ -62,7 +86,28 @@ class SaveStore {
   static bool IsValidIdentifier(const std::string& identifier);
 
  private:
+  // Which file a path names and its state: a file replaced (renamed over) or written by anyone
+  // else since shows another stamp.
+  struct FileStamp {
+    uint64_t device = 0, inode = 0, size = 0;
+    int64_t modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+  };
+  static std::optional<FileStamp> StampOf(const std::filesystem::path& file);
+  // A document's text as this store last read or wrote it, and its file's stamp then.
+  struct Known {
+    std::string text;
+    FileStamp stamp;
+  };
+  bool IsOnDisk(const std::filesystem::path& document, const std::string& text) const;
+  void Remember(const std::filesystem::path& document, std::string text);
+  void CommitBatch();
+
   std::filesystem::path folder_;
+  std::map<std::filesystem::path, Known> known_;
+  int openBatches_ = 0;
+  std::unique_ptr<AtomicWriteBatch> batch_;
+  std::map<std::filesystem::path, std::string> staged_;  // the batch's documents, by path
 };
 
 }  // namespace engine

@@ -120,6 +120,7 @@ void Load() {
 
 void Save() {
   Debug("Inventory save");
+  engine::SaveStore::Batch batch(Store());
   for (SaveGroup group : {SaveGroup::RegistrationDate, SaveGroup::Gem, SaveGroup::Egg, SaveGroup::Breeder, SaveGroup::Item,
                           SaveGroup::Town, SaveGroup::Room, SaveGroup::Nubling, SaveGroup::Care, SaveGroup::Coupon})
     SaveScope::Write(group);

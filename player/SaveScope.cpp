@@ -3,6 +3,7 @@
 #include <bitset>
 
 #include "data/DB.h"
+#include "engine/SaveStore.h"
 #include "player/Inventory.h"
 
 namespace Inventory {
@@ -19,6 +20,8 @@ SaveScope::~SaveScope() {
   if (--openScopes > 0) return;
   const auto toWrite = changed;
   changed.reset();
+  // The operation's documents reach the disk together, before it returns.
+  engine::SaveStore::Batch batch;
   for (size_t group = 0; group < kGroupCount; ++group)
     if (toWrite.test(group)) Write(static_cast<SaveGroup>(group));
 }
@@ -33,6 +36,7 @@ void SaveScope::Mark(SaveGroup group) {
 void SaveScope::Write(SaveGroup group) {
   // Without tables the lists would be written empty over the player's progress.
   if (!DB::isDBLoaded) return;
+  engine::SaveStore::Batch batch;  // a group of several documents is flushed once
   switch (group) {
     case SaveGroup::RegistrationDate: SaveRegistrationDate(); break;
     case SaveGroup::Gem: SaveGem(); break;

@@ -16,10 +16,7 @@ void DataLoader::Awake() {
   if (!SingleInstance<DataLoader>::Claim(*this)) return;
   pauseListener_ = engine::Application::onPause().AddListener([this](bool paused) { OnPause(paused); });
   // Quitting saves too, so nothing gained since the last background save is lost.
-  quitListener_ = engine::Application::onQuit().AddListener([this] {
-    SaveSetting();
-    Inventory::Save();
-  });
+  quitListener_ = engine::Application::onQuit().AddListener([this] { SaveAll(); });
 }
 
 void DataLoader::OnDisable() { SingleInstance<DataLoader>::Forget(*this); }
@@ -59,6 +56,11 @@ void DataLoader::OnPause(bool paused) {
   // Going to the background saves; coming back does not.
   if (!paused) return;
   engine::Log::Info("application paused: saving settings and player state");
+  SaveAll();
+}
+
+void DataLoader::SaveAll() {
+  engine::SaveStore::Batch batch;  // one flush for settings and player state together
   SaveSetting();
   Inventory::Save();
 }

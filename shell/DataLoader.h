@@ -26,6 +26,8 @@ class DataLoader : public engine::Component {
 
  private:
   void OnPause(bool paused);
+  // Settings and the whole player state, flushed to disk together.
+  void SaveAll();
   engine::Event<bool>::Id pauseListener_ = 0;
   engine::Event<>::Id quitListener_ = 0;
 };

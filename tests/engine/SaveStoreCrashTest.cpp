@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -43,8 +44,11 @@ long long CounterOnDisk(const engine::SaveStore& store, const std::string& ident
 }
 
 // Killing the game at any moment of a long series of saves leaves every document either as it was
-// or as it was last written: never torn, never half of each.
-TEST(SaveStoreCrash, KillsInTheMiddleOfSavesNeverTearADocument) {
+// or as it was last written: never torn, never half of each; saved one by one or in batches.
+class SaveStoreCrash : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SaveStoreCrash, KillsInTheMiddleOfSavesNeverTearADocument) {
+  const bool batched = GetParam();
   testsupport::TempDir dir;
   engine::SaveStore store(dir.path());
   std::mt19937 random(20261223);
@@ -62,8 +66,11 @@ TEST(SaveStoreCrash, KillsInTheMiddleOfSavesNeverTearADocument) {
       close(started[0]);
       store.Save(kIdentifiers[0], ValueFor(nextCounter));
       if (write(started[1], "s", 1) != 1) _exit(1);
-      for (long long counter = nextCounter;; ++counter)
+      for (long long counter = nextCounter;; ++counter) {
+        std::optional<engine::SaveStore::Batch> batch;
+        if (batched) batch.emplace(store);
         for (const std::string& id : kIdentifiers) store.Save(id, ValueFor(counter));
+      }
     }
     close(started[1]);
     char signal = 0;
@@ -89,5 +96,8 @@ TEST(SaveStoreCrash, KillsInTheMiddleOfSavesNeverTearADocument) {
   EXPECT_GT(killedWhileWriting, 0);
   EXPECT_GT(nextCounter, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Saves, SaveStoreCrash, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "Batched" : "OneByOne"; });
 
 }  // namespace

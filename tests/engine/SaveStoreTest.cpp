@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -109,6 +110,72 @@ TEST_F(SaveStoreTest, LeftoverTemporaryFilesAreSweptOnceOld) {
   store.SweepTemporaryFiles();
   EXPECT_FALSE(std::filesystem::exists(old));
   EXPECT_TRUE(std::filesystem::exists(fresh));
+}
+
+// Every write renames a new file into place, so the file's identity tells whether a save wrote.
+ino_t InodeOf(const std::filesystem::path& file) {
+  struct stat status {};
+  return ::stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST_F(SaveStoreTest, SavingWhatTheDocumentHoldsWritesNothing) {
+  ASSERT_TRUE(store.Save("GemRemain", 5));
+  const auto written = InodeOf(store.DocumentPath("GemRemain"));
+  ASSERT_TRUE(store.Save("GemRemain", 5));
+  EXPECT_EQ(InodeOf(store.DocumentPath("GemRemain")), written);
+  ASSERT_TRUE(store.Save("GemRemain", 6));
+  EXPECT_NE(InodeOf(store.DocumentPath("GemRemain")), written);
+  EXPECT_EQ(Load("GemRemain"), 6);
+
+  // A document read from disk counts as known too: a start that changes nothing writes nothing.
+  SaveStore restarted{dir.path()};
+  EXPECT_EQ(restarted.Load<int>("GemRemain", -1, codec::ToInt), 6);
+  const auto read = InodeOf(store.DocumentPath("GemRemain"));
+  ASSERT_TRUE(restarted.Save("GemRemain", 6));
+  EXPECT_EQ(InodeOf(store.DocumentPath("GemRemain")), read);
+}
+
+TEST_F(SaveStoreTest, ADocumentChangedOrRemovedBehindTheStoreIsWrittenAgain) {
+  for (const char* change : {"rewritten", "removed"}) {
+    ASSERT_TRUE(store.Save("GemRemain", 5)) << change;
+    if (std::string(change) == "removed")
+      std::filesystem::remove(store.DocumentPath("GemRemain"));
+    else
+      WriteRaw("GemRemain", R"({"id":"GemRemain","value":12})" "\n");
+    ASSERT_TRUE(store.Save("GemRemain", 5)) << change;
+    EXPECT_EQ(SaveStore(dir.path()).Load<int>("GemRemain", -1, codec::ToInt), 5) << change;
+  }
+}
+
+TEST_F(SaveStoreTest, ABatchReachesTheDiskWhenTheOutermostOneCloses) {
+  ASSERT_TRUE(store.Save("GemRemain", 1));
+  {
+    SaveStore::Batch batch(store);
+    ASSERT_TRUE(store.Save("GemRemain", 2));
+    ASSERT_TRUE(store.Save("EggRemain", 3));
+    {
+      SaveStore::Batch inner(store);
+      ASSERT_TRUE(store.Save("GemRemain", 4));  // the later text of a document staged twice wins
+    }
+    // Still staged: the documents on disk are the old ones, while the store reads what it saved.
+    EXPECT_EQ(SaveStore(dir.path()).Load<int>("GemRemain", -1, codec::ToInt), 1);
+    EXPECT_FALSE(SaveStore(dir.path()).Exists("EggRemain"));
+    EXPECT_EQ(Load("GemRemain"), 4);
+    EXPECT_TRUE(store.Exists("EggRemain"));
+  }
+  SaveStore reader{dir.path()};
+  EXPECT_EQ(reader.Load<int>("GemRemain", -1, codec::ToInt), 4);
+  EXPECT_EQ(reader.Load<int>("EggRemain", -1, codec::ToInt), 3);
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().extension(), ".json") << entry.path();
+
+  // A batch of saves that change nothing writes nothing.
+  const auto written = InodeOf(store.DocumentPath("GemRemain"));
+  {
+    SaveStore::Batch batch(store);
+    ASSERT_TRUE(store.Save("GemRemain", 4));
+  }
+  EXPECT_EQ(InodeOf(store.DocumentPath("GemRemain")), written);
 }
 
 TEST(DateTimeText, RoundTripKeepsEveryTickAndTheKind) {
