@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/GeneratedPictures.h"
@@ -12,6 +13,7 @@
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Surface.h"
+#include "engine/SvgSize.h"
 
 namespace engine {
 
@@ -27,8 +29,15 @@ Vec2 PictureCache::NaturalSize(const std::string& path) {
   if (auto it = natural_.find(path); it != natural_.end()) return it->second;
   Vec2 size{};
   if (auto picture = Resources::LoadPicture(path)) {
-    // Unsized loading gives the SVG's document size, or the PNG's pixels.
-    if (SurfacePtr s{IMG_Load(picture->file.c_str())}) size = {static_cast<float>(s->w), static_cast<float>(s->h)};
+    // An SVG's size is in its opening tag; rasterising the whole drawing to learn it costs up to
+    // hundreds of milliseconds for a room. Unsized loading gives the document size of an SVG whose
+    // tag gives none, or the PNG's pixels.
+    std::optional<Vec2> header;
+    if (picture->format == PictureRef::Format::Svg) header = ReadSvgSize(picture->file);
+    if (header)
+      size = *header;
+    else if (SurfacePtr s{IMG_Load(picture->file.c_str())})
+      size = {static_cast<float>(s->w), static_cast<float>(s->h)};
   }
   natural_[path] = size;
   return size;
