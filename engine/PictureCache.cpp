@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -129,25 +130,58 @@ std::shared_ptr<Texture> PictureCache::Get(const std::string& path, Vec2 pixelSi
   if (!picture) return nullptr;
   bool svg = picture->format == PictureRef::Format::Svg;
   Key key{path, svg ? RoundUpToStep(pixelSize.x) : 0, svg ? RoundUpToStep(pixelSize.y) : 0};
+  if (svg && framesInScene_ < kFirstPictureFrames && scene_ >= 0) firstPictures_[scene_].insert(key);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
   SurfacePtr surface;
-  if (svg) {
-    SDL_RWops* rw = SDL_RWFromFile(picture->file.c_str(), "rb");
-    if (rw) {
-      surface.reset(IMG_LoadSizedSVG_RW(rw, std::get<1>(key), std::get<2>(key)));
-      SDL_RWclose(rw);
-    }
-  } else {
+  if (!svg)
     surface.reset(IMG_Load(picture->file.c_str()));
-  }
+  else if (std::optional<SurfacePtr> prepared = rasteriser_.Take(key))
+    surface = std::move(*prepared);
+  else
+    surface = PictureRasteriser::Rasterise(picture->file, std::get<1>(key), std::get<2>(key));
+  Adopt(key, std::move(surface));
+  return textures_[key];
+}
+
+void PictureCache::Adopt(const Key& key, SurfacePtr surface) {
   std::shared_ptr<Texture> texture;
   if (!surface)
-    Log::Error("could not decode the picture " + path + ": " + IMG_GetError());
+    Log::Error("could not decode the picture " + std::get<0>(key) + ": " + IMG_GetError());
   else
     texture = renderer_.CreateTexture(*surface);
   ++rasterCount_;
   textures_[key] = texture;  // a failure is remembered too, so it is reported once
-  return texture;
+}
+
+void PictureCache::Prepare(const Key& key) {
+  if (textures_.contains(key) || rasteriser_.Has(key)) return;
+  if (auto picture = Resources::LoadPicture(std::get<0>(key)); picture && picture->format == PictureRef::Format::Svg)
+    rasteriser_.Submit(key, picture->file, std::get<1>(key), std::get<2>(key));
+}
+
+void PictureCache::PrepareScene(int scene) {
+  if (auto it = firstPictures_.find(scene); it != firstPictures_.end())
+    for (const Key& key : it->second) Prepare(key);
+}
+
+void PictureCache::AdoptPrepared(double budgetMs) {
+  const auto start = std::chrono::steady_clock::now();
+  do {
+    std::optional<std::pair<Key, SurfacePtr>> finished = rasteriser_.TakeFinished();
+    if (!finished) return;
+    Adopt(finished->first, std::move(finished->second));
+  } while (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() < budgetMs);
+}
+
+void PictureCache::BeginFrame(int scene) {
+  if (scene != scene_) {
+    scene_ = scene;
+    framesInScene_ = 0;
+    // The scene is noted afresh at each visit: what it shows may have changed since (another room).
+    firstPictures_[scene].clear();
+  } else {
+    ++framesInScene_;
+  }
 }
 
 }  // namespace engine

@@ -2,9 +2,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <set>
 #include <tuple>
 
 #include "engine/Math.h"
+#include "engine/PictureRasteriser.h"
+#include "engine/ScenePreparation.h"
 #include "engine/Texture.h"
 
 namespace engine {
@@ -15,14 +18,32 @@ class Renderer;
 // its layout size times the window scale, rounded up to a fixed step so small animations reuse one
 // raster — and then scaled when drawn. A PNG is decoded once at its own size. A picture painted at
 // run time (GeneratedPictures) is averaged down to the size it is shown at, once per publication.
-class PictureCache {
+//
+// Each scene's first pictures (those its first seconds draw) are remembered, so that the next time
+// the loading screen leads to that scene it can have them rasterised on worker threads while it is
+// up (PrepareScene), and the scene's first frame finds them made.
+class PictureCache : public ScenePreparation {
  public:
   static constexpr int kSizeStep = 32;  // output pixels
+  // How long into a scene the pictures it draws count as its first ones.
+  static constexpr int64_t kFirstPictureFrames = 120;
 
   explicit PictureCache(Renderer& renderer) : renderer_(renderer) {}
 
-  // Null when there is no such picture or it cannot be decoded (logged once).
+  // Null when there is no such picture or it cannot be decoded (logged once). A picture being
+  // prepared is waited for, so what is drawn never depends on how fast the workers are.
   std::shared_ptr<Texture> Get(const std::string& path, Vec2 pixelSize);
+
+  // Has the scene's first pictures, as it drew them last time, rasterised on the workers.
+  void PrepareScene(int scene) override;
+  // Pictures asked for and not yet made into textures.
+  size_t preparing() const override { return rasteriser_.pending(); }
+  // Makes the pictures the workers have finished into textures, until `budgetMs` is spent (at
+  // least one). Call from the frame, before drawing.
+  void AdoptPrepared(double budgetMs);
+  // Tells which scene the coming frame draws (its build index), so its first pictures are noted.
+  void BeginFrame(int scene);
+
   // The picture's own size (an SVG's document size, a PNG's pixels), or 0 × 0 when it is missing.
   // Needs no renderer, so rules that size pictures by their sprite run headless.
   static Vec2 NaturalSize(const std::string& path);
@@ -35,17 +56,24 @@ class PictureCache {
   }
 
  private:
-  using Key = std::tuple<std::string, int, int>;
+  using Key = PictureRasteriser::Key;
   struct Generated {
     uint64_t version = 0;
     std::shared_ptr<Texture> texture;
   };
   std::shared_ptr<Texture> GetGenerated(const std::string& path, Vec2 pixelSize);
 
+  void Prepare(const Key& key);
+  void Adopt(const Key& key, SurfacePtr surface);
+
   Renderer& renderer_;
   std::map<Key, std::shared_ptr<Texture>> textures_;
   std::map<Key, Generated> generated_;
   size_t rasterCount_ = 0;
+  PictureRasteriser rasteriser_;
+  std::map<int, std::set<Key>> firstPictures_;  // by scene
+  int scene_ = -1;
+  int64_t framesInScene_ = 0;
 };
 
 }  // namespace engine

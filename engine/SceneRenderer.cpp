@@ -11,6 +11,7 @@
 #include "engine/Material.h"
 #include "engine/RectMask.h"
 #include "engine/RichText.h"
+#include "engine/SceneList.h"
 #include "engine/Visuals.h"
 #include "engine/World.h"
 
@@ -45,7 +46,15 @@ Affine2 PoseCorrection(const GameObject& o, const Animator& animator, const Affi
 SceneRenderer::SceneRenderer(RenderBackend& backend)
     : backend_(backend), pictures_(backend.renderer()), texts_(backend.renderer()) {}
 
+SceneRenderer::~SceneRenderer() {
+  if (ScenePreparation::Current() == &pictures_) ScenePreparation::SetCurrent(nullptr);
+}
+
 void SceneRenderer::Draw(World& world) {
+  ScenePreparation::SetCurrent(&pictures_);  // the renderer of the game's frames prepares its scenes
+  pictures_.BeginFrame(SceneList::activeIndex());
+  // Pictures the workers made while the loading screen was up become textures a few at a time.
+  pictures_.AdoptPrepared(kAdoptBudgetMs);
   Renderer& r = backend_.renderer();
   r.SetRenderTarget(nullptr);
   r.Clear(kLetterbox);

@@ -20,6 +20,9 @@ class World;
 class SceneRenderer {
  public:
   explicit SceneRenderer(RenderBackend& backend);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   void Draw(World& world);
   // Draws into a render target instead of the output (a capture); the canvas fills the target.
@@ -32,6 +35,8 @@ class SceneRenderer {
   PictureCache& pictures() { return pictures_; }
   TextCache& texts() { return texts_; }
 
+  // Time a frame may spend making prepared pictures into textures.
+  static constexpr double kAdoptBudgetMs = 4;
   static constexpr Color kLetterbox{0x4A / 255.0f, 0x33 / 255.0f, 0x58 / 255.0f, 1};
 
  private:

@@ -1,6 +1,7 @@
 #include "shell/SceneManager.h"
 
 #include "engine/GameObject.h"
+#include "engine/ScenePreparation.h"
 #include "engine/SceneList.h"
 #include "engine/Visuals.h"
 #include "engine/World.h"
@@ -56,6 +57,13 @@ void SceneManager::Start() {
 }
 
 engine::Routine SceneManager::MoveOnToTarget() {
-  if (minimumVisibleSeconds > 0) co_await engine::WaitSeconds(minimumVisibleSeconds);
+  // The workers make the target's first pictures while this screen is up, so the target's first
+  // frame does not stall on them; the frames here stay light whatever that takes.
+  engine::ScenePreparation* pictures = engine::ScenePreparation::Current();
+  if (pictures) pictures->PrepareScene(loadingTargetScene);
+  for (int frame = 0; pictures && pictures->preparing() > 0 && frame < kLongestLoadingFrames; ++frame) {
+    if (engine::GameObject* word = letters.get(); word && frame == kLettersAfterFrames) word->SetActive(true);
+    co_await engine::WaitFrame{};
+  }
   SceneMove(loadingTargetScene);
 }

@@ -2,13 +2,17 @@
 #include "engine/Component.h"
 
 // Moves between the play scenes through the loading scene. A scene places one where it needs its
-// moves; the loading scene's instance (isLodingScene) moves on to the recorded target as it starts.
+// moves; the loading scene's instance (isLodingScene) moves on to the recorded target as soon as the
+// target's first pictures are made (at once when there are none to make), and shows its letters
+// only when that takes a while.
 class SceneManager : public engine::Component {
  public:
   bool isLodingScene = false;
-  // How long the loading scene stays up at least, set on its layout: long enough for its letters to
-  // ripple once, so a fast load does not flash past as a single frame. 0 moves on at once.
-  float minimumVisibleSeconds = 0;
+  // The loading screen's letters, hidden until the load has taken kLettersAfterFrames.
+  engine::Ref<engine::GameObject> letters;
+  static constexpr int kLettersAfterFrames = 15;
+  // The loading screen never stays longer than this; what is not made by then is made as needed.
+  static constexpr int kLongestLoadingFrames = 120;
   static inline int loadingTargetScene = -1;
   static inline int nextSceneIndex = -1;  // kept for the layouts; unused
 

@@ -61,11 +61,10 @@ GameObject* BuildLoading(World& world, GameObject*) {
     if (previous) previous->next = &ani;
     previous = &ani;
   }
+  letters.SetActive(false);  // up only while a load takes a while
   auto& manager = world.CreateObject("SceneManager").AddComponent<SceneManager>();
   manager.isLodingScene = true;
-  // One ripple through the word: each letter rises for half its time while the one before falls,
-  // so the last letter lands (letters + 1) half-times after the first rose.
-  manager.minimumVisibleSeconds = previous->time * 0.5f * (kLetters + 1);
+  manager.letters = &letters;
   return scene.Finish();
 }
 

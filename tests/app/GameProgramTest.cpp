@@ -109,13 +109,12 @@ TEST_F(GameProgram, AHeadlessStartGoesThroughLoadingToTheMainSceneAndPicturesIt)
   EXPECT_GT(picture.DistinctColours(), 50u);
 }
 
-TEST_F(GameProgram, TheLoadingSceneShowsItsLettersOnTheWay) {
-  const fs::path shot = dir / "loading.png";
-  ASSERT_EQ(Game({"--frames", "60", "--screenshot", shot.string()}), 0) << output;
-  const Picture picture = Picture::Load(shot);
-  ASSERT_GT(picture.width, 0);
-  EXPECT_GT(picture.Share(kPlum), 0.9);
-  EXPECT_GT(picture.Share({0xFF, 0xE2, 0x7A}), 0.002) << "the lemon letters";
+TEST_F(GameProgram, TheLoadingSceneGoesOnAtOnceWhenThereIsNothingToMakeAhead) {
+  // On its first visit the main scene has no pictures noted yet: the loading screen does not wait.
+  ASSERT_EQ(Game({"--frames", "6", "--debug"}), 0) << output;
+  const size_t loading = output.find("scene Scenes/Loading");
+  ASSERT_NE(loading, std::string::npos) << output;
+  EXPECT_NE(output.find("scene Scenes/MainScene", loading), std::string::npos) << output;
 }
 
 TEST_F(GameProgram, TheGalleryPicturesEveryWidget) {

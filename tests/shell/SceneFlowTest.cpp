@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/SceneList.h"
+#include "engine/ScenePreparation.h"
 #include "engine/Visuals.h"
 #include "shell/AppManager.h"
 #include "shell/LoadingTextAni.h"
@@ -26,33 +27,67 @@ class SceneFlowTest : public ShellTest {
 
 }  // namespace
 
-TEST_F(SceneFlowTest, AFreshStartLoadsOnceThenShowsTheLoadingLettersOnItsWayToTheMainScene) {
+TEST_F(SceneFlowTest, AFreshStartLoadsOnceThenGoesThroughTheLoadingSceneToTheMainScene) {
   Open(ScenePaths::kStart);
   world.Step();
   EXPECT_TRUE(Global::isLoaded);
   EXPECT_TRUE(DB::isDBLoaded);
   EXPECT_EQ(Settings::settings, Settings::Defaults());
-  world.Step();
   ASSERT_EQ(Active(), IndexOf(ScenePaths::kLoading));
-
-  // The letters ripple: a while in, some letter is off its rest height.
-  StepSeconds(0.4);
-  bool anyRaised = false;
-  GameObject& letters = *world.FindByName("Letters");
-  for (size_t i = 0; i < letters.childCount(); ++i) {
-    GameObject& letter = *letters.child(i);
-    anyRaised |= letter.GetComponent<LoadingTextAni>()->startY != letter.transform().anchoredPosition().y;
-  }
-  EXPECT_TRUE(anyRaised);
-
-  // It stays up for one ripple of its seven letters (2 s), then moves on.
-  StepSeconds(1.5);
-  EXPECT_EQ(Active(), IndexOf(ScenePaths::kLoading));
-  StepSeconds(0.2);
+  // With nothing to make ahead it moves on as it starts, its letters never up.
+  EXPECT_FALSE(world.FindByName("Letters")->activeSelf());
+  world.Step();
   EXPECT_EQ(Active(), IndexOf(ScenePaths::kMainScene));
   EXPECT_NE(world.Find("Canvas"), nullptr);
   EXPECT_FALSE(SavedSettings()) << "switching scenes saves nothing";
 }
+
+// Work the test hands out and finishes by hand, in place of the renderer's picture workers.
+struct ManualPreparation : engine::ScenePreparation {
+  std::vector<int> asked;
+  size_t left = 0;
+  void PrepareScene(int scene) override { asked.push_back(scene); }
+  size_t preparing() const override { return left; }
+};
+
+struct LoadingCase {
+  const char* name;
+  int workFrames;       // frames until the target's pictures are made
+  int expectedFrames;   // frames the loading scene is up: one more, to see the work is done
+  bool lettersShown;
+};
+
+class LoadingScene : public SceneFlowTest, public ::testing::WithParamInterface<LoadingCase> {};
+
+TEST_P(LoadingScene, StaysUntilTheTargetsPicturesAreMadeShowingItsLettersOnlyWhenThatTakesAWhile) {
+  const LoadingCase& c = GetParam();
+  ManualPreparation preparation;
+  engine::ScenePreparation::SetCurrent(&preparation);
+  preparation.left = c.workFrames > 0 ? 1 : 0;
+  SceneManager::SceneMove_LoadingScene_Static(IndexOf(ScenePaths::kMainScene));  // built at once, outside a frame
+  ASSERT_EQ(Active(), IndexOf(ScenePaths::kLoading));
+  int loadingFrames = 0;
+  bool lettersShown = false;
+  while (Active() == IndexOf(ScenePaths::kLoading) && loadingFrames < 1000) {
+    if (loadingFrames == c.workFrames) preparation.left = 0;
+    world.Step();
+    ++loadingFrames;
+    if (GameObject* letters = world.FindByName("Letters")) lettersShown |= letters->activeInHierarchy();
+  }
+  engine::ScenePreparation::SetCurrent(nullptr);
+  EXPECT_EQ(preparation.asked, std::vector<int>{IndexOf(ScenePaths::kMainScene)});
+  EXPECT_EQ(Active(), IndexOf(ScenePaths::kMainScene));
+  EXPECT_EQ(loadingFrames, c.expectedFrames);
+  EXPECT_EQ(lettersShown, c.lettersShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadingScene,
+    ::testing::Values(LoadingCase{"nothingToMake", 0, 1, false}, LoadingCase{"quick", 5, 6, false},
+                      LoadingCase{"slow", 40, 41, true},
+                      // what is not made by then is made on the scene's frames as it is needed
+                      LoadingCase{"neverDone", 100000, SceneManager::kLongestLoadingFrames + 1, true}),
+    [](const ::testing::TestParamInfo<LoadingCase>& param) { return std::string(param.param.name); });
 
 TEST_F(SceneFlowTest, AMainSceneOpenedDirectlyStillLoadsAndOnlyOnce) {
   Open(ScenePaths::kMainScene);
@@ -95,8 +130,8 @@ TEST_F(SceneFlowTest, ASecondFadeReplacesTheFirstAndCallsItsOwnMethodHalfASecond
   StepSeconds(0.45);
   EXPECT_EQ(Active(), IndexOf(ScenePaths::kGallery));
   StepSeconds(0.1);
-  EXPECT_EQ(Active(), IndexOf(ScenePaths::kLoading));
   EXPECT_EQ(SceneManager::loadingTargetScene, IndexOf(ScenePaths::kMainScene));
+  EXPECT_EQ(Active(), IndexOf(ScenePaths::kMainScene)) << "through the loading scene, with nothing to wait for";
 }
 
 TEST_F(SceneFlowTest, TheSceneChangeBlocksTouchesOnTheOldScene) {

@@ -1,0 +1,102 @@
+#include "engine/PictureRasteriser.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// Enough to make a room's pictures in parallel, leaving a core for the game's own frames.
+unsigned WorkerCount() { return std::clamp(std::thread::hardware_concurrency(), 2u, 4u) - 1; }
+}  // namespace
+
+PictureRasteriser::~PictureRasteriser() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    queue_.clear();
+  }
+  queued_.notify_all();
+  threads_.clear();  // joins
+}
+
+SurfacePtr PictureRasteriser::Rasterise(const std::filesystem::path& file, int w, int h) {
+  SurfacePtr surface;
+  if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+    surface.reset(IMG_LoadSizedSVG_RW(rw, w, h));
+    SDL_RWclose(rw);
+  }
+  return surface;
+}
+
+void PictureRasteriser::Submit(const Key& key, std::filesystem::path file, int w, int h) {
+  {
+    std::lock_guard lock(mutex_);
+    if (jobs_.contains(key)) return;
+    jobs_.emplace(key, Job{std::move(file), w, h});
+    queue_.push_back(key);
+    if (threads_.empty())
+      for (unsigned i = 0; i < WorkerCount(); ++i) threads_.emplace_back([this] { Work(); });
+  }
+  queued_.notify_one();
+}
+
+bool PictureRasteriser::Has(const Key& key) const {
+  std::lock_guard lock(mutex_);
+  return jobs_.contains(key);
+}
+
+size_t PictureRasteriser::pending() const {
+  std::lock_guard lock(mutex_);
+  return jobs_.size();
+}
+
+void PictureRasteriser::Work() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    if (stopping_) return;
+    const Key key = queue_.front();
+    queue_.pop_front();
+    Job& job = jobs_.at(key);  // map nodes stay put while others come and go
+    job.state = State::Working;
+    const std::filesystem::path file = job.file;
+    const int w = job.w, h = job.h;
+    lock.unlock();
+    SurfacePtr result = Rasterise(file, w, h);
+    lock.lock();
+    job.result = std::move(result);
+    job.state = State::Done;
+    finished_.notify_all();
+  }
+}
+
+std::optional<std::pair<PictureRasteriser::Key, SurfacePtr>> PictureRasteriser::TakeFinished() {
+  std::lock_guard lock(mutex_);
+  auto it = std::find_if(jobs_.begin(), jobs_.end(), [](const auto& job) { return job.second.state == State::Done; });
+  if (it == jobs_.end()) return std::nullopt;
+  std::pair<Key, SurfacePtr> finished{it->first, std::move(it->second.result)};
+  jobs_.erase(it);
+  return finished;
+}
+
+std::optional<SurfacePtr> PictureRasteriser::Take(const Key& key) {
+  std::unique_lock lock(mutex_);
+  auto it = jobs_.find(key);
+  if (it == jobs_.end()) return std::nullopt;
+  if (it->second.state == State::Queued) {
+    // Needed now: no sense waiting for a worker to come round to it.
+    std::erase(queue_, key);
+    Job job = std::move(it->second);
+    jobs_.erase(it);
+    lock.unlock();
+    return Rasterise(job.file, job.w, job.h);
+  }
+  finished_.wait(lock, [&] { return it->second.state == State::Done; });
+  SurfacePtr result = std::move(it->second.result);
+  jobs_.erase(it);
+  return result;
+}
+
+}  // namespace engine
