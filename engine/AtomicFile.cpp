@@ -95,16 +95,12 @@ bool AtomicWriteBatch::Stage(const std::filesystem::path& file, std::string_view
 bool AtomicWriteBatch::Commit() {
   std::vector<Staged> staged;
   staged.swap(staged_);
-  // One flush for the lot where the system offers it: the temporary files share the data folder's
-  // file system, and a flush per file would cost a journal commit each.
-  bool flushedAll = false;
-#ifdef __linux__
-  if (staged.size() > 1) flushedAll = ::syncfs(staged.front().fd) == 0;
-#endif
+  // Every file is written before any is flushed: on a journalling file system the first flush
+  // commits the whole batch's data, and the flushes after it find little or nothing left to do.
   bool allReplaced = true;
   std::vector<std::filesystem::path> folders;
   for (Staged& s : staged) {
-    const bool flushed = flushedAll || ::fsync(s.fd) == 0;
+    const bool flushed = ::fsync(s.fd) == 0;
     const int flushErrno = errno;
     const bool closed = ::close(s.fd) == 0;
     s.fd = -1;

@@ -11,9 +11,10 @@ namespace engine {
 // line) when anything fails; the old file is then left as it was.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
-// Several files replaced the same way for the price of one flush: each is staged into its own
-// temporary file, and Commit flushes them all to the disk at once, then renames each over its file
-// and syncs their folders. Every file is still replaced whole or not at all; files not yet renamed
+// Several files replaced the same way for about the price of one: each is staged into its own
+// temporary file, and Commit flushes them to the disk one after another (all written before the
+// first flush, which on a journalling file system commits them together), then renames each over
+// its file and syncs their folders once. Every file is still replaced whole or not at all; files not yet renamed
 // when a crash comes keep their old bytes. Staged files that are never committed are discarded.
 class AtomicWriteBatch {
  public:
