@@ -131,7 +131,10 @@ std::shared_ptr<Texture> PictureCache::Get(const std::string& path, Vec2 pixelSi
   bool svg = picture->format == PictureRef::Format::Svg;
   Key key{path, svg ? RoundUpToStep(pixelSize.x) : 0, svg ? RoundUpToStep(pixelSize.y) : 0};
   if (svg && framesInScene_ < kFirstPictureFrames && scene_ >= 0) firstPictures_[scene_].insert(key);
-  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
   SurfacePtr surface;
   if (!svg)
     surface.reset(IMG_Load(picture->file.c_str()));
@@ -140,7 +143,9 @@ std::shared_ptr<Texture> PictureCache::Get(const std::string& path, Vec2 pixelSi
   else
     surface = PictureRasteriser::Rasterise(picture->file, std::get<1>(key), std::get<2>(key));
   Adopt(key, std::move(surface));
-  return textures_[key];
+  Entry& made = textures_[key];
+  made.lastUsed = frame_;
+  return made.texture;
 }
 
 void PictureCache::Adopt(const Key& key, SurfacePtr surface) {
@@ -150,7 +155,11 @@ void PictureCache::Adopt(const Key& key, SurfacePtr surface) {
   else
     texture = renderer_.CreateTexture(*surface);
   ++rasterCount_;
-  textures_[key] = texture;  // a failure is remembered too, so it is reported once
+  Entry& entry = textures_[key];  // a failure is remembered too, so it is reported once
+  if (entry.texture) bytes_ -= entry.texture->bytes();
+  if (texture) bytes_ += texture->bytes();
+  entry.texture = std::move(texture);
+  entry.lastUsed = frame_;
 }
 
 void PictureCache::Prepare(const Key& key) {
@@ -173,7 +182,21 @@ void PictureCache::AdoptPrepared(double budgetMs) {
   } while (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() < budgetMs);
 }
 
+void PictureCache::EndFrame(size_t budgetBytes) {
+  if (bytes_ <= budgetBytes) return;
+  std::vector<std::map<Key, Entry>::iterator> byAge;
+  for (auto it = textures_.begin(); it != textures_.end(); ++it)
+    if (it->second.texture && it->second.lastUsed < frame_) byAge.push_back(it);
+  std::sort(byAge.begin(), byAge.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+  for (auto it : byAge) {
+    if (bytes_ <= budgetBytes) break;
+    bytes_ -= it->second.texture->bytes();
+    textures_.erase(it);
+  }
+}
+
 void PictureCache::BeginFrame(int scene) {
+  ++frame_;
   if (scene != scene_) {
     scene_ = scene;
     framesInScene_ = 0;

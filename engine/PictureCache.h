@@ -43,6 +43,10 @@ class PictureCache : public ScenePreparation {
   void AdoptPrepared(double budgetMs);
   // Tells which scene the coming frame draws (its build index), so its first pictures are noted.
   void BeginFrame(int scene);
+  // Past `budgetBytes`, lets go of the pictures drawn longest ago (never one drawn this frame);
+  // a picture let go is rasterised again when it next shows.
+  void EndFrame(size_t budgetBytes);
+  size_t bytes() const { return bytes_; }
 
   // The picture's own size (an SVG's document size, a PNG's pixels), or 0 × 0 when it is missing.
   // Needs no renderer, so rules that size pictures by their sprite run headless.
@@ -53,6 +57,7 @@ class PictureCache : public ScenePreparation {
   void Clear() {
     textures_.clear();
     generated_.clear();
+    bytes_ = 0;
   }
 
  private:
@@ -67,7 +72,13 @@ class PictureCache : public ScenePreparation {
   void Adopt(const Key& key, SurfacePtr surface);
 
   Renderer& renderer_;
-  std::map<Key, std::shared_ptr<Texture>> textures_;
+  struct Entry {
+    std::shared_ptr<Texture> texture;  // null when the picture could not be made
+    int64_t lastUsed = 0;
+  };
+  std::map<Key, Entry> textures_;
+  size_t bytes_ = 0;
+  int64_t frame_ = 0;
   std::map<Key, Generated> generated_;
   size_t rasterCount_ = 0;
   PictureRasteriser rasteriser_;

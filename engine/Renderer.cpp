@@ -20,7 +20,12 @@ SDL_Rect PixelRect(const Quad& quad) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* softwareOutput)
-    : renderer_(renderer), softwareOutput_(softwareOutput) {
+    : renderer_(renderer),
+      softwareOutput_(softwareOutput),
+      // Sized copies are the pictures drawn scaled: a few screenfuls hold every one a scene shows.
+      sizedCopies_(softwareOutput ? static_cast<size_t>(softwareOutput->w) * static_cast<size_t>(softwareOutput->h) * 4 *
+                                        kSizedCopyScreens
+                                  : 0) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if (softwareOutput_ && softwareOutput_->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(softwareOutput_))
     painter_.emplace(*softwareOutput_);
@@ -105,7 +110,6 @@ void Renderer::DrawTexture(const Texture& texture, const UvRect& uv, const Quad&
   if (!texture || tint.a <= 0) return;
   ++drawCalls_;
   SDL_Color c = ToSdl(tint);
-  SDL_Texture* t = texture.sdl();
   SDL_Rect bounds;
   const bool software = texture.pixels() && SoftwareBounds(bounds);
   if (quad.IsAxisAligned()) {
@@ -128,6 +132,7 @@ void Renderer::DrawTexture(const Texture& texture, const UvRect& uv, const Quad&
       return;
     }
     BeforeSdlDraws();
+    SDL_Texture* t = SdlTextureOf(texture);
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     SDL_FRect dst{quad.corner[0].x, quad.corner[0].y, quad.corner[1].x - quad.corner[0].x,
@@ -137,6 +142,7 @@ void Renderer::DrawTexture(const Texture& texture, const UvRect& uv, const Quad&
   }
   if (software && painter_->DrawTurned(*texture.pixels(), uv, quad, c, bounds)) return;
   BeforeSdlDraws();
+  SDL_Texture* t = SdlTextureOf(texture);
   SDL_SetTextureColorMod(t, 255, 255, 255);
   SDL_SetTextureAlphaMod(t, 255);
   const SDL_FPoint uvs[4] = {{uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}};
@@ -147,19 +153,35 @@ void Renderer::DrawTexture(const Texture& texture, const UvRect& uv, const Quad&
 }
 
 std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface& surface) {
+  // Drawn in software, the picture blends straight from a copy in the frame's own format, and that
+  // copy is all that is kept.
+  if (painter_) {
+    if (SurfacePtr converted{SDL_ConvertSurfaceFormat(&surface, softwareOutput_->format->format, 0)})
+      return std::make_shared<Texture>(SurfaceRuns::FromSurface(*converted), surface.w, surface.h);
+  }
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, &surface);
   if (!t) {
     Log::Error(std::string("could not make a texture: ") + SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  auto texture = std::make_shared<Texture>(t, surface.w, surface.h, false);
-  // Drawn in software, the picture blends straight from a copy in the frame's own format.
-  if (painter_) {
-    if (SurfacePtr converted{SDL_ConvertSurfaceFormat(&surface, softwareOutput_->format->format, 0)})
-      texture->KeepPixels(SurfaceRuns::FromSurface(*converted));
+  return std::make_shared<Texture>(t, surface.w, surface.h, false);
+}
+
+SDL_Texture* Renderer::SdlTextureOf(const Texture& texture) {
+  if (texture.sdl() || !texture.pixels()) return texture.sdl();
+  const SurfaceRuns& pixels = *texture.pixels();
+  SurfacePtr view{SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels.row(0)), pixels.width(),
+                                                     pixels.height(), 32, pixels.width() * 4,
+                                                     softwareOutput_->format->format)};
+  SDL_Texture* t = view ? SDL_CreateTextureFromSurface(renderer_, view.get()) : nullptr;
+  if (!t) {
+    Log::Error(std::string("could not make a texture: ") + SDL_GetError());
+    return nullptr;
   }
-  return texture;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  texture.AttachSdl(t);
+  return t;
 }
 
 std::shared_ptr<Texture> Renderer::CreateRenderTarget(int width, int height) {

@@ -61,7 +61,10 @@ class Renderer {
   bool SoftwareBounds(SDL_Rect& bounds);
   // SDL drawing into the software output goes over the clear the painter still holds back.
   void BeforeSdlDraws();
+  // The texture's SDL side, made from its pixels the first time SDL draws it.
+  SDL_Texture* SdlTextureOf(const Texture& texture);
 
+  static constexpr size_t kSizedCopyScreens = 4;
   SDL_Renderer* renderer_;
   SDL_Surface* softwareOutput_;
   std::optional<SurfacePainter> painter_;  // draws into the software output, when there is one

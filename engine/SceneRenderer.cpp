@@ -60,6 +60,8 @@ void SceneRenderer::Draw(World& world) {
   r.Clear(kLetterbox);
   DrawTree(world, backend_.fit());
   texts_.EndFrame();
+  const size_t screenBytes = static_cast<size_t>(backend_.outputWidth()) * static_cast<size_t>(backend_.outputHeight()) * 4;
+  pictures_.EndFrame(kPictureScreens * screenBytes);
   r.EndFrame();
 }
 

@@ -35,6 +35,9 @@ class SceneRenderer {
   PictureCache& pictures() { return pictures_; }
   TextCache& texts() { return texts_; }
 
+  // The pictures kept ready, in screenfuls of the output: a room strip is two, the rest of a scene
+  // about as much again, and the scene before it may still come back.
+  static constexpr size_t kPictureScreens = 8;
   // Time a frame may spend making prepared pictures into textures.
   static constexpr double kAdoptBudgetMs = 4;
   static constexpr Color kLetterbox{0x4A / 255.0f, 0x33 / 255.0f, 0x58 / 255.0f, 1};

@@ -33,7 +33,7 @@ void TextureSizedCopies::Forget(int64_t usedBefore) {
 }
 
 void TextureSizedCopies::EndFrame() {
-  if (bytes_ > kBudgetBytes) Forget(frame_);
+  if (bytes_ > budgetBytes_) Forget(frame_);
   ++frame_;
   if (frame_ % 30 == 0) Forget(frame_ - kKeepFrames);
 }

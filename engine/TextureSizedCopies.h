@@ -13,12 +13,13 @@ namespace engine {
 // Software copies of pictures scaled to the sizes they are drawn at, so that a picture drawn at the
 // same size frame after frame is copied run by run instead of sampled and blended pixel by pixel. A
 // size is copied the second time it is asked for: the passing sizes of a scale animation seen once
-// are drawn scaled as before. Copies not drawn for `kKeepFrames` frames are let go, and past
-// `kBudgetBytes` every copy not drawn in the current frame.
+// are drawn scaled as before. Copies not drawn for `kKeepFrames` frames are let go, and past the
+// budget (in bytes) every copy not drawn in the current frame.
 class TextureSizedCopies {
  public:
   static constexpr int64_t kKeepFrames = 120;
-  static constexpr size_t kBudgetBytes = 96u << 20;
+
+  explicit TextureSizedCopies(size_t budgetBytes) : budgetBytes_(budgetBytes) {}
 
   // `source` of the texture's pixels at w × h; null while that size has been asked for only once.
   const SurfaceRuns* Find(const Texture& texture, const SDL_Rect& source, int w, int h);
@@ -43,6 +44,7 @@ class TextureSizedCopies {
   void Forget(int64_t usedBefore);
 
   std::unordered_map<Key, Entry, KeyHash> copies_;
+  size_t budgetBytes_;
   size_t bytes_ = 0;
   int64_t frame_ = 0;
 };

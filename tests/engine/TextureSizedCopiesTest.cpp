@@ -64,7 +64,7 @@ TEST(TextureSizedCopies, ASizeIsCopiedWhenItIsDrawnAgainAndLetGoWhenItIsNoLonger
   HeadlessBackend backend(8, 8);
   auto texture = backend.renderer().CreateTexture(*TestPicture());
   ASSERT_TRUE(texture);
-  TextureSizedCopies copies;
+  TextureSizedCopies copies{1u << 20};
   const SDL_Rect whole{0, 0, 24, 12};
   EXPECT_EQ(copies.Find(*texture, whole, 48, 24), nullptr) << "a size seen once is drawn scaled";
   const SurfaceRuns* copy = copies.Find(*texture, whole, 48, 24);
@@ -86,13 +86,14 @@ TEST(TextureSizedCopies, PastTheBudgetOnlyTheCopiesOfTheFrameStay) {
   SurfacePtr big = CreateRgbaSurface(1024, 1024);
   auto texture = backend.renderer().CreateTexture(*big);
   ASSERT_TRUE(texture);
-  TextureSizedCopies copies;
+  constexpr size_t kBudget = 64u << 20;
+  TextureSizedCopies copies{kBudget};
   const SDL_Rect whole{0, 0, 1024, 1024};
   // Each copy takes 16 MiB or more; a few frames of new sizes go past the budget.
   for (int size = 2000; size < 2012; ++size) {
     copies.Find(*texture, whole, size, 2048);
     ASSERT_NE(copies.Find(*texture, whole, size, 2048), nullptr);
     copies.EndFrame();
-    EXPECT_LE(copies.bytes(), TextureSizedCopies::kBudgetBytes + 20u * 1024 * 1024);
+    EXPECT_LE(copies.bytes(), kBudget + 20u * 1024 * 1024);
   }
 }

@@ -1,6 +1,7 @@
 // What a frame of the puzzle stage costs while it is played: the shipped stage 1, played by the
 // autoplay's greedy bot through drags at the tiles' screen positions, updated and drawn headless in
-// software at 720 × 1280 (targets: 95th percentile under 4 ms, 99th under 8 ms). The frame that
+// software at 720 × 1280, or at --size WxH (targets: 95th percentile under 4 ms, 99th under 8 ms, at
+// 1440 × 2560 too). The frame that
 // builds the stage is timed apart ("load_ms"); the percentiles count every frame after it, to the
 // end of the stage and a few seconds of its result popup, and again split at the stage's end
 // ("play_…" and "result_…"). When a play ends the next one starts with the next seed, so every
@@ -26,10 +27,11 @@
 #include "shell/ScenePaths.h"
 #include "shell/ShellScenes.h"
 #include "shell/SoundTemplates.h"
+#include "tools/benchsupport/BenchSize.h"
 
 namespace {
 
-constexpr int kWidth = 720, kHeight = 1280;
+benchsupport::FrameSize frameSize;
 constexpr int64_t kResultFrames = 3 * 60;    // the result popup's steps, after the stage ends
 constexpr int64_t kMaxPlayFrames = 180 * 60;  // a play that takes longer is cut off
 
@@ -49,8 +51,8 @@ double MillisecondsOf(const std::function<void()>& work) {
 void BM_Stage1Autoplay(benchmark::State& state) {
   engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
   DB::LoadDB();  // the stage's texts and the hatch draw's tables
-  engine::HeadlessBackend backend(kWidth, kHeight);
-  engine::Screen::SetSize(kWidth, kHeight);
+  engine::HeadlessBackend backend(frameSize.width, frameSize.height);
+  engine::Screen::SetSize(frameSize.width, frameSize.height);
   engine::World world;
   engine::PointerInput input(world);
   engine::SceneRenderer renderer(backend);
@@ -112,4 +114,12 @@ void BM_Stage1Autoplay(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Stage1Autoplay)->Unit(benchmark::kMillisecond)->Iterations(20000);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+  frameSize = benchsupport::TakeSizeOption(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,5 +1,5 @@
-// What one frame of the UI gallery costs, updated and drawn headless in software at 720 × 1280
-// (target: under 4 ms). The gallery holds every widget and two open popups, so it draws more than
+// What one frame of the UI gallery costs, updated and drawn headless in software at 720 × 1280, or
+// at --size WxH (target: under 4 ms). The gallery holds every widget and two open popups, so it draws more than
 // most screens of the game. Each frame is timed on its own; the median and the 95th percentile are
 // reported as counters (milliseconds), besides Google Benchmark's mean time per frame.
 #include <benchmark/benchmark.h>
@@ -16,8 +16,11 @@
 #include "engine/World.h"
 #include "shell/ScenePaths.h"
 #include "shell/ShellScenes.h"
+#include "tools/benchsupport/BenchSize.h"
 
 namespace {
+
+benchsupport::FrameSize frameSize;
 
 double Percentile(std::vector<double> values, double fraction) {
   std::sort(values.begin(), values.end());
@@ -29,7 +32,7 @@ double Percentile(std::vector<double> values, double fraction) {
 // and hit testing run every frame too.
 void RunGalleryFrames(benchmark::State& state, bool pointerBusy) {
   engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
-  engine::HeadlessBackend backend(720, 1280);
+  engine::HeadlessBackend backend(frameSize.width, frameSize.height);
   engine::World world;
   engine::PointerInput input(world);
   engine::SceneRenderer renderer(backend);
@@ -62,4 +65,12 @@ void BM_GalleryFrameWhileScrolling(benchmark::State& state) { RunGalleryFrames(s
 
 BENCHMARK(BM_GalleryFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_GalleryFrameWhileScrolling)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+  frameSize = benchsupport::TakeSizeOption(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -78,3 +78,29 @@ TEST_F(PicturePreparation, AScenesPicturesAreNotedAfreshAtEachVisit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PictureCacheBudget, PastItThePicturesDrawnLongestAgoGoNeverOneOfThisFrame) {
+  engine::HeadlessBackend backend{64, 64};
+  PictureCache cache{backend.renderer()};
+  const char* pictures[] = {"Egg/Common", "Egg/Rare", "Egg/Epic"};
+  for (const char* picture : pictures) {
+    cache.BeginFrame(0);
+    ASSERT_TRUE(cache.Get(picture, {128, 128}));
+  }
+  const size_t one = cache.bytes() / 3;  // the three rasters are the same size
+  const size_t made = cache.rasterCount();
+  cache.EndFrame(2 * one);
+  EXPECT_EQ(cache.bytes(), 2 * one);
+  cache.Get("Egg/Rare", {128, 128});
+  cache.Get("Egg/Epic", {128, 128});
+  EXPECT_EQ(cache.rasterCount(), made) << "the two drawn last are kept";
+  cache.Get("Egg/Common", {128, 128});
+  EXPECT_EQ(cache.rasterCount(), made + 1) << "the one drawn first was let go and is made again";
+
+  cache.EndFrame(0);  // all three were drawn this frame: none goes
+  EXPECT_EQ(cache.bytes(), 3 * one);
+}
+
+}  // namespace
