@@ -40,6 +40,9 @@ class Renderer {
   // Draws into the target from now on; null returns to the output.
   void SetRenderTarget(Texture* target);
   Texture* renderTarget() const { return target_; }
+  // Whether drawing goes straight into the software output's pixels, which then keep what was
+  // drawn until drawn over.
+  bool drawsIntoSoftwareOutput() const { return painter_ && !target_; }
 
   // The pixels of the current target as an RGBA surface (a frame capture, a render target's content).
   SurfacePtr ReadPixels();

@@ -5,6 +5,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Button.h"
+#include "engine/DirtyTiles.h"
 #include "engine/FontLibrary.h"
 #include "engine/GameObject.h"
 #include "engine/LabelSprites.h"
@@ -57,27 +58,98 @@ void SceneRenderer::Draw(World& world) {
   pictures_.AdoptPrepared(kAdoptBudgetMs);
   Renderer& r = backend_.renderer();
   r.SetRenderTarget(nullptr);
-  r.Clear(kLetterbox);
-  DrawTree(world, backend_.fit());
+  const int w = backend_.outputWidth(), h = backend_.outputHeight();
+  ListTree(world, backend_.fit(), w, h);
   texts_.EndFrame();
-  const size_t screenBytes = static_cast<size_t>(backend_.outputWidth()) * static_cast<size_t>(backend_.outputHeight()) * 4;
-  pictures_.EndFrame(kPictureScreens * screenBytes);
-  r.EndFrame();
+  pictures_.EndFrame(kPictureScreens * static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  // Drawn in software, the output keeps the frame before: only where this one differs from it is
+  // drawn again (the same pixels as drawing it all).
+  const bool keepsFrame = r.drawsIntoSoftwareOutput();
+  if (keepsFrame && shownValid_ && shownWidth_ == w && shownHeight_ == h) {
+    DirtyTiles dirty(w, h);
+    for (const SDL_Rect& change : DrawList::Changes(shown_, list_)) dirty.Mark(change);
+    if (dirty.share() < kRedrawAllShare) {
+      for (const SDL_Rect& rect : dirty.Rects()) {
+        r.SetClip(&rect);
+        const Vec2 lo{static_cast<float>(rect.x), static_cast<float>(rect.y)};
+        const Vec2 hi{static_cast<float>(rect.x + rect.w), static_cast<float>(rect.y + rect.h)};
+        r.FillQuad({{lo, {hi.x, lo.y}, hi, {lo.x, hi.y}}}, kLetterbox);
+        DrawItems(&rect);
+      }
+      r.SetClip(nullptr);
+      drewWhole_ = false;
+      FinishFrame(w, h, keepsFrame);
+      return;
+    }
+  }
+  r.Clear(kLetterbox);
+  DrawItems(nullptr);
+  drewWhole_ = true;
+  FinishFrame(w, h, keepsFrame);
+}
+
+void SceneRenderer::FinishFrame(int w, int h, bool keepsFrame) {
+  shown_.Swap(list_);
+  list_.Clear();
+  shownValid_ = keepsFrame;
+  shownWidth_ = w, shownHeight_ = h;
+  backend_.renderer().EndFrame();
 }
 
 void SceneRenderer::DrawInto(World& world, Texture& target) {
   Renderer& r = backend_.renderer();
+  ListTree(world, CanvasFit::For(target.width(), target.height()), target.width(), target.height());
   r.SetRenderTarget(&target);
   r.Clear(kLetterbox);
-  DrawTree(world, CanvasFit::For(target.width(), target.height()));
+  DrawItems(nullptr);
   r.SetRenderTarget(nullptr);
+  list_.Clear();
 }
 
-void SceneRenderer::DrawTree(World& world, const CanvasFit& fit) {
+void SceneRenderer::ListTree(World& world, const CanvasFit& fit, int width, int height) {
   fit_ = fit;
   pose_ = {};
+  output_ = {0, 0, width, height};
+  list_.Clear();
   for (size_t i = 0; i < world.rootCount(); ++i) Visit(*world.root(i), {});
-  backend_.renderer().SetClip(nullptr);
+}
+
+void SceneRenderer::DrawItems(const SDL_Rect* region) {
+  Renderer& r = backend_.renderer();
+  bool clipSet = region != nullptr;
+  SDL_Rect clipNow = region ? *region : SDL_Rect{};
+  for (const DrawItem& item : list_.items()) {
+    SDL_Rect clip{};
+    bool clipped = item.clipped;
+    if (region) {
+      if (!SDL_HasIntersection(&item.bounds, region)) continue;
+      clip = *region;
+      if (item.clipped && !SDL_IntersectRect(&item.clip, region, &clip)) continue;
+      clipped = true;
+    } else if (item.clipped) {
+      clip = item.clip;
+    }
+    if (clipped != clipSet || (clipped && (clip.x != clipNow.x || clip.y != clipNow.y || clip.w != clipNow.w ||
+                                           clip.h != clipNow.h))) {
+      r.SetClip(clipped ? &clip : nullptr);
+      clipSet = clipped, clipNow = clip;
+    }
+    if (item.texture)
+      r.DrawTexture(*item.texture, item.uv, item.quad, item.color);
+    else
+      r.FillQuad(item.quad, item.color);
+  }
+  r.SetClip(nullptr);
+}
+
+void SceneRenderer::Fill(const Quad& quad, Color color) {
+  if (color.a <= 0) return;
+  list_.Add({nullptr, {}, quad, color, clip_.has_value(), clip_.value_or(SDL_Rect{})}, output_);
+}
+
+void SceneRenderer::Picture(std::shared_ptr<Texture> texture, const UvRect& uv, const Quad& quad, Color color) {
+  if (!texture || color.a <= 0) return;
+  list_.Add({std::move(texture), uv, quad, color, clip_.has_value(), clip_.value_or(SDL_Rect{})}, output_);
 }
 
 Affine2 SceneRenderer::DrawnWorld(const GameObject& o) const { return pose_ * o.transform().localToWorld(); }
@@ -101,7 +173,7 @@ void SceneRenderer::Visit(GameObject& o, DrawState state) {
   }
   if (state.alpha <= 0.001f) return;  // nothing below a hidden group shows
   pose_ = state.pose;
-  if (state.clipped) backend_.renderer().SetClip(&state.clip);
+  clip_ = state.clipped ? std::optional<SDL_Rect>(state.clip) : std::nullopt;
   if (auto* m = o.GetComponent<Material>(); m && m->enabled() && m->shader == Material::kToggleSliderShader)
     DrawSwitch(o, m->GetFloat("_Value"), state.alpha);
   else
@@ -122,7 +194,6 @@ void SceneRenderer::Visit(GameObject& o, DrawState state) {
     state.clipped = true;
   }
   for (size_t i = 0; i < o.childCount(); ++i) Visit(*o.child(i), state);
-  if (state.clipped) backend_.renderer().SetClip(nullptr);
 }
 
 void SceneRenderer::DrawImage(GameObject& o, float alpha, const std::string& animatedPicture) {
@@ -134,11 +205,10 @@ void SceneRenderer::DrawImage(GameObject& o, float alpha, const std::string& ani
   if (c.a <= 0) return;
   const Transform& t = o.transform();
   Vec2 lo = t.rectMin(), hi = t.rectMax();
-  Renderer& r = backend_.renderer();
   // An animator switching pictures shows its frame in place of the image's own picture.
   const std::string& picture = animatedPicture.empty() ? image->picture : animatedPicture;
   if (picture.empty()) {
-    r.FillQuad(QuadOf(o, lo, hi), c);
+    Fill(QuadOf(o, lo, hi), c);
     return;
   }
   float scale = fit_.scale * ScaleOf(DrawnWorld(o));
@@ -170,8 +240,8 @@ void SceneRenderer::DrawImage(GameObject& o, float alpha, const std::string& ani
     for (int row = 0; row < 3; ++row)
       for (int col = 0; col < 3; ++col) {
         if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
-        r.DrawTexture(*texture, {us[col], vs[row + 1], us[col + 1], vs[row]},
-                      QuadOf(o, {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}), c);
+        Picture(texture, {us[col], vs[row + 1], us[col + 1], vs[row]},
+                QuadOf(o, {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}), c);
       }
     return;
   }
@@ -185,7 +255,7 @@ void SceneRenderer::DrawImage(GameObject& o, float alpha, const std::string& ani
     uv.v0 = 1 - fill;
   }
   if (fill <= 0 && image->fillMethod != Image::FillMethod::None) return;
-  r.DrawTexture(*texture, uv, QuadOf(o, lo, hi), c);
+  Picture(std::move(texture), uv, QuadOf(o, lo, hi), c);
 }
 
 void SceneRenderer::DrawRawImage(GameObject& o, float alpha) {
@@ -195,7 +265,7 @@ void SceneRenderer::DrawRawImage(GameObject& o, float alpha) {
   if (it == slots_.end() || !it->second) return;
   Color c = raw->color;
   c.a *= alpha;
-  backend_.renderer().DrawTexture(*it->second, {}, QuadOf(o, o.transform().rectMin(), o.transform().rectMax()), c);
+  Picture(it->second, {}, QuadOf(o, o.transform().rectMin(), o.transform().rectMax()), c);
 }
 
 void SceneRenderer::DrawSwitch(GameObject& o, float value, float alpha) {
@@ -204,11 +274,10 @@ void SceneRenderer::DrawSwitch(GameObject& o, float value, float alpha) {
   value = Clamp01(value);
   Color off{0.78f, 0.76f, 0.74f, alpha}, on{0x8F / 255.0f, 0xE3 / 255.0f, 0xC0 / 255.0f, alpha};
   Color track{Lerp(off.r, on.r, value), Lerp(off.g, on.g, value), Lerp(off.b, on.b, value), alpha};
-  Renderer& r = backend_.renderer();
-  r.FillQuad(QuadOf(o, lo, hi), track);
+  Fill(QuadOf(o, lo, hi), track);
   float h = hi.y - lo.y, pad = h * 0.1f, knob = h - 2 * pad;
   float x = Lerp(lo.x + pad, hi.x - pad - knob, value);
-  r.FillQuad(QuadOf(o, {x, lo.y + pad}, {x + knob, hi.y - pad}), {1, 0.96f, 0.88f, alpha});
+  Fill(QuadOf(o, {x, lo.y + pad}, {x + knob, hi.y - pad}), {1, 0.96f, 0.88f, alpha});
 }
 
 void SceneRenderer::DrawLabel(GameObject& o, float alpha) {
@@ -224,7 +293,6 @@ void SceneRenderer::DrawLabel(GameObject& o, float alpha) {
   TextBlock block = LayoutText(spans, measure, width, hi.y - lo.y, width > 0, ToLayout(label->horizontalAlignment),
                                ToLayout(label->verticalAlignment));
   auto* sprites = o.GetComponent<LabelSprites>();
-  Renderer& r = backend_.renderer();
   for (const PlacedLine& line : block.lines) {
     for (const PlacedPiece& piece : line.pieces) {
       const RichSpan& span = spans[piece.span];
@@ -238,15 +306,14 @@ void SceneRenderer::DrawLabel(GameObject& o, float alpha) {
         const std::string& path = sprites->pictures[static_cast<size_t>(span.sprite)];
         auto tex = pictures_.Get(path, {span.size * scale, span.size * scale});
         float bottom = top - (lineH + span.size) * 0.5f;
-        if (tex) r.DrawTexture(*tex, {}, QuadOf(o, {left, bottom}, {left + span.size, bottom + span.size}),
-                               {1, 1, 1, c.a});
+        Picture(std::move(tex), {}, QuadOf(o, {left, bottom}, {left + span.size, bottom + span.size}), {1, 1, 1, c.a});
         continue;
       }
       int px = TextCache::PixelSize(span.size, scale);
       auto tex = texts_.Get(piece.text, px, span.bold);
       if (!tex) continue;
       float w = tex->width() / scale, h = tex->height() / scale;
-      r.DrawTexture(*tex, {}, QuadOf(o, {left, top - h}, {left + w, top}), c);
+      Picture(std::move(tex), {}, QuadOf(o, {left, top - h}, {left + w, top}), c);
     }
   }
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/DrawList.h"
 #include "engine/PictureCache.h"
 #include "engine/RenderBackend.h"
 #include "engine/TextCache.h"
@@ -17,6 +19,10 @@ class World;
 // and label, with the groups' opacity and the clipping rectangles above it. An animator's pose
 // (offset, turn, scale, alpha, picture) is drawn over its object's transform, for its whole subtree,
 // without writing to the transform the rules read. Rules never see it.
+//
+// A frame is first listed (what is drawn where, in order), then drawn. Drawn in software, the output
+// keeps the frame before, and only the parts where the new list differs from the one shown are
+// drawn again: a board at rest, a room strip or a panel costs nothing after its first frame.
 class SceneRenderer {
  public:
   explicit SceneRenderer(RenderBackend& backend);
@@ -25,6 +31,10 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   void Draw(World& world);
+  // The next frame is drawn whole, as after something else drew over the output.
+  void RedrawWhole() { shownValid_ = false; }
+  // How the last frame was drawn: whole, or only where it differed (perhaps nowhere).
+  bool drewWhole() const { return drewWhole_; }
   // Draws into a render target instead of the output (a capture); the canvas fills the target.
   void DrawInto(World& world, Texture& target);
 
@@ -38,6 +48,8 @@ class SceneRenderer {
   // The pictures kept ready, in screenfuls of the output: a room strip is two, the rest of a scene
   // about as much again, and the scene before it may still come back.
   static constexpr size_t kPictureScreens = 8;
+  // Past this share of the frame changed, it is drawn whole (cheaper than in pieces).
+  static constexpr double kRedrawAllShare = 0.7;
   // Time a frame may spend making prepared pictures into textures.
   static constexpr double kAdoptBudgetMs = 4;
   static constexpr Color kLetterbox{0x4A / 255.0f, 0x33 / 255.0f, 0x58 / 255.0f, 1};
@@ -49,7 +61,13 @@ class SceneRenderer {
     SDL_Rect clip{};
     Affine2 pose;  // world-space correction of the animators above, applied to every world transform
   };
-  void DrawTree(World& world, const CanvasFit& fit);
+  // Lists the tree's drawing for a frame of width × height pixels.
+  void ListTree(World& world, const CanvasFit& fit, int width, int height);
+  // Draws the listed items, all of them, or only their parts within `region`.
+  void DrawItems(const SDL_Rect* region);
+  void FinishFrame(int width, int height, bool keepsFrame);
+  void Fill(const Quad& quad, Color color);
+  void Picture(std::shared_ptr<Texture> texture, const UvRect& uv, const Quad& quad, Color color);
   void Visit(GameObject& o, DrawState state);
   void DrawImage(GameObject& o, float alpha, const std::string& animatedPicture);
   void DrawRawImage(GameObject& o, float alpha);
@@ -65,6 +83,11 @@ class SceneRenderer {
   std::map<int, std::shared_ptr<Texture>> slots_;
   CanvasFit fit_;
   Affine2 pose_;  // the pose correction of the object being drawn
+  std::optional<SDL_Rect> clip_;  // the clip of the object being drawn
+  SDL_Rect output_{};
+  DrawList list_, shown_;  // the frame being listed, and the one the output shows
+  bool shownValid_ = false, drewWhole_ = true;
+  int shownWidth_ = 0, shownHeight_ = 0;
 };
 
 }  // namespace engine

@@ -18,9 +18,12 @@ using blend::BlendRow;
 using blend::FillRow;
 using blend::Tint;
 
-// The rows of `bounds` a parallelogram covers. For each, `span(y, x0, x1, s, t, dsdx, dtdx)` gets the
-// pixels whose centres lie inside, [x0, x1), and where the first centre falls in the parallelogram
-// (s along its top edge, t down its left edge, both 0..1) and how far one step right moves it.
+// The rows of `bounds` a parallelogram covers. For each, `span(y, first, x0, x1, s, t, dsdx, dtdx)`
+// gets the pixels whose centres lie inside and within bounds, [x0, x1); the row's first such pixel
+// whatever the bounds, `first` (<= x0), and where its centre falls in the parallelogram (s along its
+// top edge, t down its left edge, both 0..1); and how far one step right moves it. Everything is
+// worked out from the frame's left edge, never from the bounds, so a pixel comes out the same
+// whichever part of the frame is being drawn.
 template <class Span>
 void ForEachCoveredRow(const Quad& quad, const SDL_Rect& bounds, Span&& span) {
   const Vec2 o = quad.corner[0], e1 = quad.corner[1] - o, e2 = quad.corner[3] - o;
@@ -31,12 +34,12 @@ void ForEachCoveredRow(const Quad& quad, const SDL_Rect& bounds, Span&& span) {
   for (const Vec2& c : quad.corner) top = std::min(top, c.y), bottom = std::max(bottom, c.y);
   const int y0 = std::max(bounds.y, static_cast<int>(std::floor(top)));
   const int y1 = std::min(bounds.y + bounds.h, static_cast<int>(std::ceil(bottom)));
-  const double dx = bounds.x + 0.5 - o.x;
+  const double dx = 0.5 - o.x;
   for (int y = y0; y < y1; ++y) {
     const double dy = y + 0.5 - o.y;
     const double s = (dx * e2.y - dy * e2.x) / det, t = (e1.x * dy - e1.y * dx) / det;
-    // Pixels i from bounds.x with 0 <= s + dsdx·i < 1 and the same for t.
-    double lo = 0, hi = bounds.w;
+    // Pixels i from the frame's left edge with 0 <= s + dsdx·i < 1 and the same for t.
+    double lo = 0, hi = bounds.x + bounds.w;
     auto keepInside = [&](double v, double dv) {
       if (dv == 0) {
         if (v < 0 || v >= 1) hi = lo;
@@ -49,7 +52,8 @@ void ForEachCoveredRow(const Quad& quad, const SDL_Rect& bounds, Span&& span) {
     keepInside(s, dsdx);
     keepInside(t, dtdx);
     const int first = static_cast<int>(std::ceil(lo)), last = static_cast<int>(std::ceil(hi));
-    if (first < last) span(y, bounds.x + first, bounds.x + last, s + dsdx * first, t + dtdx * first, dsdx, dtdx);
+    const int x0 = std::max(first, bounds.x);
+    if (x0 < last) span(y, first, x0, last, s + dsdx * first, t + dtdx * first, dsdx, dtdx);
   }
 }
 
@@ -78,7 +82,7 @@ bool SurfacePainter::FillQuad(const Quad& quad, SDL_Color c, const SDL_Rect& bou
   if (!quad.IsParallelogram()) return false;
   DrawPendingClear();
   const uint32_t colour = SDL_MapRGBA(target_.format, c.r, c.g, c.b, 255);
-  ForEachCoveredRow(quad, bounds, [&](int y, int x0, int x1, double, double, double, double) {
+  ForEachCoveredRow(quad, bounds, [&](int y, int, int x0, int x1, double, double, double, double) {
     FillRow(Row(y) + x0, x1 - x0, colour, c.a);
   });
   return true;
@@ -136,15 +140,16 @@ bool SurfacePainter::DrawTurned(const SurfaceRuns& picture, const UvRect& uv, co
   const double w = picture.width(), h = picture.height();
   const double u0 = uv.u0 * w, du = (uv.u1 - uv.u0) * w, v0 = uv.v0 * h, dv = (uv.v1 - uv.v0) * h;
   const int maxX = picture.width() - 1, maxY = picture.height() - 1;
-  ForEachCoveredRow(quad, bounds, [&](int y, int x0, int x1, double s, double tv, double dsdx, double dtdx) {
+  ForEachCoveredRow(quad, bounds, [&](int y, int first, int x0, int x1, double s, double tv, double dsdx, double dtdx) {
     const int n = x1 - x0;
     sampled_.resize(static_cast<size_t>(n));
-    // Source positions in 16.16 fixed point: a shift floors them, and stepping costs one add.
+    // Source positions in 16.16 fixed point: a shift floors them, and stepping costs one add. They
+    // start from the row's first pixel, so a row cut by the bounds samples as the whole row does.
     constexpr double kOne = 65536;
-    int32_t u = static_cast<int32_t>(std::lround((u0 + du * s) * kOne));
-    int32_t v = static_cast<int32_t>(std::lround((v0 + dv * tv) * kOne));
     const int32_t dudx = static_cast<int32_t>(std::lround(du * dsdx * kOne));
     const int32_t dvdx = static_cast<int32_t>(std::lround(dv * dtdx * kOne));
+    int32_t u = static_cast<int32_t>(std::lround((u0 + du * s) * kOne)) + (x0 - first) * dudx;
+    int32_t v = static_cast<int32_t>(std::lround((v0 + dv * tv) * kOne)) + (x0 - first) * dvdx;
     uint32_t* out = sampled_.data();
     int i = 0;
 #if defined(__SSE2__)
