@@ -51,6 +51,13 @@ void DrawList::Add(DrawItem item, const SDL_Rect& output) {
   items_.push_back(std::move(item));
 }
 
+size_t DrawList::CommonPrefix(const DrawList& a, const DrawList& b) {
+  const size_t n = std::min(a.items_.size(), b.items_.size());
+  size_t i = 0;
+  while (i < n && a.items_[i].SameAs(b.items_[i])) ++i;
+  return i;
+}
+
 std::vector<SDL_Rect> DrawList::Changes(const DrawList& before, const DrawList& after) {
   std::vector<SDL_Rect> changes;
   const auto& old = before.items_;

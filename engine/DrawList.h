@@ -40,6 +40,8 @@ class DrawList {
   // items only in one, and items whose order among the others changed. Outside them the two frames
   // are the same pixel for pixel.
   static std::vector<SDL_Rect> Changes(const DrawList& before, const DrawList& after);
+  // How many items from the front the two lists share.
+  static size_t CommonPrefix(const DrawList& a, const DrawList& b);
 
  private:
   std::vector<DrawItem> items_;

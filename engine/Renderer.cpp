@@ -200,6 +200,39 @@ void Renderer::SetRenderTarget(Texture* target) {
   SDL_SetRenderTarget(renderer_, target_ ? target_->sdl() : nullptr);
 }
 
+SurfacePtr Renderer::NewOutputLikeSurface() const {
+  if (!softwareOutput_) return nullptr;
+  SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, softwareOutput_->w, softwareOutput_->h, 32,
+                                                    softwareOutput_->format->format)};
+  if (surface) SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+  return surface;
+}
+
+bool Renderer::CopyOutputTo(SDL_Surface& into) {
+  if (!drawsIntoSoftwareOutput() || into.w != softwareOutput_->w || into.h != softwareOutput_->h) return false;
+  BeforeSdlDraws();
+  SDL_RenderFlush(renderer_);
+  SDL_BlendMode mode;
+  SDL_GetSurfaceBlendMode(softwareOutput_, &mode);
+  SDL_SetSurfaceBlendMode(softwareOutput_, SDL_BLENDMODE_NONE);
+  const bool copied = SDL_BlitSurface(softwareOutput_, nullptr, &into, nullptr) == 0;
+  SDL_SetSurfaceBlendMode(softwareOutput_, mode);
+  return copied;
+}
+
+void Renderer::CopyToOutput(SDL_Surface& from, const SDL_Rect& rect) {
+  if (!drawsIntoSoftwareOutput()) return;
+  BeforeSdlDraws();
+  SDL_RenderFlush(renderer_);
+  // The software renderer leaves its last clip on the output surface; the copy goes where it is told.
+  SDL_Rect kept;
+  SDL_GetClipRect(softwareOutput_, &kept);
+  SDL_SetClipRect(softwareOutput_, nullptr);
+  SDL_Rect source = rect, place = rect;
+  SDL_BlitSurface(&from, &source, softwareOutput_, &place);
+  SDL_SetClipRect(softwareOutput_, &kept);
+}
+
 SurfacePtr Renderer::ReadPixels() {
   BeforeSdlDraws();
   SurfacePtr surface = CreateRgbaSurface(targetWidth(), targetHeight());

@@ -44,6 +44,12 @@ class Renderer {
   // drawn until drawn over.
   bool drawsIntoSoftwareOutput() const { return painter_ && !target_; }
 
+  // A surface of the software output's size and format (none without one); and copies of the output's
+  // pixels into one (false without a software output) and back, within `rect`.
+  SurfacePtr NewOutputLikeSurface() const;
+  bool CopyOutputTo(SDL_Surface& into);
+  void CopyToOutput(SDL_Surface& from, const SDL_Rect& rect);
+
   // The pixels of the current target as an RGBA surface (a frame capture, a render target's content).
   SurfacePtr ReadPixels();
 

@@ -9,6 +9,8 @@ namespace engine {
 // bottom-right, bottom-left. A rotated or scaled picture is just a different quad.
 struct Quad {
   Vec2 corner[4];
+  // The upright rectangle from (x0, y0) to (x1, y1).
+  static Quad Upright(float x0, float y0, float x1, float y1) { return {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}}; }
   // True when the quad is an upright rectangle, which lets the fast copy paths draw it.
   bool IsAxisAligned() const {
     constexpr float eps = 0.01f;

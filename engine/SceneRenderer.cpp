@@ -63,18 +63,28 @@ void SceneRenderer::Draw(World& world) {
   texts_.EndFrame();
   pictures_.EndFrame(kPictureScreens * static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
   // Drawn in software, the output keeps the frame before: only where this one differs from it is
-  // drawn again (the same pixels as drawing it all).
+  // drawn again (the same pixels as drawing it all). And when what changes lies over a backdrop
+  // that does not (a fade, a popup over its dim), the backdrop is copied from a snapshot of it
+  // instead of drawn again.
   const bool keepsFrame = r.drawsIntoSoftwareOutput();
-  if (keepsFrame && shownValid_ && shownWidth_ == w && shownHeight_ == h) {
+  const bool follows = keepsFrame && shownValid_ && shownWidth_ == w && shownHeight_ == h;
+  const size_t common = follows ? DrawList::CommonPrefix(shown_, list_) : 0;
+  if (common < snapshotItems_) snapshotItems_ = 0;  // the backdrop it holds has changed
+  const size_t base = snapshotItems_;
+  if (follows) {
     DirtyTiles dirty(w, h);
     for (const SDL_Rect& change : DrawList::Changes(shown_, list_)) dirty.Mark(change);
     if (dirty.share() < kRedrawAllShare) {
       for (const SDL_Rect& rect : dirty.Rects()) {
         r.SetClip(&rect);
-        const Vec2 lo{static_cast<float>(rect.x), static_cast<float>(rect.y)};
-        const Vec2 hi{static_cast<float>(rect.x + rect.w), static_cast<float>(rect.y + rect.h)};
-        r.FillQuad({{lo, {hi.x, lo.y}, hi, {lo.x, hi.y}}}, kLetterbox);
-        DrawItems(&rect);
+        if (base > 0) {
+          r.CopyToOutput(*snapshot_, rect);
+        } else {
+          r.FillQuad(Quad::Upright(static_cast<float>(rect.x), static_cast<float>(rect.y),
+                                   static_cast<float>(rect.x + rect.w), static_cast<float>(rect.y + rect.h)),
+                     kLetterbox);
+        }
+        DrawItems(&rect, base);
       }
       r.SetClip(nullptr);
       drewWhole_ = false;
@@ -82,8 +92,20 @@ void SceneRenderer::Draw(World& world) {
       return;
     }
   }
-  r.Clear(kLetterbox);
-  DrawItems(nullptr);
+  if (base > 0) {
+    r.CopyToOutput(*snapshot_, output_);
+    DrawItems(nullptr, base);
+  } else if (keepsFrame && common >= list_.items().size() / 2 && common < list_.items().size()) {
+    // The front of the list stayed as it was while the rest changed: keep a picture of it.
+    r.Clear(kLetterbox);
+    DrawItems(nullptr, 0, common);
+    if (!snapshot_ || snapshot_->w != w || snapshot_->h != h) snapshot_ = r.NewOutputLikeSurface();
+    if (snapshot_ && r.CopyOutputTo(*snapshot_)) snapshotItems_ = common;
+    DrawItems(nullptr, common);
+  } else {
+    r.Clear(kLetterbox);
+    DrawItems(nullptr);
+  }
   drewWhole_ = true;
   FinishFrame(w, h, keepsFrame);
 }
@@ -92,6 +114,7 @@ void SceneRenderer::FinishFrame(int w, int h, bool keepsFrame) {
   shown_.Swap(list_);
   list_.Clear();
   shownValid_ = keepsFrame;
+  if (!keepsFrame) snapshotItems_ = 0;
   shownWidth_ = w, shownHeight_ = h;
   backend_.renderer().EndFrame();
 }
@@ -114,11 +137,14 @@ void SceneRenderer::ListTree(World& world, const CanvasFit& fit, int width, int 
   for (size_t i = 0; i < world.rootCount(); ++i) Visit(*world.root(i), {});
 }
 
-void SceneRenderer::DrawItems(const SDL_Rect* region) {
+void SceneRenderer::DrawItems(const SDL_Rect* region, size_t from, size_t to) {
   Renderer& r = backend_.renderer();
   bool clipSet = region != nullptr;
   SDL_Rect clipNow = region ? *region : SDL_Rect{};
-  for (const DrawItem& item : list_.items()) {
+  const auto& items = list_.items();
+  to = std::min(to, items.size());
+  for (size_t i = from; i < to; ++i) {
+    const DrawItem& item = items[i];
     SDL_Rect clip{};
     bool clipped = item.clipped;
     if (region) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -32,7 +33,10 @@ class SceneRenderer {
 
   void Draw(World& world);
   // The next frame is drawn whole, as after something else drew over the output.
-  void RedrawWhole() { shownValid_ = false; }
+  void RedrawWhole() {
+    shownValid_ = false;
+    snapshotItems_ = 0;
+  }
   // How the last frame was drawn: whole, or only where it differed (perhaps nowhere).
   bool drewWhole() const { return drewWhole_; }
   // Draws into a render target instead of the output (a capture); the canvas fills the target.
@@ -63,8 +67,8 @@ class SceneRenderer {
   };
   // Lists the tree's drawing for a frame of width × height pixels.
   void ListTree(World& world, const CanvasFit& fit, int width, int height);
-  // Draws the listed items, all of them, or only their parts within `region`.
-  void DrawItems(const SDL_Rect* region);
+  // Draws the listed items from `from` to `to`, whole, or only their parts within `region`.
+  void DrawItems(const SDL_Rect* region, size_t from = 0, size_t to = SIZE_MAX);
   void FinishFrame(int width, int height, bool keepsFrame);
   void Fill(const Quad& quad, Color color);
   void Picture(std::shared_ptr<Texture> texture, const UvRect& uv, const Quad& quad, Color color);
@@ -87,6 +91,10 @@ class SceneRenderer {
   SDL_Rect output_{};
   DrawList list_, shown_;  // the frame being listed, and the one the output shows
   bool shownValid_ = false, drewWhole_ = true;
+  // The output as it was with only the first `snapshotItems_` items of the shown list drawn (none
+  // when 0): the backdrop the changing rest is drawn over.
+  SurfacePtr snapshot_;
+  size_t snapshotItems_ = 0;
   int shownWidth_ = 0, shownHeight_ = 0;
 };
 

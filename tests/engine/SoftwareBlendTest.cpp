@@ -20,12 +20,12 @@ namespace {
 // The same drawing into the frame and into a render target of the same size.
 void DrawFills(Renderer& r) {
   r.Clear({0.2f, 0.4f, 0.6f, 1});
-  r.FillQuad(Box(0, 0, 32, 32), {1, 0.5f, 0, 1});
-  r.FillQuad(Box(8, 8, 48, 24), {0.1f, 0.9f, 0.3f, 0.6f});
-  r.FillQuad(Box(-20, -20, 10, 10), {1, 1, 1, 0.25f});  // partly outside the frame
+  r.FillQuad(Quad::Upright(0, 0, 32, 32), {1, 0.5f, 0, 1});
+  r.FillQuad(Quad::Upright(8, 8, 48, 24), {0.1f, 0.9f, 0.3f, 0.6f});
+  r.FillQuad(Quad::Upright(-20, -20, 10, 10), {1, 1, 1, 0.25f});  // partly outside the frame
   SDL_Rect clip{40, 0, 10, 10};
   r.SetClip(&clip);
-  r.FillQuad(Box(30, 0, 64, 32), {0, 0, 0, 0.5f});
+  r.FillQuad(Quad::Upright(30, 0, 64, 32), {0, 0, 0, 0.5f});
   r.SetClip(nullptr);
 }
 
@@ -81,14 +81,14 @@ TEST(SoftwareBlend, PicturesBlendTintAndScaleAsSdlDrawsThem) {
       backend,
       [&](Renderer& r) {
         r.Clear({0.3f, 0.2f, 0.1f, 1});
-        r.FillQuad(Box(0, 30, 96, 64), {0.9f, 0.9f, 0.2f, 1});
-        r.DrawTexture(*texture, {}, Box(2, 2, 18, 10), {1, 1, 1, 1});                  // as it is
-        r.DrawTexture(*texture, {}, Box(20, 2, 52, 18), {1, 0.5f, 0.25f, 0.75f});      // doubled, tinted
-        r.DrawTexture(*texture, {}, Box(60, 2, 68, 6), {1, 1, 1, 1});                  // halved
-        r.DrawTexture(*texture, {0.25f, 0, 0.75f, 1}, Box(4, 34, 36, 50), {1, 1, 1, 1});  // a part
+        r.FillQuad(Quad::Upright(0, 30, 96, 64), {0.9f, 0.9f, 0.2f, 1});
+        r.DrawTexture(*texture, {}, Quad::Upright(2, 2, 18, 10), {1, 1, 1, 1});                  // as it is
+        r.DrawTexture(*texture, {}, Quad::Upright(20, 2, 52, 18), {1, 0.5f, 0.25f, 0.75f});      // doubled, tinted
+        r.DrawTexture(*texture, {}, Quad::Upright(60, 2, 68, 6), {1, 1, 1, 1});                  // halved
+        r.DrawTexture(*texture, {0.25f, 0, 0.75f, 1}, Quad::Upright(4, 34, 36, 50), {1, 1, 1, 1});  // a part
         SDL_Rect clip{70, 30, 20, 20};
         r.SetClip(&clip);
-        r.DrawTexture(*texture, {}, Box(60, 32, 92, 48), {0.5f, 1, 1, 1});
+        r.DrawTexture(*texture, {}, Quad::Upright(60, 32, 92, 48), {0.5f, 1, 1, 1});
         r.SetClip(nullptr);
       },
       3);
@@ -207,7 +207,7 @@ TEST(SoftwareBlend, AClipReachingPastTheFrameDrawsOnlyInsideIt) {
   r.Clear({0, 0, 0, 1});
   SDL_Rect clip{-40, -40, 400, 400};
   r.SetClip(&clip);
-  r.FillQuad(Box(-100, -100, 200, 200), {1, 0, 0, 0.5f});
+  r.FillQuad(Quad::Upright(-100, -100, 200, 200), {1, 0, 0, 0.5f});
   r.FillQuad(Turned(32, 16, 300, 300, 30), {0, 1, 0, 0.5f});
   r.SetClip(nullptr);
   SurfacePtr frame = r.ReadPixels();
@@ -230,20 +230,20 @@ TEST(SoftwareBlend, TheClearShowsWhereverNothingCoversIt) {
     SDL_Color topLeft, middle;
   } cases[] = {
       {"nothing drawn", [](Renderer&, Texture&) {}, {26, 51, 77, 255}, {26, 51, 77, 255}},
-      {"a fill over the whole frame", [&](Renderer& r, Texture&) { r.FillQuad(Box(-5, -5, 40, 40), fillColour); },
+      {"a fill over the whole frame", [&](Renderer& r, Texture&) { r.FillQuad(Quad::Upright(-5, -5, 40, 40), fillColour); },
        {230, 204, 179, 255}, {230, 204, 179, 255}},
       {"a translucent fill over the whole frame",
-       [&](Renderer& r, Texture&) { r.FillQuad(Box(0, 0, 32, 32), {1, 1, 1, 0.5f}); }, {141, 153, 166, 255},
+       [&](Renderer& r, Texture&) { r.FillQuad(Quad::Upright(0, 0, 32, 32), {1, 1, 1, 0.5f}); }, {141, 153, 166, 255},
        {141, 153, 166, 255}},
       {"a clipped fill over the whole frame",
        [&](Renderer& r, Texture&) {
          SDL_Rect clip{8, 8, 16, 16};
          r.SetClip(&clip);
-         r.FillQuad(Box(0, 0, 32, 32), fillColour);
+         r.FillQuad(Quad::Upright(0, 0, 32, 32), fillColour);
          r.SetClip(nullptr);
        },
        {26, 51, 77, 255}, {230, 204, 179, 255}},
-      {"a picture first", [&](Renderer& r, Texture& t) { r.DrawTexture(t, {}, Box(12, 12, 20, 20), {1, 1, 1, 1}); },
+      {"a picture first", [&](Renderer& r, Texture& t) { r.DrawTexture(t, {}, Quad::Upright(12, 12, 20, 20), {1, 1, 1, 1}); },
        {26, 51, 77, 255}, {0, 255, 0, 255}},
   };
   for (const auto& c : cases) {
@@ -251,7 +251,7 @@ TEST(SoftwareBlend, TheClearShowsWhereverNothingCoversIt) {
     Renderer& r = backend.renderer();
     auto texture = r.CreateTexture(*picture);
     ASSERT_TRUE(texture);
-    r.FillQuad(Box(0, 0, 32, 32), {1, 0, 0, 1});  // the frame before, which the clear must hide
+    r.FillQuad(Quad::Upright(0, 0, 32, 32), {1, 0, 0, 1});  // the frame before, which the clear must hide
     r.Clear(clearColour);
     c.draw(r, *texture);
     SurfacePtr frame = r.ReadPixels();

@@ -40,14 +40,14 @@ TEST(TextureSizedCopies, AFrameDrawnFromCopiesIsTheFrameDrawnByScaling) {
   ASSERT_TRUE(texture);
   auto draw = [&] {
     r.Clear({0.3f, 0.5f, 0.2f, 1});
-    r.DrawTexture(*texture, {}, Box(2, 2, 26, 14), {1, 1, 1, 1});                    // its own size
-    r.DrawTexture(*texture, {}, Box(30, 2, 79, 29), {1, 1, 1, 1});                   // enlarged
-    r.DrawTexture(*texture, {}, Box(82, 2, 95, 9), {0.5f, 1, 0.8f, 0.6f});           // shrunk, tinted
-    r.DrawTexture(*texture, {0.25f, 0, 0.75f, 1}, Box(2, 40, 40, 70), {1, 1, 1, 1});  // a part
-    r.DrawTexture(*texture, {}, Box(100, 50, 150, 100), {1, 1, 1, 1});               // half off the frame
+    r.DrawTexture(*texture, {}, Quad::Upright(2, 2, 26, 14), {1, 1, 1, 1});                    // its own size
+    r.DrawTexture(*texture, {}, Quad::Upright(30, 2, 79, 29), {1, 1, 1, 1});                   // enlarged
+    r.DrawTexture(*texture, {}, Quad::Upright(82, 2, 95, 9), {0.5f, 1, 0.8f, 0.6f});           // shrunk, tinted
+    r.DrawTexture(*texture, {0.25f, 0, 0.75f, 1}, Quad::Upright(2, 40, 40, 70), {1, 1, 1, 1});  // a part
+    r.DrawTexture(*texture, {}, Quad::Upright(100, 50, 150, 100), {1, 1, 1, 1});               // half off the frame
     SDL_Rect clip{50, 40, 20, 20};
     r.SetClip(&clip);
-    r.DrawTexture(*texture, {}, Box(45, 35, 85, 75), {1, 1, 1, 0.8f});  // clipped
+    r.DrawTexture(*texture, {}, Quad::Upright(45, 35, 85, 75), {1, 1, 1, 0.8f});  // clipped
     r.SetClip(nullptr);
     SurfacePtr frame = r.ReadPixels();
     r.EndFrame();

@@ -9,6 +9,9 @@
 //   frame slower than 1/60 s counting its own time): from the tap on the hatch screen's launch
 //   button to the first frame of the stage's mission popup; from that popup closing to the stage
 //   taking input; from the tap on a result popup's way home to the main scene taking input.
+// Frames run back to back, except while pictures are being made ahead on the worker threads (the
+// loading screen): those frames are held to 1/60 s, as on a screen, so the workers get the time they
+// would have there.
 // Targets: a frame's 99th percentile under 16.7 ms and none over 33 ms; the first frames under
 // 16.7 ms at 720 × 1280; launch to mission popup and result to main scene each under 1.5 s, the
 // stage taking input within 0.3 s of the mission popup closing.
@@ -20,6 +23,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Button.h"
@@ -31,6 +35,7 @@
 #include "engine/PointerInput.h"
 #include "engine/Random.h"
 #include "engine/SceneList.h"
+#include "engine/ScenePreparation.h"
 #include "engine/SceneRenderer.h"
 #include "engine/Screen.h"
 #include "engine/WallClock.h"
@@ -140,6 +145,9 @@ int main(int argc, char** argv) {
     world.Step();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     frameMs.push_back(ms);
+    if (const engine::ScenePreparation* preparation = engine::ScenePreparation::Current();
+        preparation && preparation->preparing() > 0)
+      std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
     // The frame a scene was built at the end of is its predecessor's; the next one is its first.
     if (scene != lastScene && scene == mainIndex) mainFirst.push_back(ms);
     if (scene != lastScene && scene == stageIndex) stageFirst.push_back(ms);
