@@ -124,6 +124,9 @@ std::shared_ptr<Texture> PictureCache::GetGenerated(const std::string& path, Vec
   return made.texture;
 }
 
+PictureCache::PictureCache(Renderer& renderer)
+    : renderer_(renderer), rasteriser_(renderer.softwarePixelFormat()) {}
+
 std::shared_ptr<Texture> PictureCache::Get(const std::string& path, Vec2 pixelSize) {
   if (GeneratedPictures::Find(path)) return GetGenerated(path, pixelSize);
   auto picture = Resources::LoadPicture(path);
@@ -135,25 +138,27 @@ std::shared_ptr<Texture> PictureCache::Get(const std::string& path, Vec2 pixelSi
     it->second.lastUsed = frame_;
     return it->second.texture;
   }
-  SurfacePtr surface;
+  RasterisedPicture raster;
   if (!svg)
-    surface.reset(IMG_Load(picture->file.c_str()));
-  else if (std::optional<SurfacePtr> prepared = rasteriser_.Take(key))
-    surface = std::move(*prepared);
+    raster.surface.reset(IMG_Load(picture->file.c_str()));
+  else if (std::optional<RasterisedPicture> prepared = rasteriser_.Take(key))
+    raster = std::move(*prepared);
   else
-    surface = PictureRasteriser::Rasterise(picture->file, std::get<1>(key), std::get<2>(key));
-  Adopt(key, std::move(surface));
+    raster = PictureRasteriser::Rasterise(picture->file, std::get<1>(key), std::get<2>(key), renderer_.softwarePixelFormat());
+  Adopt(key, std::move(raster));
   Entry& made = textures_[key];
   made.lastUsed = frame_;
   return made.texture;
 }
 
-void PictureCache::Adopt(const Key& key, SurfacePtr surface) {
+void PictureCache::Adopt(const Key& key, RasterisedPicture picture) {
   std::shared_ptr<Texture> texture;
-  if (!surface)
-    Log::Error("could not decode the picture " + std::get<0>(key) + ": " + IMG_GetError());
+  if (picture.pixels)
+    texture = renderer_.CreateTexture(std::move(*picture.pixels));
+  else if (picture.surface)
+    texture = renderer_.CreateTexture(*picture.surface);
   else
-    texture = renderer_.CreateTexture(*surface);
+    Log::Error("could not decode the picture " + std::get<0>(key) + ": " + IMG_GetError());
   ++rasterCount_;
   Entry& entry = textures_[key];  // a failure is remembered too, so it is reported once
   if (entry.texture) bytes_ -= entry.texture->bytes();
@@ -176,7 +181,7 @@ void PictureCache::PrepareScene(int scene) {
 void PictureCache::AdoptPrepared(double budgetMs) {
   const auto start = std::chrono::steady_clock::now();
   do {
-    std::optional<std::pair<Key, SurfacePtr>> finished = rasteriser_.TakeFinished();
+    std::optional<std::pair<Key, RasterisedPicture>> finished = rasteriser_.TakeFinished();
     if (!finished) return;
     Adopt(finished->first, std::move(finished->second));
   } while (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() < budgetMs);

@@ -28,7 +28,7 @@ class PictureCache : public ScenePreparation {
   // How long into a scene the pictures it draws count as its first ones.
   static constexpr int64_t kFirstPictureFrames = 120;
 
-  explicit PictureCache(Renderer& renderer) : renderer_(renderer) {}
+  explicit PictureCache(Renderer& renderer);
 
   // Null when there is no such picture or it cannot be decoded (logged once). A picture being
   // prepared is waited for, so what is drawn never depends on how fast the workers are.
@@ -69,7 +69,7 @@ class PictureCache : public ScenePreparation {
   std::shared_ptr<Texture> GetGenerated(const std::string& path, Vec2 pixelSize);
 
   void Prepare(const Key& key);
-  void Adopt(const Key& key, SurfacePtr surface);
+  void Adopt(const Key& key, RasterisedPicture picture);
 
   Renderer& renderer_;
   struct Entry {

@@ -21,13 +21,18 @@ PictureRasteriser::~PictureRasteriser() {
   threads_.clear();  // joins
 }
 
-SurfacePtr PictureRasteriser::Rasterise(const std::filesystem::path& file, int w, int h) {
-  SurfacePtr surface;
+RasterisedPicture PictureRasteriser::Rasterise(const std::filesystem::path& file, int w, int h, uint32_t pixelFormat) {
+  RasterisedPicture picture;
   if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-    surface.reset(IMG_LoadSizedSVG_RW(rw, w, h));
+    picture.surface.reset(IMG_LoadSizedSVG_RW(rw, w, h));
     SDL_RWclose(rw);
   }
-  return surface;
+  if (picture.surface && pixelFormat != 0) {
+    if (SurfacePtr converted{SDL_ConvertSurfaceFormat(picture.surface.get(), pixelFormat, 0)})
+      picture.pixels.emplace(SurfaceRuns::FromSurface(*converted));
+    picture.surface.reset();
+  }
+  return picture;
 }
 
 void PictureRasteriser::Submit(const Key& key, std::filesystem::path file, int w, int h) {
@@ -64,7 +69,7 @@ void PictureRasteriser::Work() {
     const std::filesystem::path file = job.file;
     const int w = job.w, h = job.h;
     lock.unlock();
-    SurfacePtr result = Rasterise(file, w, h);
+    RasterisedPicture result = Rasterise(file, w, h, pixelFormat_);
     lock.lock();
     job.result = std::move(result);
     job.state = State::Done;
@@ -72,16 +77,16 @@ void PictureRasteriser::Work() {
   }
 }
 
-std::optional<std::pair<PictureRasteriser::Key, SurfacePtr>> PictureRasteriser::TakeFinished() {
+std::optional<std::pair<PictureRasteriser::Key, RasterisedPicture>> PictureRasteriser::TakeFinished() {
   std::lock_guard lock(mutex_);
   auto it = std::find_if(jobs_.begin(), jobs_.end(), [](const auto& job) { return job.second.state == State::Done; });
   if (it == jobs_.end()) return std::nullopt;
-  std::pair<Key, SurfacePtr> finished{it->first, std::move(it->second.result)};
+  std::pair<Key, RasterisedPicture> finished{it->first, std::move(it->second.result)};
   jobs_.erase(it);
   return finished;
 }
 
-std::optional<SurfacePtr> PictureRasteriser::Take(const Key& key) {
+std::optional<RasterisedPicture> PictureRasteriser::Take(const Key& key) {
   std::unique_lock lock(mutex_);
   auto it = jobs_.find(key);
   if (it == jobs_.end()) return std::nullopt;
@@ -91,10 +96,10 @@ std::optional<SurfacePtr> PictureRasteriser::Take(const Key& key) {
     Job job = std::move(it->second);
     jobs_.erase(it);
     lock.unlock();
-    return Rasterise(job.file, job.w, job.h);
+    return Rasterise(job.file, job.w, job.h, pixelFormat_);
   }
   finished_.wait(lock, [&] { return it->second.state == State::Done; });
-  SurfacePtr result = std::move(it->second.result);
+  RasterisedPicture result = std::move(it->second.result);
   jobs_.erase(it);
   return result;
 }

@@ -11,8 +11,17 @@
 #include <vector>
 
 #include "engine/Surface.h"
+#include "engine/SurfaceRuns.h"
 
 namespace engine {
+
+// A rasterised picture: in the software frame's pixel format, with its runs, when one was asked
+// for, else as it came (RGBA).
+struct RasterisedPicture {
+  SurfacePtr surface;
+  std::optional<SurfaceRuns> pixels;
+  explicit operator bool() const { return surface || pixels; }
+};
 
 // Rasterises SVG files at given pixel sizes on worker threads, so a scene's pictures can be made
 // while the loading screen is up instead of on the scene's first frame. It works on files and pixels
@@ -21,7 +30,9 @@ class PictureRasteriser {
  public:
   using Key = std::tuple<std::string, int, int>;  // picture path, width, height
 
-  PictureRasteriser() = default;
+  // `pixelFormat`: the software frame's SDL pixel format, to have the pictures converted to it on
+  // the workers too; 0 for plain surfaces.
+  explicit PictureRasteriser(uint32_t pixelFormat = 0) : pixelFormat_(pixelFormat) {}
   ~PictureRasteriser();
   PictureRasteriser(const PictureRasteriser&) = delete;
   PictureRasteriser& operator=(const PictureRasteriser&) = delete;
@@ -31,15 +42,15 @@ class PictureRasteriser {
   bool Has(const Key& key) const;
   // Jobs not yet taken (queued, in work or done).
   size_t pending() const;
-  // A finished job's picture (null where the file could not be rasterised), each given once; none
+  // A finished job's picture (empty where the file could not be rasterised), each given once; none
   // while no job has finished.
-  std::optional<std::pair<Key, SurfacePtr>> TakeFinished();
+  std::optional<std::pair<Key, RasterisedPicture>> TakeFinished();
   // The picture of `key`'s job, waited for (a job still queued is run here at once); none when there
   // is no such job.
-  std::optional<SurfacePtr> Take(const Key& key);
+  std::optional<RasterisedPicture> Take(const Key& key);
 
   // The rasterisation itself, as the workers run it.
-  static SurfacePtr Rasterise(const std::filesystem::path& file, int w, int h);
+  static RasterisedPicture Rasterise(const std::filesystem::path& file, int w, int h, uint32_t pixelFormat);
 
  private:
   enum class State { Queued, Working, Done };
@@ -47,10 +58,11 @@ class PictureRasteriser {
     std::filesystem::path file;
     int w = 0, h = 0;
     State state = State::Queued;
-    SurfacePtr result;
+    RasterisedPicture result;
   };
   void Work();
 
+  const uint32_t pixelFormat_;
   mutable std::mutex mutex_;
   std::condition_variable queued_, finished_;
   std::deque<Key> queue_;

@@ -168,6 +168,11 @@ std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface& surface) {
   return std::make_shared<Texture>(t, surface.w, surface.h, false);
 }
 
+std::shared_ptr<Texture> Renderer::CreateTexture(SurfaceRuns pixels) {
+  const int w = pixels.width(), h = pixels.height();
+  return std::make_shared<Texture>(std::move(pixels), w, h);
+}
+
 SDL_Texture* Renderer::SdlTextureOf(const Texture& texture) {
   if (texture.sdl() || !texture.pixels()) return texture.sdl();
   const SurfaceRuns& pixels = *texture.pixels();

@@ -34,8 +34,11 @@ class Renderer {
   void FillQuad(const Quad& quad, Color color);
   void DrawTexture(const Texture& texture, const UvRect& uv, const Quad& quad, Color tint);
 
-  // Pictures made on the CPU (decoded files, rendered text) become textures here.
+  // Pictures made on the CPU (decoded files, rendered text) become textures here; made already in
+  // the software frame's format (softwarePixelFormat, 0 without one), they are taken as they are.
   std::shared_ptr<Texture> CreateTexture(SDL_Surface& surface);
+  std::shared_ptr<Texture> CreateTexture(SurfaceRuns pixels);
+  uint32_t softwarePixelFormat() const { return painter_ ? softwareOutput_->format->format : 0; }
   std::shared_ptr<Texture> CreateRenderTarget(int width, int height);
   // Draws into the target from now on; null returns to the output.
   void SetRenderTarget(Texture* target);

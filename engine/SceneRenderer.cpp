@@ -1,5 +1,7 @@
 #include "engine/SceneRenderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -45,7 +47,14 @@ Affine2 PoseCorrection(const GameObject& o, const Animator& animator, const Affi
 }  // namespace
 
 SceneRenderer::SceneRenderer(RenderBackend& backend)
-    : backend_(backend), pictures_(backend.renderer()), texts_(backend.renderer()) {}
+    : backend_(backend), pictures_(backend.renderer()), texts_(backend.renderer()) {
+#ifdef __GLIBC__
+  // Pictures come and go in buffers of megabytes. Past a first such buffer freed, the C library
+  // would take the next ones from its heap and keep that memory when they are freed; mapped on
+  // their own, they go back to the system as soon as they are let go.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
 
 SceneRenderer::~SceneRenderer() {
   if (ScenePreparation::Current() == &pictures_) ScenePreparation::SetCurrent(nullptr);
