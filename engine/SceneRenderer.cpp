@@ -80,7 +80,13 @@ void SceneRenderer::Draw(World& world) {
   const size_t common = follows ? DrawList::CommonPrefix(shown_, list_) : 0;
   if (common < snapshotItems_) snapshotItems_ = 0;  // the backdrop it holds has changed
   const size_t base = snapshotItems_;
-  if (follows) {
+  const size_t count = list_.items().size();
+  // A backdrop worth a snapshot: most of the list, unchanged two frames running under what changes
+  // (and more of it than the snapshot there is holds).
+  const bool backdrop = keepsFrame && common >= count / 2 && common < count;
+  const bool takeSnapshot = backdrop && common > base && common == lastCommon_;
+  lastCommon_ = common;
+  if (follows && !takeSnapshot) {
     DirtyTiles dirty(w, h);
     for (const SDL_Rect& change : DrawList::Changes(shown_, list_)) dirty.Mark(change);
     if (dirty.share() < kRedrawAllShare) {
@@ -101,15 +107,20 @@ void SceneRenderer::Draw(World& world) {
       return;
     }
   }
-  if (base > 0) {
+  if (base > 0 && !takeSnapshot) {
     r.CopyToOutput(*snapshot_, output_);
     DrawItems(nullptr, base);
-  } else if (keepsFrame && common >= list_.items().size() / 2 && common < list_.items().size()) {
+  } else if (backdrop) {
     // The front of the list stayed as it was while the rest changed: keep a picture of it.
-    r.Clear(kLetterbox);
-    DrawItems(nullptr, 0, common);
+    if (base > 0) {
+      r.CopyToOutput(*snapshot_, output_);
+      DrawItems(nullptr, base, common);
+    } else {
+      r.Clear(kLetterbox);
+      DrawItems(nullptr, 0, common);
+    }
     if (!snapshot_ || snapshot_->w != w || snapshot_->h != h) snapshot_ = r.NewOutputLikeSurface();
-    if (snapshot_ && r.CopyOutputTo(*snapshot_)) snapshotItems_ = common;
+    snapshotItems_ = snapshot_ && r.CopyOutputTo(*snapshot_) ? common : 0;
     DrawItems(nullptr, common);
   } else {
     r.Clear(kLetterbox);

@@ -97,6 +97,7 @@ class SceneRenderer {
   // when 0): the backdrop the changing rest is drawn over.
   SurfacePtr snapshot_;
   size_t snapshotItems_ = 0;
+  size_t lastCommon_ = 0;  // the items the frame before shared with the one before it
   int shownWidth_ = 0, shownHeight_ = 0;
 };
 
