@@ -7,8 +7,9 @@
 namespace engine {
 
 namespace {
-// Enough to make a room's pictures in parallel, leaving a core for the game's own frames.
-unsigned WorkerCount() { return std::clamp(std::thread::hardware_concurrency(), 2u, 4u) - 1; }
+// Two pictures made at once: a room's big ones in parallel, a core left for the game's own frames,
+// and the memory a big one takes while it is made (its drawing, its pixels twice) held twice at most.
+unsigned WorkerCount() { return std::clamp(std::thread::hardware_concurrency(), 2u, 3u) - 1; }
 }  // namespace
 
 PictureRasteriser::~PictureRasteriser() {
@@ -28,8 +29,7 @@ RasterisedPicture PictureRasteriser::Rasterise(const std::filesystem::path& file
     SDL_RWclose(rw);
   }
   if (picture.surface && pixelFormat != 0) {
-    if (SurfacePtr converted{SDL_ConvertSurfaceFormat(picture.surface.get(), pixelFormat, 0)})
-      picture.pixels.emplace(SurfaceRuns::FromSurface(*converted));
+    picture.pixels.emplace(SurfaceRuns::Converted(*picture.surface, pixelFormat));
     picture.surface.reset();
   }
   return picture;

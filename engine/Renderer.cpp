@@ -156,8 +156,8 @@ std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface& surface) {
   // Drawn in software, the picture blends straight from a copy in the frame's own format, and that
   // copy is all that is kept.
   if (painter_) {
-    if (SurfacePtr converted{SDL_ConvertSurfaceFormat(&surface, softwareOutput_->format->format, 0)})
-      return std::make_shared<Texture>(SurfaceRuns::FromSurface(*converted), surface.w, surface.h);
+    SurfaceRuns pixels = SurfaceRuns::Converted(surface, softwareOutput_->format->format);
+    if (pixels.width() == surface.w && pixels.height() == surface.h) return CreateTexture(std::move(pixels));
   }
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, &surface);
   if (!t) {

@@ -30,6 +30,19 @@ SurfaceRuns SurfaceRuns::FromSurface(const SDL_Surface& surface) {
   return SurfaceRuns(std::move(pixels), w, h, surface.format->Amask);
 }
 
+SurfaceRuns SurfaceRuns::Converted(const SDL_Surface& surface, uint32_t format) {
+  const int w = std::max(surface.w, 0), h = std::max(surface.h, 0);
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+  uint32_t alphaMask = 0;
+  if (SDL_PixelFormat* target = SDL_AllocFormat(format)) {
+    alphaMask = target->Amask;
+    SDL_FreeFormat(target);
+  }
+  if (SDL_ConvertPixels(w, h, surface.format->format, surface.pixels, surface.pitch, format, pixels.data(), w * 4) != 0)
+    return SurfaceRuns({}, 0, 0, alphaMask);
+  return SurfaceRuns(std::move(pixels), w, h, alphaMask);
+}
+
 SurfaceRuns SurfaceRuns::Scaled(const SurfaceRuns& from, const SDL_Rect& source, int w, int h) {
   std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
   std::vector<int> columns(static_cast<size_t>(w));

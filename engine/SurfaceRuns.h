@@ -19,6 +19,9 @@ class SurfaceRuns {
 
   // `surface` must already be in the frame's format (32 bits a pixel).
   static SurfaceRuns FromSurface(const SDL_Surface& surface);
+  // Any surface, converted to `format` (a 32-bit SDL pixel format) straight into the copy's pixels.
+  // Empty (0 × 0) when SDL cannot convert it.
+  static SurfaceRuns Converted(const SDL_Surface& surface, uint32_t format);
   // Part of `from` scaled to w × h, each pixel the nearest source pixel as SDL's software renderer
   // picks it, so that drawing the copy unscaled is the same as drawing `from` scaled.
   static SurfaceRuns Scaled(const SurfaceRuns& from, const SDL_Rect& source, int w, int h);
