@@ -19,6 +19,7 @@
 #include "engine/HeadlessBackend.h"
 #include "engine/Log.h"
 #include "engine/PointerInput.h"
+#include "engine/DataFolder.h"
 #include "engine/DesktopNotifications.h"
 #include "engine/SceneList.h"
 #include "engine/SceneRenderer.h"
@@ -139,6 +140,9 @@ int main(int argc, char** argv) {
   engine::World world;
   engine::PointerInput input(world);
   engine::SceneRenderer renderer(*backend);
+  // The next run has each scene's first pictures made ahead, from its first loading screen on.
+  renderer.pictures().RememberFirstPicturesIn(engine::DataFolder::Path() / "first-pictures.cache",
+                                              backend->outputWidth(), backend->outputHeight());
   RegisterSoundTemplates();
   RegisterShellScenes();
   RegisterPuzzleStageScene();

@@ -2,17 +2,22 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <optional>
 #include <vector>
 
+#include "engine/AtomicFile.h"
 #include "engine/GeneratedPictures.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
+#include "engine/SceneList.h"
 #include "engine/Surface.h"
 #include "engine/SvgSize.h"
 
@@ -133,7 +138,7 @@ std::shared_ptr<Texture> PictureCache::Get(const std::string& path, Vec2 pixelSi
   if (!picture) return nullptr;
   bool svg = picture->format == PictureRef::Format::Svg;
   Key key{path, svg ? RoundUpToStep(pixelSize.x) : 0, svg ? RoundUpToStep(pixelSize.y) : 0};
-  if (svg && framesInScene_ < kFirstPictureFrames && scene_ >= 0) firstPictures_[scene_].insert(key);
+  if (svg && framesInScene_ < kFirstPictureFrames && !scene_.empty()) noted_.insert(key);
   if (auto it = textures_.find(key); it != textures_.end()) {
     it->second.lastUsed = frame_;
     return it->second.texture;
@@ -173,9 +178,51 @@ void PictureCache::Prepare(const Key& key) {
     rasteriser_.Submit(key, picture->file, std::get<1>(key), std::get<2>(key));
 }
 
+namespace {
+std::string ScenePath(int scene) {
+  const auto& paths = SceneList::paths();
+  return scene >= 0 && scene < static_cast<int>(paths.size()) ? paths[static_cast<size_t>(scene)] : std::string();
+}
+}  // namespace
+
 void PictureCache::PrepareScene(int scene) {
-  if (auto it = firstPictures_.find(scene); it != firstPictures_.end())
+  if (auto it = firstPictures_.find(ScenePath(scene)); it != firstPictures_.end())
     for (const Key& key : it->second) Prepare(key);
+}
+
+void PictureCache::RememberFirstPicturesIn(std::filesystem::path file, int outputWidth, int outputHeight) {
+  firstPicturesFile_ = std::move(file);
+  outputWidth_ = outputWidth, outputHeight_ = outputHeight;
+  std::ifstream in(firstPicturesFile_, std::ios::binary);
+  if (!in) return;
+  // {"output": [w, h], "scenes": {"<scene path>": [["<picture>", w, h], ...]}}; anything else is
+  // ignored, and written afresh when the scenes next show.
+  const nlohmann::json stored = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+  if (!stored.is_object() || stored.value("output", nlohmann::json()) != nlohmann::json{outputWidth, outputHeight}) return;
+  const nlohmann::json scenes = stored.value("scenes", nlohmann::json::object());
+  if (!scenes.is_object()) return;
+  for (const auto& [path, pictures] : scenes.items()) {
+    if (!pictures.is_array()) continue;
+    std::set<Key>& keys = firstPictures_[path];
+    for (const nlohmann::json& p : pictures)
+      if (p.is_array() && p.size() == 3 && p[0].is_string() && p[1].is_number_integer() && p[2].is_number_integer())
+        keys.insert(Key{p[0].get<std::string>(), p[1].get<int>(), p[2].get<int>()});
+  }
+}
+
+void PictureCache::KeepNoted() {
+  if (scene_.empty()) return;
+  std::set<Key>& kept = firstPictures_[scene_];
+  if (kept == noted_) return;
+  kept = noted_;
+  if (firstPicturesFile_.empty()) return;
+  nlohmann::json scenes = nlohmann::json::object();
+  for (const auto& [path, keys] : firstPictures_) {
+    nlohmann::json& list = scenes[path] = nlohmann::json::array();
+    for (const auto& [picture, w, h] : keys) list.push_back({picture, w, h});
+  }
+  WriteFileAtomically(firstPicturesFile_,
+                      nlohmann::json{{"output", {outputWidth_, outputHeight_}}, {"scenes", scenes}}.dump() + "\n");
 }
 
 void PictureCache::AdoptPrepared(double budgetMs) {
@@ -202,13 +249,15 @@ void PictureCache::EndFrame(size_t budgetBytes) {
 
 void PictureCache::BeginFrame(int scene) {
   ++frame_;
-  if (scene != scene_) {
-    scene_ = scene;
-    framesInScene_ = 0;
+  const std::string path = ScenePath(scene);
+  if (path != scene_) {
     // The scene is noted afresh at each visit: what it shows may have changed since (another room).
-    firstPictures_[scene].clear();
-  } else {
-    ++framesInScene_;
+    if (framesInScene_ < kFirstPictureFrames) KeepNoted();
+    scene_ = path;
+    framesInScene_ = 0;
+    noted_.clear();
+  } else if (++framesInScene_ == kFirstPictureFrames) {
+    KeepNoted();
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +44,10 @@ class PictureCache : public ScenePreparation {
   void AdoptPrepared(double budgetMs);
   // Tells which scene the coming frame draws (its build index), so its first pictures are noted.
   void BeginFrame(int scene);
+  // Keeps the scenes' first pictures in `file` as well (written when they change), so that the
+  // next run of the game has them made ahead from its first loading screen on. Kept for one output
+  // size: a file written at another is not used.
+  void RememberFirstPicturesIn(std::filesystem::path file, int outputWidth, int outputHeight);
   // Past `budgetBytes`, lets go of the pictures drawn longest ago (never one drawn this frame);
   // a picture let go is rasterised again when it next shows.
   void EndFrame(size_t budgetBytes);
@@ -69,6 +74,8 @@ class PictureCache : public ScenePreparation {
   std::shared_ptr<Texture> GetGenerated(const std::string& path, Vec2 pixelSize);
 
   void Prepare(const Key& key);
+  // The pictures noted in the scene's first frames become its first pictures.
+  void KeepNoted();
   void Adopt(const Key& key, RasterisedPicture picture);
 
   Renderer& renderer_;
@@ -82,9 +89,12 @@ class PictureCache : public ScenePreparation {
   std::map<Key, Generated> generated_;
   size_t rasterCount_ = 0;
   PictureRasteriser rasteriser_;
-  std::map<int, std::set<Key>> firstPictures_;  // by scene
-  int scene_ = -1;
+  std::map<std::string, std::set<Key>> firstPictures_;  // by scene path
+  std::string scene_;
+  std::set<Key> noted_;  // in the scene's first frames so far
   int64_t framesInScene_ = 0;
+  std::filesystem::path firstPicturesFile_;
+  int outputWidth_ = 0, outputHeight_ = 0;
 };
 
 }  // namespace engine

@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <thread>
 
 #include "engine/HeadlessBackend.h"
 #include "engine/PictureCache.h"
+#include "engine/SceneList.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 using engine::PictureCache;
 
 constexpr const char* kPicture = "Egg/Common";
-constexpr int kScene = 3;
+constexpr int kScene = 2;
+
+ino_t InodeOf(const std::filesystem::path& file) {
+  struct stat status {};
+  return ::stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+}
 
 // Two pictures are the same when every pixel is.
 bool SamePixels(const engine::Texture& a, const engine::Texture& b) {
@@ -21,7 +29,20 @@ bool SamePixels(const engine::Texture& a, const engine::Texture& b) {
   return true;
 }
 
-class PicturePreparation : public ::testing::Test {
+// Scenes are told apart by their paths in the scene list.
+class WithScenes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kept_ = engine::SceneList::paths();
+    engine::SceneList::Set({"Scenes/A", "Scenes/B", "Scenes/C", "Scenes/D", "Scenes/E"});
+  }
+  void TearDown() override { engine::SceneList::Set(kept_); }
+
+ private:
+  std::vector<std::string> kept_;
+};
+
+class PicturePreparation : public WithScenes {
  protected:
   engine::HeadlessBackend backend{64, 64};
   PictureCache cache{backend.renderer()};
@@ -80,6 +101,31 @@ TEST_F(PicturePreparation, AScenesPicturesAreNotedAfreshAtEachVisit) {
 }  // namespace
 
 namespace {
+
+// What the next run of the game finds: the first pictures noted in a file, used at the same output
+// size only, and the file written only when they change.
+TEST_F(PicturePreparation, AScenesFirstPicturesAreKeptForTheNextRun) {
+  testsupport::TempDir dir;
+  const auto file = dir / "first-pictures.cache";
+  cache.RememberFirstPicturesIn(file, 64, 64);
+  VisitDrawing({96, 110});
+  ASSERT_TRUE(std::filesystem::exists(file));
+  const ino_t written = InodeOf(file);  // each write renames a new file into place
+
+  PictureCache nextRun{backend.renderer()};
+  nextRun.RememberFirstPicturesIn(file, 64, 64);
+  nextRun.PrepareScene(kScene);
+  EXPECT_EQ(nextRun.preparing(), 1u);
+  PictureCache otherSize{backend.renderer()};
+  otherSize.RememberFirstPicturesIn(file, 128, 64);
+  otherSize.PrepareScene(kScene);
+  EXPECT_EQ(otherSize.preparing(), 0u);
+
+  nextRun.BeginFrame(kScene);  // the same visit again: nothing to write
+  ASSERT_TRUE(nextRun.Get(kPicture, {96, 110}));
+  nextRun.BeginFrame(kScene + 1);
+  EXPECT_EQ(InodeOf(file), written);
+}
 
 TEST(PictureCacheBudget, PastItThePicturesDrawnLongestAgoGoNeverOneOfThisFrame) {
   engine::HeadlessBackend backend{64, 64};

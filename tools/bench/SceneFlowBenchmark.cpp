@@ -1,6 +1,7 @@
 // The whole game playing itself headless, as a player's session would go: the start scene, the
 // loading screen, the main scene, then hatch runs (hatch screen, stage, result popup, back home)
-// until --runs of them are done, from a fresh save in a temporary folder. Every frame is updated,
+// until --runs of them are done, from a fresh save in a temporary folder (or in --save-dir DIR, kept
+// afterwards, so that a second run starts as a player's next launch does). Every frame is updated,
 // drawn in software at --size and timed on its own. It reports:
 // - the frames' percentiles, the slowest frame and how many went over 16.7 and 33 ms;
 // - the peak memory of the process;
@@ -101,14 +102,18 @@ bool Takes(engine::World& world, const engine::GameObject& control) {
 int main(int argc, char** argv) {
   const benchsupport::FrameSize size = benchsupport::TakeSizeOption(argc, argv);
   int runs = 3;
-  for (int i = 1; i + 1 < argc; ++i)
+  std::filesystem::path keptSave;
+  for (int i = 1; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
+    if (std::string(argv[i]) == "--save-dir") keptSave = argv[i + 1];
+  }
 
   engine::Log::SetSink([](engine::Log::Level level, std::string_view line) {
     if (level == engine::Log::Level::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
   });
-  const auto saveDir = std::filesystem::temp_directory_path() / ("nubling-bench-scenes-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(saveDir);
+  const auto saveDir = !keptSave.empty() ? keptSave
+                                         : std::filesystem::temp_directory_path() / ("nubling-bench-scenes-" + std::to_string(::getpid()));
+  if (keptSave.empty()) std::filesystem::remove_all(saveDir);
   engine::DataFolder::SetOverride(saveDir);
   engine::WallClock::Set(*engine::WallClock::ParseIso8601("2026-12-23T09:00:00Z"));
   engine::Random::Shared().Seed(1);
@@ -118,6 +123,7 @@ int main(int argc, char** argv) {
   engine::World world;
   engine::PointerInput input(world);
   engine::SceneRenderer renderer(backend);
+  renderer.pictures().RememberFirstPicturesIn(saveDir / "first-pictures.cache", size.width, size.height);
   RegisterSoundTemplates();
   RegisterShellScenes();
   RegisterPuzzleStageScene();
@@ -186,6 +192,6 @@ int main(int argc, char** argv) {
   launch.Report();
   missionToInput.Report();
   resultToHome.Report();
-  std::filesystem::remove_all(saveDir);
+  if (keptSave.empty()) std::filesystem::remove_all(saveDir);
   return autoplay.runsCompleted() >= runs ? 0 : 1;
 }
