@@ -27,7 +27,7 @@
 #include "shell/ScenePaths.h"
 #include "shell/ShellScenes.h"
 #include "shell/SoundTemplates.h"
-#include "tools/benchsupport/BenchSize.h"
+#include "tools/benchsupport/BenchMain.h"
 
 namespace {
 
@@ -115,11 +115,4 @@ void BM_Stage1Autoplay(benchmark::State& state) {
 
 BENCHMARK(BM_Stage1Autoplay)->Unit(benchmark::kMillisecond)->Iterations(20000);
 
-int main(int argc, char** argv) {
-  frameSize = benchsupport::TakeSizeOption(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::RunBenchmarksAtSize(argc, argv, frameSize); }

@@ -16,7 +16,7 @@
 #include "engine/World.h"
 #include "shell/ScenePaths.h"
 #include "shell/ShellScenes.h"
-#include "tools/benchsupport/BenchSize.h"
+#include "tools/benchsupport/BenchMain.h"
 
 namespace {
 
@@ -66,11 +66,4 @@ void BM_GalleryFrameWhileScrolling(benchmark::State& state) { RunGalleryFrames(s
 BENCHMARK(BM_GalleryFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_GalleryFrameWhileScrolling)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-int main(int argc, char** argv) {
-  frameSize = benchsupport::TakeSizeOption(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::RunBenchmarksAtSize(argc, argv, frameSize); }
