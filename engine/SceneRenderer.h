@@ -52,8 +52,9 @@ class SceneRenderer {
   // The pictures kept ready, in screenfuls of the output: a room strip is two, the rest of a scene
   // about as much again, and the scene before it may still come back.
   static constexpr size_t kPictureScreens = 6;
-  // Memory blocks from this size up are mapped on their own.
-  static constexpr int kOwnMappingBytes = 1 << 20;
+  // Memory blocks from this size up are mapped on their own: the pictures' buffers, not the many
+  // smaller ones a frame makes (each new mapping costs its first touches).
+  static constexpr int kOwnMappingBytes = 2 << 20;
   // Past this share of the frame changed, it is drawn whole (cheaper than in pieces).
   static constexpr double kRedrawAllShare = 0.7;
   // Time a frame may spend making prepared pictures into textures.
