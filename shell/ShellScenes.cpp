@@ -1,5 +1,8 @@
 #include "shell/ShellScenes.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/Builders.h"
 #include "engine/SceneList.h"
 #include "engine/Visuals.h"
@@ -41,23 +44,38 @@ GameObject* BuildStart(World& world, GameObject*) {
   return scene.Finish();
 }
 
+// The characters of a UTF-8 text, one string each: a Korean syllable is three bytes.
+std::vector<std::string> Characters(const std::string& text) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  for (size_t i = 1; i <= text.size(); ++i) {
+    const bool continues = i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+    if (continues) continue;
+    out.push_back(text.substr(start, i - start));
+    start = i;
+  }
+  return out;
+}
+
 GameObject* BuildLoading(World& world, GameObject*) {
   // No music of its own: the last one goes on.
   SceneCanvas scene(world, {.backdrop = SceneCanvas::Backdrop::Plum, .keepsMusic = true, .coveredAtStart = false});
   GameObject& canvas = scene.canvas();
-  // The word is drawn letter by letter, placed by design, so each letter can bounce on its own.
-  constexpr float kLetterWidth = 120;
+  // The word is drawn letter by letter, placed by design, so each letter can bounce on its own; a
+  // space between words is a gap without a letter.
+  constexpr float kLetterWidth = 160;
   GameObject& letters = UiBuild::Rect(canvas, "Letters", {0.5f, 0.5f}, {0, 0}, {1200, 300});
-  const char* word[] = {"L", "o", "a", "d", "i", "n", "g"};
-  constexpr int kLetters = 7;
+  const std::vector<std::string> word = Characters(UiBuild::Phrase(Layout::loadingLetters));
   LoadingTextAni* previous = nullptr;
-  for (int i = 0; i < kLetters; ++i) {
-    GameObject& letter = UiBuild::Rect(letters, word[i], {0.5f, 0.5f}, {(i - kLetters / 2) * kLetterWidth, 0},
+  for (size_t i = 0; i < word.size(); ++i) {
+    if (word[i] == " ") continue;
+    const float x = (static_cast<float>(i) - static_cast<float>(word.size() - 1) / 2) * kLetterWidth;
+    GameObject& letter = UiBuild::Rect(letters, "Letter" + std::to_string(i), {0.5f, 0.5f}, {x, 0},
                                        {kLetterWidth, Theme::Text::Loading.lineHeight()});
     UiBuild::Text(letter, "Glyph", Theme::Text::Loading).text = word[i];
     auto& ani = letter.AddComponent<LoadingTextAni>();
     ani.toY = 36;  // the letter's rest height + 36
-    ani.isTrigger = i == 0;
+    ani.isTrigger = previous == nullptr;
     if (previous) previous->next = &ani;
     previous = &ani;
   }

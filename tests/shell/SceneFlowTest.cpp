@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/SceneList.h"
 #include "engine/ScenePreparation.h"
@@ -35,7 +36,13 @@ TEST_F(SceneFlowTest, AFreshStartLoadsOnceThenGoesThroughTheLoadingSceneToTheMai
   EXPECT_EQ(Settings::settings, Settings::Defaults());
   ASSERT_EQ(Active(), IndexOf(ScenePaths::kLoading));
   // With nothing to make ahead it moves on as it starts, its letters never up.
-  EXPECT_FALSE(world.FindByName("Letters")->activeSelf());
+  GameObject* letters = world.FindByName("Letters");
+  ASSERT_NE(letters, nullptr);
+  EXPECT_FALSE(letters->activeSelf());
+  // The letters spell the loading phrase in the player's language, a syllable each.
+  std::string word;
+  for (const engine::Label* glyph : letters->GetComponentsInChildren<engine::Label>(true)) word += glyph->text;
+  EXPECT_EQ(word, "불러오는중");
   world.Step();
   EXPECT_EQ(Active(), IndexOf(ScenePaths::kMainScene));
   EXPECT_NE(world.Find("Canvas"), nullptr);
