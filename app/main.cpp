@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
                "background, resume, shot, quit; a taptext, expect or type that fails exits with 4")
       .AddText("ads", "OUTCOME", "force every advert: finish, skip, fail or never")
       .AddText("scene", "PATH", "open this scene directly (e.g. Scenes/Gallery)")
-      .AddFlag("autoplay", "the game plays itself: hatches the eggs it has and plays their stages")
+      .AddFlag("autoplay", "the game plays itself: hatches the eggs it has and plays their stages (exit 3 if one froze)")
       .AddInteger("runs", "N", "with --autoplay, quit once N hatch runs are back on the main scene")
       .AddText("autoplay-shots", "DIR", "with --autoplay, save each run's hatch screen, cascade and result as PNGs");
   if (!options.Parse(argc, argv)) {
@@ -150,7 +150,8 @@ int main(int argc, char** argv) {
 
   PlatformEvents events(*backend, input);
   std::optional<Autoplay> autoplay;
-  if (options.Has("autoplay")) autoplay.emplace(input);
+  // Its own choices follow the same seed as the game, from a stream of their own.
+  if (options.Has("autoplay")) autoplay.emplace(input, static_cast<uint64_t>(options.Integer("seed").value_or(1)));
   const std::optional<int64_t> runs = options.Integer("runs");
   world.onInput = [&] {
     events.Pump();
@@ -194,6 +195,7 @@ int main(int argc, char** argv) {
     notifications.ShowDue();
     if (frames && loop.framesRun() >= *frames) return true;
     if (runs && autoplay && autoplay->runsCompleted() >= *runs) return true;
+    if (autoplay && autoplay->stalled()) return true;
     // Without a window, frames, a script or autoplay there is nothing that could ever end the run.
     if (!frames && !script && !autoplay && backToBack) return true;
     return engine::Application::quitRequested();
@@ -203,6 +205,8 @@ int main(int argc, char** argv) {
   engine::Application::SetPaused(true);
   engine::Application::Quit();
   engine::Log::Info("nubling: " + std::to_string(world.frame()) + " frames run");
-  // A tester's script that could not do a step fails the run.
-  return script && script->failed() ? kScriptFailed : 0;
+  // A tester's script that could not do a step fails the run; so does a frozen stage, as the stage
+  // simulator's stalls do.
+  if (script && script->failed()) return kScriptFailed;
+  return autoplay && autoplay->stalled() ? 3 : 0;
 }

@@ -1,9 +1,9 @@
 #include "puzzle/GreedyBot.h"
 
-std::optional<PuzzleAction> GreedyBot::Choose(const PuzzleManager& board) {
+std::optional<PuzzleAction> GreedyBot::Choose(const PuzzleManager& board, const Allowed& allowed) {
   std::optional<ScoredAction> best;
   for (const ScoredAction& candidate : AcceptedActions(board))
-    if (!best || candidate.score > best->score) best = candidate;
+    if ((!best || candidate.score > best->score) && (!allowed || allowed(candidate.action))) best = candidate;
   if (!best) return std::nullopt;
   return best->action;
 }

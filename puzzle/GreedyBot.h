@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 #include "puzzle/PuzzleAction.h"
@@ -7,5 +8,8 @@
 // draws nothing, so it never changes how a seeded game goes.
 class GreedyBot {
  public:
-  static std::optional<PuzzleAction> Choose(const PuzzleManager& board);
+  // Which actions may be chosen; a player's finger, for one, cannot reach a tile it cannot see.
+  using Allowed = std::function<bool(const PuzzleAction&)>;
+
+  static std::optional<PuzzleAction> Choose(const PuzzleManager& board, const Allowed& allowed = {});
 };

@@ -1,20 +1,27 @@
 #include "screens/Autoplay.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/Button.h"
+#include "engine/GameTime.h"
 #include "engine/HitTest.h"
+#include "engine/Log.h"
 #include "engine/PointerInput.h"
+#include "engine/Toggle.h"
 #include "engine/Visuals.h"
 #include "engine/World.h"
 #include "player/Inventory.h"
 #include "puzzle/GreedyBot.h"
+#include "puzzle/PuzzleItem.h"
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleTile.h"
 #include "screens/MainSceneLayout.h"
 #include "screens/hatch/MainScene_Hatch.h"
 #include "screens/room/RoomManager.h"
 #include "screens/hatch/SelectEgg.h"
+#include "shell/PuzzleLaunchRules.h"
+#include "shell/RewardedAdvert.h"
 #include "ui/FadePop.h"
 #include "ui/UI_Confirm.h"
 
@@ -25,6 +32,14 @@ namespace {
 
 // Its own finger, so a mouse in the window does not take over its presses.
 constexpr int kPointer = 7;
+// Its own random stream, apart from the game's even under the same seed.
+constexpr uint64_t kOwnStream = 0xA5A5'0F0F'5A5A'F0F0;
+
+// The controls it reaches for besides the board, by the names their layouts give them.
+constexpr const char* kMilkAdvertButton = "AdMilkButton";
+constexpr const char* kItemAdvertButton = "ItemAdvert";
+constexpr const char* kContinueAdvertButton = "WatchAd";
+constexpr const char* kSkipAdvertButton = "Skip";
 
 constexpr std::array<Global::Grade, 4> kGrades{Global::Grade::Common, Global::Grade::Rare, Global::Grade::Epic,
                                                Global::Grade::Legend};
@@ -37,6 +52,18 @@ Vec2 Centre(const GameObject& object) {
 
 bool Usable(const engine::Button* button) {
   return button && button->gameObject().activeInHierarchy() && button->IsInteractable();
+}
+
+bool Usable(const engine::Toggle* toggle) {
+  return toggle && toggle->gameObject().activeInHierarchy() && toggle->IsInteractable();
+}
+
+// A button that can be pressed and is fully on screen (not fading in with its popup), by name.
+const GameObject* ShownButton(const engine::World& world, const char* name) {
+  for (const GameObject* object : world.FindAllByName(name))
+    if (Usable(object->GetComponent<engine::Button>()) && engine::Group::EffectiveAlpha(*object) >= 0.99f)
+      return object;
+  return nullptr;
 }
 
 // A scene change is under way (or the new scene is still uncovering): nothing to press.
@@ -60,6 +87,20 @@ const engine::Button* OpenConfirmOk(const engine::World& world) {
   return nullptr;
 }
 
+// Whether a press at the tile's cell reaches the tile: a tile hidden in its cell, or under a dish,
+// catches no finger.
+bool Touchable(engine::World& world, const PuzzleTile& tile) {
+  for (GameObject* hit = engine::HitTest(world, tile.cellPosition().xy()); hit; hit = hit->parent())
+    if (const auto* reached = hit->GetComponent<PuzzleTile>()) return reached == &tile;
+  return false;
+}
+
+int Stock(Global::ItemType type) {
+  const auto& stock = Inventory::itemRemain();
+  const auto it = stock.find(type);
+  return it == stock.end() ? 0 : it->second;
+}
+
 Vec2 Step(puzzle::Direction direction) {
   switch (direction) {
     case puzzle::Direction::Right: return {1, 0};
@@ -72,11 +113,14 @@ Vec2 Step(puzzle::Direction direction) {
 
 }  // namespace
 
+Autoplay::Autoplay(engine::PointerInput& input, uint64_t seed, Habits habits)
+    : input_(input), random_(seed ^ kOwnStream), habits_(habits) {}
+
 void Autoplay::RunFrame(engine::World& world) {
   const int64_t frame = world.frame();
-  NoteScene(PuzzleManager::instance != nullptr);
-  if (PuzzleManager* board = PuzzleManager::instance; board && !cascadeTold_ && firstMoveFrame_ >= 0 &&
-                                                      frame - firstMoveFrame_ >= kCascadeFrames) {
+  PuzzleManager* board = PuzzleManager::instance;
+  NoteScene(board != nullptr, frame);
+  if (board && !cascadeTold_ && firstMoveFrame_ >= 0 && frame - firstMoveFrame_ >= kCascadeFrames) {
     cascadeTold_ = true;
     if (board->AnyAnimating()) Tell("board-cascade");
   }
@@ -84,36 +128,55 @@ void Autoplay::RunFrame(engine::World& world) {
     Continue(frame);
     return;
   }
-  if (frame < nextFrame_ || CoverShown(world)) return;
-  if (PuzzleManager* board = PuzzleManager::instance)
+  if (board) WatchForStall(*board, frame);
+  if (frame < nextFrame_ || CoverShown(world) || PlayAdvert(world, frame)) return;
+  if (board)
     PlayStage(world, *board, frame);
   else if (RoomManager::instance)
     PlayMainScene(world, frame);
 }
 
-void Autoplay::NoteScene(bool inStage) {
+void Autoplay::NoteScene(bool inStage, int64_t frame) {
   if (inStage && !wasInStage_) {
     firstMoveFrame_ = -1;
     cascadeTold_ = false;
+    lastMove_.reset();
+    refused_.clear();
+    itemWeighed_ = continueWeighed_ = aiming_ = false;
+    lastGestureFrame_ = frame;
   }
   if (!inStage && wasInStage_ && RoomManager::instance) ++runsCompleted_;
   if (inStage || RoomManager::instance) wasInStage_ = inStage;
+}
+
+void Autoplay::WatchForStall(const PuzzleManager& board, int64_t frame) {
+  if (stalled_ || frame - lastGestureFrame_ < engine::SecondsToFrames(kStallSeconds)) return;
+  stalled_ = true;
+  const char* why = board.isGameCleared || board.isDefeated() ? "its result offers no way on"
+                    : board.IsReadyForInput()                  ? "its board offers no move a finger can make"
+                                                               : "its board never took input again";
+  engine::Log::Error("autoplay: stage " + std::to_string(PuzzleManager::stageID) + " froze: " + why + " for " +
+                     std::to_string(static_cast<int>(kStallSeconds)) + " s of game time");
 }
 
 void Autoplay::Tell(const char* moment) {
   if (onMoment) onMoment(moment);
 }
 
+bool Autoplay::Chance(float likelihood) { return likelihood > 0 && random_.Value() < likelihood; }
+
+// ---- gestures -----------------------------------------------------------------------------
+
 void Autoplay::Begin(Gesture gesture) {
   gesture_ = gesture;
   ++gestures_;
+  lastGestureFrame_ = gesture.startFrame;
   Continue(gesture.startFrame);
 }
 
-void Autoplay::Tap(const GameObject& target, int64_t frame) {
-  const Vec2 at = Centre(target);
-  Begin({at, at, frame, 0, 1});
-}
+void Autoplay::Tap(const GameObject& target, int64_t frame) { TapAt(Centre(target), frame); }
+
+void Autoplay::TapAt(Vec2 at, int64_t frame) { Begin({at, at, frame, 0, 1}); }
 
 void Autoplay::Continue(int64_t frame) {
   Gesture& g = *gesture_;
@@ -139,6 +202,26 @@ void Autoplay::Continue(int64_t frame) {
   }
 }
 
+// ---- adverts --------------------------------------------------------------------------------
+
+bool Autoplay::PlayAdvert(engine::World& world, int64_t frame) {
+  const GameObject* advert = world.FindByName(RewardedAdvert::kObjectName);
+  if (!advert || !advert->activeInHierarchy()) {
+    advertWeighed_ = false;
+    return false;
+  }
+  // Watched to the end, or now and then skipped.
+  if (!advertWeighed_) {
+    advertWeighed_ = true;
+    if (const GameObject* skip = advert->FindInDescendants(kSkipAdvertButton);
+        skip && Usable(skip->GetComponent<engine::Button>()) && Chance(habits_.skipAdvert))
+      Tap(*skip, frame);
+  }
+  return true;
+}
+
+// ---- the main scene -----------------------------------------------------------------------
+
 bool Autoplay::PlayMainScene(engine::World& world, int64_t frame) {
   if (const engine::Button* ok = OpenConfirmOk(world)) {
     Tap(ok->gameObject(), frame);
@@ -146,7 +229,8 @@ bool Autoplay::PlayMainScene(engine::World& world, int64_t frame) {
   }
   auto* hatch = dynamic_cast<MainScene_Hatch*>(RoomManager::instance->hatchPop.get());
   if (!hatch) return false;
-  if (hatch->isOpend()) return PlayHatchScreen(*hatch, frame);
+  if (hatch->isOpend()) return PlayHatchScreen(world, *hatch, frame);
+  milkWeighed_ = wantMilk_ = false;
   // Without eggs it waits here for the refill.
   if (Inventory::eggRemain() <= 0) return false;
   const GameObject* open = world.Find(MainScene::kOpenHatchButton);
@@ -155,7 +239,7 @@ bool Autoplay::PlayMainScene(engine::World& world, int64_t frame) {
   return true;
 }
 
-bool Autoplay::PlayHatchScreen(MainScene_Hatch& hatch, int64_t frame) {
+bool Autoplay::PlayHatchScreen(engine::World& world, MainScene_Hatch& hatch, int64_t frame) {
   const SelectEgg* carousel = hatch.selectEgg.get();
   if (hatch.isLaunching() || hatch.animation_ShowPopup.isPlay() || !carousel || !carousel->isReady() ||
       carousel->isMoving())
@@ -173,37 +257,146 @@ bool Autoplay::PlayHatchScreen(MainScene_Hatch& hatch, int64_t frame) {
     if (const engine::Image* egg = carousel->EggOf(*wanted)) Tap(egg->gameObject(), frame);
     return true;
   }
+  if (PuzzleLaunchRules::MilkApplies(*wanted) && PlayMilk(world, hatch, frame)) return true;
   if (!Usable(hatch.hatchButton.get())) return false;
   Tell("hatch-screen");
   Tap(hatch.hatchButton->gameObject(), frame);
   return true;
 }
 
-bool Autoplay::PlayStage(engine::World& world, PuzzleManager& board, int64_t frame) {
-  if (board.IsReadyForInput()) {
-    if (std::optional<PuzzleAction> action = GreedyBot::Choose(board)) return PerformMove(board, *action, frame);
-    return false;
+bool Autoplay::PlayMilk(engine::World& world, MainScene_Hatch& hatch, int64_t frame) {
+  if (!milkWeighed_) {
+    milkWeighed_ = true;
+    if (Stock(Global::ItemType::Milk) == 0) {
+      // The advert's milk comes with a confirmation, then the screen is weighed again.
+      const GameObject* advert = ShownButton(world, kMilkAdvertButton);
+      if (advert && Chance(habits_.milkAdvert)) {
+        milkWeighed_ = false;
+        Tap(*advert, frame);
+        return true;
+      }
+    }
+    wantMilk_ = Stock(Global::ItemType::Milk) > 0 && Chance(habits_.milk);
   }
-  // The stage is over: the result popup's way home, once it can be pressed.
-  if (!board.isGameCleared && !board.isDefeated()) return false;
-  for (const GameObject* exit : world.FindAllByName(kStageExitButton)) {
-    if (!Usable(exit->GetComponent<engine::Button>()) || engine::Group::EffectiveAlpha(*exit) < 0.99f) continue;
+  const engine::Toggle* toggle = hatch.usingMilk.get();
+  if (!Usable(toggle) || toggle->isOn() == wantMilk_) return false;
+  Tap(toggle->gameObject(), frame);
+  return true;
+}
+
+// ---- the stage ----------------------------------------------------------------------------
+
+bool Autoplay::PlayStage(engine::World& world, PuzzleManager& board, int64_t frame) {
+  // What an advert paid out is confirmed first.
+  if (const engine::Button* ok = OpenConfirmOk(world)) {
+    Tap(ok->gameObject(), frame);
+    return true;
+  }
+  if (board.isGameCleared || board.isDefeated()) return PlayStageEnd(world, board, frame);
+  if (!board.IsReadyForInput()) return false;
+  NoteAnswer(board);
+  return PlayItem(world, board, frame) || PlayMove(world, board, frame);
+}
+
+void Autoplay::NoteAnswer(const PuzzleManager& board) {
+  if (!lastMove_) return;
+  // Every move the board takes spends one: the same count on a board that is ready again means the
+  // gesture changed nothing.
+  if (board.moveRemain() == movesBeforeLastMove_)
+    refused_.push_back(*lastMove_);
+  else
+    refused_.clear();
+  lastMove_.reset();
+}
+
+std::optional<Autoplay::Touch> Autoplay::FingerFor(engine::World& world, const PuzzleManager& board,
+                                                   const PuzzleAction& action) {
+  const PuzzleTile* tile = board.GetTileOrNull(action.cell);
+  if (!tile || PuzzleTile::IsPlaceholder(tile)) return std::nullopt;
+  if (action.kind == PuzzleAction::Kind::DoubleTap) {
+    if (!Touchable(world, *tile)) return std::nullopt;
+    return Touch{tile->cellPosition().xy(), puzzle::Direction::None};
+  }
+  if (Touchable(world, *tile)) return Touch{tile->cellPosition().xy(), action.direction};
+  // A swap is the same pair of tiles whichever is dragged: one the finger cannot reach is swapped
+  // from its partner.
+  const PuzzleTile* partner = board.GetTileOrNull(puzzle::Neighbor(action.cell, action.direction));
+  if (partner && !PuzzleTile::IsPlaceholder(partner) && Touchable(world, *partner))
+    return Touch{partner->cellPosition().xy(), puzzle::Opposite(action.direction)};
+  return std::nullopt;
+}
+
+bool Autoplay::PlayMove(engine::World& world, PuzzleManager& board, int64_t frame) {
+  const std::optional<PuzzleAction> action = GreedyBot::Choose(board, [&](const PuzzleAction& candidate) {
+    return std::find(refused_.begin(), refused_.end(), candidate) == refused_.end() &&
+           FingerFor(world, board, candidate).has_value();
+  });
+  if (!action) return false;
+  const Touch touch = *FingerFor(world, board, *action);
+  if (firstMoveFrame_ < 0) firstMoveFrame_ = frame;
+  lastMove_ = action;
+  movesBeforeLastMove_ = board.moveRemain();
+  itemWeighed_ = false;
+  if (touch.direction == puzzle::Direction::None)
+    Begin({touch.at, touch.at, frame, 0, 2});
+  else
+    Begin({touch.at, touch.at + Step(touch.direction) * PuzzleManager::tileSize, frame, kDragFrames, 1});
+  return true;
+}
+
+bool Autoplay::PlayItem(engine::World& world, const PuzzleManager& board, int64_t frame) {
+  if (aiming_) {
+    aiming_ = false;
+    if (!PuzzleItem::currentSelectedItem) return false;
+    std::vector<const PuzzleTile*> targets;
+    for (int y = 0; y < board.Rows(); ++y)
+      for (int x = 0; x < board.Length(); ++x)
+        if (const PuzzleTile* t = board.GetTileOrNull(x, y); t && !PuzzleTile::IsPlaceholder(t) &&
+                                                             t->tileState == puzzle::TileState::Normal &&
+                                                             Touchable(world, *t))
+          targets.push_back(t);
+    // With no tile to aim at, a second press on the item puts it back.
+    if (targets.empty()) {
+      Tap(PuzzleItem::currentSelectedItem->gameObject(), frame);
+      return true;
+    }
+    TapAt(targets[static_cast<size_t>(random_.Range(0, static_cast<int>(targets.size())))]->cellPosition().xy(), frame);
+    return true;
+  }
+  if (itemWeighed_) return false;
+  itemWeighed_ = true;
+  std::vector<const PuzzleItem*> inStock;
+  for (const PuzzleItem* item : PuzzleItem::items)
+    if (Stock(item->itemType) > 0 && Usable(item->itemButton)) inStock.push_back(item);
+  if (inStock.empty()) {
+    const GameObject* advert = ShownButton(world, kItemAdvertButton);
+    if (!advert || !Chance(habits_.itemAdvert)) return false;
+    Tap(*advert, frame);
+    return true;
+  }
+  if (!Chance(habits_.item)) return false;
+  const PuzzleItem* item = inStock[static_cast<size_t>(random_.Range(0, static_cast<int>(inStock.size())))];
+  aiming_ = !item->isImmediate();
+  Tap(item->gameObject(), frame);
+  return true;
+}
+
+bool Autoplay::PlayStageEnd(engine::World& world, const PuzzleManager& board, int64_t frame) {
+  // A lost stage's one continue, for an advert, once it is offered.
+  if (board.isDefeated() && !continueWeighed_) {
+    if (const GameObject* advert = ShownButton(world, kContinueAdvertButton)) {
+      continueWeighed_ = true;
+      if (Chance(habits_.continueAdvert)) {
+        Tap(*advert, frame);
+        return true;
+      }
+    }
+  }
+  // Otherwise the result popup's way home, once it can be pressed.
+  if (const GameObject* exit = ShownButton(world, kStageExitButton)) {
     Tell("result-popup");
     Tap(*exit, frame);
     return true;
   }
   return false;
-}
-
-bool Autoplay::PerformMove(PuzzleManager& board, const PuzzleAction& action, int64_t frame) {
-  const PuzzleTile* tile = board.GetTileOrNull(action.cell);
-  if (!tile) return false;
-  const Vec2 from = tile->cellPosition().xy();
-  if (firstMoveFrame_ < 0) firstMoveFrame_ = frame;
-  if (action.kind == PuzzleAction::Kind::DoubleTap) {
-    Begin({from, from, frame, 0, 2});
-  } else {
-    Begin({from, from + Step(action.direction) * PuzzleManager::tileSize, frame, kDragFrames, 1});
-  }
-  return true;
 }
