@@ -28,6 +28,7 @@ inline constexpr const char* careGiftFurniture = "Care Gift Furniture";
 inline constexpr const char* couponLog = "Coupon Log";
 inline constexpr const char* stage = "Inventory_Stage";
 inline constexpr const char* webtoon = "Inventory_Webtoon";
+inline constexpr const char* launch = "Puzzle Launch";
 
 inline std::string ItemRemain(Global::ItemType type) { return itemRemainPrefix + std::string(Global::EnumName(type)); }
 

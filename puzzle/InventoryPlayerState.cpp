@@ -2,6 +2,7 @@
 
 #include "data/Nubling.h"
 #include "player/Inventory.h"
+#include "player/InventoryLaunch.h"
 
 bool InventoryPlayerState::IsStageClear(const std::string& stageID) { return Inventory::Stage::IsClear(stageID); }
 
@@ -22,3 +23,7 @@ int InventoryPlayerState::ItemRemain(Global::ItemType itemType) {
 bool InventoryPlayerState::UsingItem(Global::ItemType itemType) { return Inventory::UsingItem(itemType); }
 
 void InventoryPlayerState::AddItem(Global::ItemType itemType, int count) { Inventory::AddItem(itemType, count); }
+
+void InventoryPlayerState::StageStarted() { Inventory::Launch::MarkStarted(); }
+
+void InventoryPlayerState::StageEnded() { Inventory::Launch::End(); }

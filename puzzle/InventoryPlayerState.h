@@ -11,4 +11,6 @@ class InventoryPlayerState : public PuzzlePlayerState {
   int ItemRemain(Global::ItemType itemType) override;
   bool UsingItem(Global::ItemType itemType) override;
   void AddItem(Global::ItemType itemType, int count) override;
+  void StageStarted() override;
+  void StageEnded() override;
 };

@@ -229,6 +229,7 @@ void PuzzleManager::OnGeneratedPuzzlePanel(puzzle::Cell puzzleSize,
   // The first turn runs before the first move, also on a board whose landings queue no check:
   // its next-turn step, shuffle and end checks must not wait for a pop that never comes.
   OnNextTurn();
+  playerState().StageStarted();
 }
 
 // ---- the end of the stage ----------------------------------------------------------------
@@ -265,6 +266,7 @@ void PuzzleManager::OpenClearPopup() {
     isRewardDrawn_ = true;
     hatchedNubling_ = playerState().DrawNubling(PuzzleLaunchRules::HatchGrade(eggGrade, useMilk));
     engine::Log::Debug("clear gacha id = " + hatchedNubling_.value_or("none"));
+    playerState().StageEnded();
   }
   ShowVictory();
 }
@@ -273,6 +275,7 @@ void PuzzleManager::OnDefeat() {
   if (isGameCleared || isDefeated_) return;
   isDefeated_ = true;
   engine::Log::Debug(!isRevived && !isStuck_ ? "---Predefeat: one continue offered" : "---Defeat");
+  if (isRevived || isStuck_) playerState().StageEnded();
   ShowDefeat();
 }
 

@@ -17,4 +17,8 @@ class PuzzlePlayerState {
   // Takes one from the stock; false when there is none.
   virtual bool UsingItem(Global::ItemType itemType) = 0;
   virtual void AddItem(Global::ItemType itemType, int count) = 0;
+  // The stage has been built, and later has ended (won, or lost with no continue left): the launch
+  // that spent an egg on it hears of both, so the egg is never lost to a kill before its stage.
+  virtual void StageStarted() {}
+  virtual void StageEnded() {}
 };

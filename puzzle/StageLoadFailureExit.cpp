@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "player/Inventory.h"
+#include "player/InventoryLaunch.h"
 #include "puzzle/PuzzlePanelGenerator.h"
 #include "shell/AppManager.h"
 #include "shell/SceneManager.h"
@@ -26,12 +26,6 @@ void StageLoadFailureExit::Start() {
                                          "FadeToMainScene");
 }
 
-void StageLoadFailureExit::GiveBackLaunch() {
-  Inventory::AddEgg(PuzzleLaunch::eggGrade, 1);
-  if (PuzzleLaunch::useMilk) Inventory::AddItem(Global::ItemType::Milk, 1);
-  // Given back at once: the save must not lose what the launch spent and saved.
-  Inventory::SaveEgg();
-  Inventory::SaveItem();
-}
+void StageLoadFailureExit::GiveBackLaunch() { Inventory::Launch::GiveBack(); }
 
 void StageLoadFailureExit::FadeToMainScene() { AppManager::Instance().CreateFadePop(&gameObject(), "LoadMainScene"); }

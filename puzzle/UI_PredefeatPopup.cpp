@@ -5,6 +5,7 @@
 #include "data/EnumNames.h"
 #include "engine/World.h"
 #include "puzzle/PuzzleManager.h"
+#include "puzzle/PuzzlePlayerState.h"
 #include "shell/AdServiceHelper.h"
 
 UI_PredefeatPopup::UI_PredefeatPopup() { animation_Countdown.targetObject = this; }
@@ -60,6 +61,8 @@ engine::Routine UI_PredefeatPopup::BreakEgg() {
   // A tap meant for the advert button a moment ago must not land on a way out: the choices catch
   // taps at once but act on them only a little later.
   if (defeatGroup) defeatGroup->interactable = false;
+  // The continue was not taken: the stage is lost.
+  PuzzleManager::playerState().StageEnded();
   PuzzleManager::PlaySfx("PreDefeat BrokenEgg", "64. Broken Egg");
   if (eggAnimator) eggAnimator->gameObject().SetActive(false);
   if (defeatEggAnimator) {

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/SaveStore.h"
 #include "player/Inventory.h"
+#include "player/InventoryLaunch.h"
 #include "shell/AppManager.h"
 #include "shell/Settings.h"
 #include "shell/SingleInstance.h"
@@ -39,6 +40,8 @@ void DataLoader::Init() {
     return;
   }
   Inventory::Load();
+  // A launch the last run left behind: an egg spent on a stage that never started comes back.
+  Inventory::Launch::Recover();
 }
 
 void DataLoader::LoadSetting() {

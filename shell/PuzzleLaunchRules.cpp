@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "player/Inventory.h"
+#include "player/InventoryLaunch.h"
 #include "shell/SceneStatics.h"
 
 namespace PuzzleLaunchRules {
@@ -38,11 +39,15 @@ int ChooseStage() {
 }
 
 bool StartNewGame(Global::Grade grade, bool wantMilk) {
-  if (!Inventory::UsingEgg(grade)) return false;
+  if (Inventory::GetEggCount(grade) <= 0) return false;
+  const bool useMilk = wantMilk && MilkApplies(grade) && Inventory::IsItemExist(Global::ItemType::Milk);
+  const int stageID = ChooseStage();
+  // The egg, the milk and the stage they pay for are recorded as one launch.
+  if (!Inventory::Launch::Spend(stageID, grade, useMilk)) return false;
+  if (useMilk) engine::Log::Debug("----Used Milk");
   PuzzleLaunch::eggGrade = grade;
-  PuzzleLaunch::useMilk = wantMilk && MilkApplies(grade) && Inventory::UsingItem(Global::ItemType::Milk);
-  if (PuzzleLaunch::useMilk) engine::Log::Debug("----Used Milk");
-  PuzzleLaunch::stageID = ChooseStage();
+  PuzzleLaunch::useMilk = useMilk;
+  PuzzleLaunch::stageID = stageID;
   // Playing is worth experience whatever the outcome.
   Inventory::AddBreederExp(DB::obtainExp.Get(Global::ObtainExp::PlayPuzzle));
   return true;

@@ -17,9 +17,10 @@ int StageNumber(const std::string& id);
 // The first listed stage not yet cleared; once every stage is cleared, any listed stage, each as
 // likely as the others; 0 when the list is empty.
 int ChooseStage();
-// A new game with an egg of `grade`: spends the egg (false, and nothing changes, when there is
-// none), then sets the launch values — the grade, milk only when it is wanted, applies and one is
-// spent, the stage of ChooseStage — and grants the play experience.
+// A new game with an egg of `grade`: chooses the stage (ChooseStage) and spends the egg, and milk
+// when it is wanted, applies and there is some, as one launch on record (false, and nothing
+// changes, when there is no egg of the grade); then sets the launch values and grants the play
+// experience.
 bool StartNewGame(Global::Grade grade, bool wantMilk);
 
 }  // namespace PuzzleLaunchRules

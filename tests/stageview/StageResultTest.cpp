@@ -16,6 +16,7 @@
 #include "engine/Services.h"
 #include "engine/Visuals.h"
 #include "player/Inventory.h"
+#include "player/InventoryLaunch.h"
 #include "puzzle/GreedyBot.h"
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/UI_PredefeatPopup.h"
@@ -301,7 +302,7 @@ TEST_F(StageResultTest, AfterTheContinueTheNextDefeatIsFinalAndReturnsHomeByItse
 
 TEST_F(StageResultTest, AStageThatCannotBeReadGivesItsEggBackAndLeadsHome) {
   Inventory::AddEgg(Grade::Epic, 1);
-  ASSERT_TRUE(Inventory::UsingEgg(Grade::Epic));  // spent by the launch
+  ASSERT_TRUE(Inventory::Launch::Spend(1, Grade::Epic, false));
   PuzzleLaunch::eggGrade = Grade::Epic;
   stage.emplace("Puzzle Size,0\n");
   stage->Step(2);
