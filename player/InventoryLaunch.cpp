@@ -89,9 +89,12 @@ bool Spend(int stageID, Global::Grade eggGrade, bool useMilk) {
   // Recorded before anything is spent: whichever write a kill interrupts, the start-up finds the
   // launch and can tell from the stock which spends were saved.
   Write(record);
-  SaveScope scope;
-  UsingEgg(eggGrade);
-  if (useMilk) UsingItem(kMilk);
+  {
+    SaveScope scope;
+    UsingEgg(eggGrade);
+    if (useMilk) UsingItem(kMilk);
+  }
+  engine::Log::Debug("launch: " + Describe(record) + ", spent");
   return true;
 }
 
@@ -100,6 +103,7 @@ void MarkStarted() {
   if (!record || record->started) return;
   record->started = true;
   Write(*record);
+  engine::Log::Debug("launch: " + Describe(*record) + ", started");
 }
 
 void End() {
