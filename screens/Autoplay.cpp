@@ -15,6 +15,7 @@
 #include "puzzle/GreedyBot.h"
 #include "puzzle/PuzzleItem.h"
 #include "puzzle/PuzzleManager.h"
+#include "puzzle/PuzzlePlayerState.h"
 #include "puzzle/PuzzleTile.h"
 #include "screens/MainSceneLayout.h"
 #include "screens/hatch/MainScene_Hatch.h"
@@ -367,7 +368,8 @@ bool Autoplay::PlayItem(engine::World& world, const PuzzleManager& board, int64_
   itemWeighed_ = true;
   std::vector<const PuzzleItem*> inStock;
   for (const PuzzleItem* item : PuzzleItem::items)
-    if (Stock(item->itemType) > 0 && Usable(item->itemButton)) inStock.push_back(item);
+    if (PuzzleManager::playerState().ItemRemain(item->itemType) > 0 && Usable(item->itemButton))
+      inStock.push_back(item);
   if (inStock.empty()) {
     const GameObject* advert = ShownButton(world, kItemAdvertButton);
     if (!advert || !Chance(habits_.itemAdvert)) return false;
