@@ -59,8 +59,12 @@ TEST_P(LaunchKilled, TheNextStartGivesBackOnlyWhatWasSpentOnAStageThatNeverStart
   record.eggsLeft = 4;
   record.milkLeft = 1;
   Stored(Inventory::ids::launch, record.ToJson());
-  if (point.eggSaved) ASSERT_TRUE(Inventory::UsingEgg(Grade::Common));
-  if (point.milkSaved) ASSERT_TRUE(Inventory::UsingItem(ItemType::Milk));
+  if (point.eggSaved) {
+    ASSERT_TRUE(Inventory::UsingEgg(Grade::Common));
+  }
+  if (point.milkSaved) {
+    ASSERT_TRUE(Inventory::UsingItem(ItemType::Milk));
+  }
 
   RestartAndRecover();
   EXPECT_EQ(Inventory::GetEggCount(Grade::Common), point.eggsAfterRestart);
@@ -86,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "never started; gave back its egg and its milk"},
         KillPoint{"in the stage", true, true, true, 4, 1,
                   "launch: stage 7 (a Common egg with milk) was in play when the game stopped; its egg stays spent"}),
-    [](const ::testing::TestParamInfo<KillPoint>& info) {
-      std::string name = info.param.name;
+    [](const ::testing::TestParamInfo<KillPoint>& kill) {
+      std::string name = kill.param.name;
       for (char& c : name)
         if (c == ' ' || c == '\'') c = '_';
       return name;
