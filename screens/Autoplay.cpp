@@ -153,9 +153,13 @@ void Autoplay::NoteScene(bool inStage, int64_t frame) {
 void Autoplay::WatchForStall(const PuzzleManager& board, int64_t frame) {
   if (stalled_ || frame - lastGestureFrame_ < engine::SecondsToFrames(kStallSeconds)) return;
   stalled_ = true;
-  const char* why = board.isGameCleared || board.isDefeated() ? "its result offers no way on"
+  std::string why = board.isGameCleared || board.isDefeated() ? "its result offers no way on"
                     : board.IsReadyForInput()                  ? "its board offers no move a finger can make"
                                                                : "its board never took input again";
+  // Tiles that stopped on their way down are the usual cause; their count tells it at a glance.
+  const auto inTheAir = std::count_if(board.BoardTiles().begin(), board.BoardTiles().end(),
+                                      [](const PuzzleTile* t) { return t->isMoving && !t->isLand; });
+  if (inTheAir > 0) why += " (" + std::to_string(inTheAir) + " tiles still on their way down)";
   engine::Log::Error("autoplay: stage " + std::to_string(PuzzleManager::stageID) + " froze: " + why + " for " +
                      std::to_string(static_cast<int>(kStallSeconds)) + " s of game time");
 }
