@@ -235,7 +235,7 @@ bool Autoplay::PlayMainScene(engine::World& world, int64_t frame) {
   auto* hatch = dynamic_cast<MainScene_Hatch*>(RoomManager::instance->hatchPop.get());
   if (!hatch) return false;
   if (hatch->isOpend()) return PlayHatchScreen(world, *hatch, frame);
-  milkWeighed_ = wantMilk_ = false;
+  milkAdvertWeighed_ = milkWeighed_ = wantMilk_ = false;
   // Without eggs it waits here for the refill.
   if (Inventory::eggRemain() <= 0) return false;
   const GameObject* open = world.Find(MainScene::kOpenHatchButton);
@@ -270,17 +270,17 @@ bool Autoplay::PlayHatchScreen(engine::World& world, MainScene_Hatch& hatch, int
 }
 
 bool Autoplay::PlayMilk(engine::World& world, MainScene_Hatch& hatch, int64_t frame) {
+  // Without milk, an advert for some; its milk comes with a confirmation, and then milk is weighed.
+  if (!milkAdvertWeighed_) {
+    milkAdvertWeighed_ = true;
+    const GameObject* advert = ShownButton(world, kMilkAdvertButton);
+    if (Stock(Global::ItemType::Milk) == 0 && advert && Chance(habits_.milkAdvert)) {
+      Tap(*advert, frame);
+      return true;
+    }
+  }
   if (!milkWeighed_) {
     milkWeighed_ = true;
-    if (Stock(Global::ItemType::Milk) == 0) {
-      // The advert's milk comes with a confirmation, then the screen is weighed again.
-      const GameObject* advert = ShownButton(world, kMilkAdvertButton);
-      if (advert && Chance(habits_.milkAdvert)) {
-        milkWeighed_ = false;
-        Tap(*advert, frame);
-        return true;
-      }
-    }
     wantMilk_ = Stock(Global::ItemType::Milk) > 0 && Chance(habits_.milk);
   }
   const engine::Toggle* toggle = hatch.usingMilk.get();

@@ -122,7 +122,7 @@ class Autoplay {
 
   // Each extra is weighed once per chance: per visit of the hatch screen, per advert, per move
   // and per lost stage.
-  bool milkWeighed_ = false, wantMilk_ = false;
+  bool milkAdvertWeighed_ = false, milkWeighed_ = false, wantMilk_ = false;
   bool advertWeighed_ = false;
   bool itemWeighed_ = false;
   bool continueWeighed_ = false;

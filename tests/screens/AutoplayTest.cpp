@@ -1,9 +1,11 @@
-// The game playing itself on the main scene: it hatches what it has, and waits when it has nothing.
+// The game playing itself on the main scene: it hatches what it has, and waits when it has nothing;
+// now and then it puts milk on the egg, from its stock or from an advert.
 #include "screens/Autoplay.h"
 
 #include <string>
 #include <vector>
 
+#include "shell/AdServiceHelper.h"
 #include "tests/screens/ScreensFixture.h"
 
 using Global::Grade;
@@ -55,4 +57,29 @@ TEST_F(AutoplayTest, WithoutEggsItWaitsInTheRoomUntilOneIsRefilled) {
   StepSeconds(4);
   EXPECT_EQ(Active(), IndexOf(ScenePaths::kLoading));
   EXPECT_EQ(Inventory::eggRemain(), 0);
+}
+
+TEST_F(AutoplayTest, WhenItsHabitsComeItPutsMilkOnTheEggAndWatchesAnAdvertForMilk) {
+  struct Case {
+    const char* name;
+    int milkInStock;
+    Autoplay::Habits habits;
+  };
+  Autoplay::Habits milk = Autoplay::Habits::None(), advertThenMilk = Autoplay::Habits::None();
+  milk.milk = advertThenMilk.milk = advertThenMilk.milkAdvert = 1;
+  for (const Case& c : {Case{"milk in stock", 1, milk}, Case{"milk from an advert", 0, advertThenMilk}}) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    engine::Services::Install<engine::ScriptedAdService>();  // every advert watched to the end
+    Autoplay withHabits(input, 1, c.habits);
+    world.onInput = [&] { withHabits.RunFrame(world); };
+    OpenMainScene();
+    world.CreateObject("AdServiceHelper").AddComponent<AdServiceHelper>();
+    Inventory::AddItem(Global::ItemType::Milk, c.milkInStock);
+    StepSeconds(8);
+    EXPECT_EQ(SceneManager::loadingTargetScene, IndexOf(ScenePaths::kPuzzleStage));
+    EXPECT_TRUE(PuzzleManager::useMilk) << "the Common egg hatches with milk";
+    EXPECT_EQ(Milk(), 0);
+    world.onInput = [this] { autoplay.RunFrame(world); };
+  }
 }
