@@ -6,21 +6,14 @@
 #include <functional>
 #include <string>
 
-#include "engine/Builders.h"
-#include "engine/DataFolder.h"
 #include "engine/GameTime.h"
 #include "engine/Log.h"
-#include "engine/SceneList.h"
 #include "engine/ScriptedAdService.h"
 #include "engine/Services.h"
-#include "player/Inventory.h"
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleTile.h"
 #include "screens/Autoplay.h"
-#include "shell/AdServiceHelper.h"
-#include "tests/data/FixtureTables.h"
 #include "tests/stageview/StageView.h"
-#include "ui/PublicTemplates.h"
 
 using Global::ItemType;
 
@@ -39,39 +32,21 @@ const char* kHiddenMuffin =
     "Icecream,Muffin,Cake,Muffin,Icecream\n"
     "Candy,Cake,Candy,Cake,Candy\n";
 
-std::string Stage(int mission, int moves) {
-  return "Puzzle Size,6,6\n"
-         "Tile List,Muffin,Cake,Candy,Icecream\n"
-         "Mission,Fruit," + std::to_string(mission) + "\n"
-         "Move," + std::to_string(moves) + "\n";
-}
 
-class AutoplayStageTest : public ::testing::Test {
+class AutoplayStageTest : public StageExitsTest {
  protected:
   void SetUp() override {
-    engine::DataFolder::SetOverride(saveDir.path());
-    DB::Clear();
-    ASSERT_TRUE(fixtures::LoadTables());
-    Inventory::Reset();
-    PublicTemplates::Register();
-    // The stage's exits lead to empty scenes: these tests stay on the board.
-    for (const char* path : {"Scenes/Loading", "Scenes/MainScene", "Scenes/PuzzleStage"})
-      engine::Builders::Register(path, [](engine::World& w, engine::GameObject*) { return &w.CreateObject("Empty"); });
-    engine::SceneList::Set({"Scenes/Loading", "Scenes/MainScene", "Scenes/PuzzleStage"});
+    StageExitsTest::SetUp();
     engine::Services::Install<engine::ScriptedAdService>();
   }
   void TearDown() override {
     engine::Log::SetSink({});
-    engine::Services::ResetToHeadless();
-    Inventory::Reset();
-    DB::Clear();
-    engine::DataFolder::ClearOverride();
+    StageExitsTest::TearDown();
   }
   // The stage settled for its first move, then the autoplay's finger on it.
   void Play(const std::string& stageText, Autoplay::Habits habits = Autoplay::Habits::None(),
             const std::function<void(engine::World&)>& beforeStart = {}) {
-    stage.emplace(stageText, 1, beforeStart);
-    stage->world.CreateObject("AdServiceHelper").AddComponent<AdServiceHelper>();
+    Build(stageText, beforeStart);
     ASSERT_TRUE(stage->SettleForInput());
     autoplay.emplace(stage->input, 1, habits);
     stage->world.onInput = [this] { autoplay->RunFrame(stage->world); };
@@ -86,8 +61,6 @@ class AutoplayStageTest : public ::testing::Test {
     return done();
   }
 
-  testsupport::TempDir saveDir;
-  std::optional<StageView> stage;
   std::optional<Autoplay> autoplay;
 };
 
@@ -104,19 +77,19 @@ TEST_F(AutoplayStageTest, AMoveWithAHiddenTileIsDraggedFromItsPartnerAndTakenOnc
 TEST_F(AutoplayStageTest, AStageThatNeverTakesInputAgainIsReportedAsFrozen) {
   std::string log;
   engine::Log::SetSink([&log](engine::Log::Level, std::string_view line) { log += std::string(line) + "\n"; });
-  Play(Stage(99, 10));
+  Play(FruitStage(99, 10));
   board().ableUserInput = false;  // as a board whose turn never ends
   stage->StepSeconds(Autoplay::kStallSeconds - 1);
   EXPECT_FALSE(autoplay->stalled());
   stage->StepSeconds(2);
   EXPECT_TRUE(autoplay->stalled());
-  EXPECT_NE(log.find("autoplay: stage 0 froze: its board never took input again"), std::string::npos) << log;
+  EXPECT_NE(log.find("autoplay: stage 1 froze: its board never took input again"), std::string::npos) << log;
 }
 
 TEST_F(AutoplayStageTest, WhenItsHabitComesItUsesAnItemOnATile) {
   Autoplay::Habits habits = Autoplay::Habits::None();
   habits.item = 1;
-  Play(Stage(99, 10), habits, [](engine::World&) { PuzzleManager::playerState().AddItem(ItemType::Bomb, 1); });
+  Play(FruitStage(99, 10), habits, [](engine::World&) { PuzzleManager::playerState().AddItem(ItemType::Bomb, 1); });
   ASSERT_TRUE(StepUntil([&] { return stage->player.items[ItemType::Bomb] == 0; })) << "the bomb was never used";
   EXPECT_EQ(board().moveRemain(), 9) << "set off on a tile, before any move";
 }
@@ -124,7 +97,7 @@ TEST_F(AutoplayStageTest, WhenItsHabitComesItUsesAnItemOnATile) {
 TEST_F(AutoplayStageTest, WhenItsHabitComesItWatchesTheAdvertThatContinuesALostStage) {
   Autoplay::Habits habits = Autoplay::Habits::None();
   habits.continueAdvert = 1;
-  Play(Stage(99, 1), habits);
+  Play(FruitStage(99, 1), habits);
   ASSERT_TRUE(StepUntil([&] { return board().isRevived; }, 30)) << "the continue was never taken";
   EXPECT_EQ(board().moveRemain(), 5);
 }

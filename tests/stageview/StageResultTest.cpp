@@ -49,39 +49,10 @@ class HeldAds : public engine::AdService {
   std::function<void(engine::AdResult)> pending;
 };
 
-// A 6 × 6 board the greedy bot plays; `mission` and `moves` decide how it ends.
-std::string Stage(int mission, int moves) {
-  return "Puzzle Size,6,6\n"
-         "Tile List,Muffin,Cake,Candy,Icecream\n"
-         "Mission,Fruit," + std::to_string(mission) + "\n"
-         "Move," + std::to_string(moves) + "\n";
-}
-
-const char* kScenes[] = {"Scenes/Loading", "Scenes/MainScene", "Scenes/PuzzleStage"};
-
-class StageResultTest : public ::testing::Test {
+class StageResultTest : public StageExitsTest {
  protected:
-  void SetUp() override {
-    engine::DataFolder::SetOverride(saveDir.path());
-    testsupport::ForgetProcessState();
-    ASSERT_TRUE(fixtures::LoadTables());
-    PublicTemplates::Register();
-    // Empty scenes stand for the loading and main scenes: a test sees where the stage sends the
-    // player, not what is there.
-    for (const char* path : kScenes)
-      engine::Builders::Register(path, [](engine::World& w, engine::GameObject*) { return &w.CreateObject("Empty"); });
-    engine::SceneList::Set({kScenes[0], kScenes[1], kScenes[2]});
-    PuzzleLaunch::stageID = 1;
-  }
-  void TearDown() override {
-    engine::Services::ResetToHeadless();
-    testsupport::ForgetProcessState();
-    engine::DataFolder::ClearOverride();
-  }
-
   void Open(const std::string& stageText) {
-    stage.emplace(stageText);
-    stage->world.CreateObject("AdServiceHelper").AddComponent<AdServiceHelper>();
+    Build(stageText);
     stage->player.hatches = "Dustbun";
     ASSERT_TRUE(stage->SettleForInput());
   }
@@ -110,15 +81,12 @@ class StageResultTest : public ::testing::Test {
     for (int frame = 0; frame < 120 && engine::SceneList::activeIndex() != 0; ++frame) stage->Step();
     return engine::SceneList::activeIndex() == 0 ? SceneManager::loadingTargetScene : -1;
   }
-
-  testsupport::TempDir saveDir;
-  std::optional<StageView> stage;
 };
 
 }  // namespace
 
 TEST_F(StageResultTest, TheVictoryHatchesOnceAndShowsTheNublingInThreeSteps) {
-  Open(Stage(3, 20));
+  Open(FruitStage(3, 20));
   ASSERT_TRUE(PlayToTheEnd());
   ASSERT_TRUE(stage->board().isGameCleared);
   for (int frame = 0; frame < 600 && !IsOpen("VictoryPopup"); ++frame) stage->Step();
@@ -149,7 +117,7 @@ TEST_F(StageResultTest, TheVictoryHatchesOnceAndShowsTheNublingInThreeSteps) {
 }
 
 TEST_F(StageResultTest, AVictoryWhoseDrawFoundNoNublingShowsTheEggWithoutACreature) {
-  Open(Stage(3, 20));
+  Open(FruitStage(3, 20));
   stage->player.hatches.reset();
   ASSERT_TRUE(PlayToTheEnd());
   for (int frame = 0; frame < 600 && !IsOpen("VictoryPopup"); ++frame) stage->Step();
@@ -161,7 +129,7 @@ TEST_F(StageResultTest, AVictoryWhoseDrawFoundNoNublingShowsTheEggWithoutACreatu
 }
 
 TEST_F(StageResultTest, TheVictoryOffersNoRetryAndItsExitsLeadToTheMainScene) {
-  Open(Stage(3, 20));
+  Open(FruitStage(3, 20));
   ASSERT_TRUE(PlayToTheEnd());
   for (int frame = 0; frame < 600 && !IsOpen("VictoryPopup"); ++frame) stage->Step();
   engine::GameObject* victory = Find("VictoryPopup");
@@ -175,7 +143,7 @@ TEST_F(StageResultTest, TheVictoryOffersNoRetryAndItsExitsLeadToTheMainScene) {
 
 TEST_F(StageResultTest, TheCountdownHoldsForAnAdvertAndAWatchedOneGivesFiveMoves) {
   HeldAds& ads = engine::Services::Install<HeldAds>();
-  Open(Stage(99, 1));
+  Open(FruitStage(99, 1));
   ASSERT_TRUE(PlayToTheEnd());
   ASSERT_TRUE(stage->board().isDefeated());
   stage->Step();
@@ -209,7 +177,7 @@ TEST_F(StageResultTest, TheCountdownHoldsForAnAdvertAndAWatchedOneGivesFiveMoves
 
 TEST_F(StageResultTest, ASkippedAdvertLetsTheCountdownRunOnToTheBrokenEgg) {
   HeldAds& ads = engine::Services::Install<HeldAds>();
-  Open(Stage(99, 1));
+  Open(FruitStage(99, 1));
   ASSERT_TRUE(PlayToTheEnd());
   stage->StepSeconds(1);
   stage->TapObject("WatchAd");
@@ -226,7 +194,7 @@ TEST_F(StageResultTest, ASkippedAdvertLetsTheCountdownRunOnToTheBrokenEgg) {
 TEST_F(StageResultTest, RetryPlaysTheSameStageAgainWithoutAnEgg) {
   Inventory::AddEgg(Grade::Common, 2);
   engine::Services::Install<HeldAds>();
-  Open(Stage(99, 1));
+  Open(FruitStage(99, 1));
   ASSERT_TRUE(PlayToTheEnd());
   stage->StepSeconds(9);  // the countdown ends; the defeat choices are up
   stage->TapObject("Retry");
@@ -244,7 +212,7 @@ TEST_F(StageResultTest, ANewEggIsANewLaunchThatSpendsItsEggAndMilkAndTakesTheNex
   PuzzleLaunch::useMilk = true;
   const int exp = Inventory::breederExp();
   engine::Services::Install<HeldAds>();
-  Open(Stage(99, 1));
+  Open(FruitStage(99, 1));
   ASSERT_TRUE(PlayToTheEnd());
   stage->StepSeconds(9);
   stage->TapObject("NewEgg");
@@ -261,7 +229,7 @@ TEST_F(StageResultTest, ANewEggWithoutMilkInStockPlaysWithoutMilk) {
   Inventory::AddEgg(Grade::Common, 1);
   PuzzleLaunch::useMilk = true;
   engine::Services::Install<HeldAds>();
-  Open(Stage(99, 1));
+  Open(FruitStage(99, 1));
   ASSERT_TRUE(PlayToTheEnd());
   stage->StepSeconds(9);
   stage->TapObject("NewEgg");
@@ -271,7 +239,7 @@ TEST_F(StageResultTest, ANewEggWithoutMilkInStockPlaysWithoutMilk) {
 
 TEST_F(StageResultTest, ANewEggWithNoEggLeftOpensTheNoEggPopupAndStays) {
   engine::Services::Install<HeldAds>();
-  Open(Stage(99, 1));
+  Open(FruitStage(99, 1));
   ASSERT_TRUE(PlayToTheEnd());
   stage->StepSeconds(9);
   stage->TapObject("NewEgg");
@@ -284,7 +252,7 @@ TEST_F(StageResultTest, ANewEggWithNoEggLeftOpensTheNoEggPopupAndStays) {
 TEST_F(StageResultTest, AfterTheContinueTheNextDefeatIsFinalAndReturnsHomeByItself) {
   engine::ScriptedAdService& ads = engine::Services::Install<engine::ScriptedAdService>();
   ads.SetFixed(engine::ScriptedAdService::Outcome::Finished);
-  Open(Stage(99, 1));
+  Open(FruitStage(99, 1));
   ASSERT_TRUE(PlayToTheEnd());
   stage->StepSeconds(1);
   stage->TapObject("WatchAd");

@@ -3,13 +3,22 @@
 #include <fstream>
 #include <set>
 
+#include "engine/Builders.h"
+#include "engine/DataFolder.h"
 #include "engine/GameTime.h"
 #include "engine/HitTest.h"
 #include "engine/Random.h"
+#include "engine/SceneList.h"
+#include "engine/Services.h"
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzlePanelGenerator.h"
 #include "puzzle/PuzzleStageScene.h"
 #include "puzzle/PuzzleTile.h"
+#include "shell/AdServiceHelper.h"
+#include "shell/SceneStatics.h"
+#include "tests/data/FixtureTables.h"
+#include "tests/support/ProcessState.h"
+#include "ui/PublicTemplates.h"
 
 StageView::StageView(const std::string& stageText, uint64_t seed,
                      const std::function<void(engine::World&)>& beforeStart) {
@@ -88,4 +97,34 @@ int DistinctColours(SDL_Surface& frame) {
       colours.insert(static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b);
     }
   return static_cast<int>(colours.size());
+}
+
+std::string FruitStage(int mission, int moves) {
+  return "Puzzle Size,6,6\n"
+         "Tile List,Muffin,Cake,Candy,Icecream\n"
+         "Mission,Fruit," + std::to_string(mission) + "\n"
+         "Move," + std::to_string(moves) + "\n";
+}
+
+void StageExitsTest::SetUp() {
+  engine::DataFolder::SetOverride(saveDir.path());
+  testsupport::ForgetProcessState();
+  ASSERT_TRUE(fixtures::LoadTables());
+  PublicTemplates::Register();
+  static const char* const kScenes[] = {"Scenes/Loading", "Scenes/MainScene", "Scenes/PuzzleStage"};
+  for (const char* path : kScenes)
+    engine::Builders::Register(path, [](engine::World& w, engine::GameObject*) { return &w.CreateObject("Empty"); });
+  engine::SceneList::Set({kScenes[0], kScenes[1], kScenes[2]});
+  PuzzleLaunch::stageID = 1;
+}
+
+void StageExitsTest::TearDown() {
+  engine::Services::ResetToHeadless();
+  testsupport::ForgetProcessState();
+  engine::DataFolder::ClearOverride();
+}
+
+void StageExitsTest::Build(const std::string& stageText, const std::function<void(engine::World&)>& beforeStart) {
+  stage.emplace(stageText, 1, beforeStart);
+  stage->world.CreateObject("AdServiceHelper").AddComponent<AdServiceHelper>();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -63,6 +65,24 @@ class StageView {
   engine::SceneRenderer renderer{backend};
   HatchingPlayerState player;
 };
+
+// A test of a stage whose exits lead somewhere: the fixture tables, an empty player, the popups'
+// templates, fresh launch values, and empty scenes standing for the loading and main scenes, so a
+// test sees where the stage sends the player, not what is there.
+class StageExitsTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // The stage from its text, with the advert helper its popups call.
+  void Build(const std::string& stageText, const std::function<void(engine::World&)>& beforeStart = {});
+
+  testsupport::TempDir saveDir;
+  std::optional<StageView> stage;
+};
+
+// A 6 × 6 board of four colours that the greedy bot plays; `mission` (fruit to collect) and `moves`
+// decide how it ends.
+std::string FruitStage(int mission, int moves);
 
 // How many distinct colours a frame holds, sampled on a grid: a blank frame has one or two.
 int DistinctColours(SDL_Surface& frame);
