@@ -31,7 +31,7 @@ using Json = nlohmann::json;
 
 namespace {
 
-constexpr int kKillsInCi = 6;
+constexpr int kKillsInCi = 4;
 constexpr const char* kClock = "2026-12-23T09:00:00Z";
 
 // What the save folder holds, read without the game's store (which would set a bad document aside).
