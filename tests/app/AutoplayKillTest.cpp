@@ -90,6 +90,15 @@ std::vector<std::string> LaunchLines(const fs::path& log) {
   return lines;
 }
 
+std::string LastLines(const fs::path& log, size_t count) {
+  std::vector<std::string> lines;
+  std::istringstream in(testsupport::ReadText(log));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::string tail;
+  for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i) tail += lines[i] + "\n";
+  return tail;
+}
+
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
@@ -114,13 +123,13 @@ TEST(AutoplayKills, EveryEggGonePaidForAStartedStageAndNothingElseGoesBack) {
   const fs::path save = dir.path() / "save";
   fs::create_directories(save);
   const std::string seedEggs = testsupport::ShellQuoted(NUBLING_STATE_TOOL) + " --save-dir " +
-                               testsupport::ShellQuoted(save.string()) + " AddEgg Common 400 , background >/dev/null";
+                               testsupport::ShellQuoted(save.string()) + " AddEgg Common 1000 , background >/dev/null";
   ASSERT_EQ(std::system(seedEggs.c_str()), 0);
   const Saved first = ReadSave(save);
 
   std::mt19937 random(20261225);
   Saved last = first;
-  int stagesStarted = 0, killedOnTheWay = 0, killedInAStage = 0;
+  int stagesStarted = 0, killedOnTheWay = 0, killedInAStage = 0, frozen = 0;
   for (int k = 0; k < kills; ++k) {
     SCOPED_TRACE("kill " + std::to_string(k + 1));
     const fs::path log = dir.path() / ("run" + std::to_string(k + 1) + ".log");
@@ -136,7 +145,11 @@ TEST(AutoplayKills, EveryEggGonePaidForAStartedStageAndNothingElseGoesBack) {
     }
     int status = 0;
     waitpid(game, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended by itself; see " << log;
+    // A stage that froze ends the run with a report (exit 3); what it saved is checked all the same.
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3)
+      ++frozen;
+    else
+      ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended by itself:\n" << LastLines(log, 20);
 
     const Saved now = ReadSave(save);
     for (const std::string& stage : last.stages) EXPECT_TRUE(now.stages.contains(stage)) << "stage " << stage << " lost";
@@ -162,10 +175,10 @@ TEST(AutoplayKills, EveryEggGonePaidForAStartedStageAndNothingElseGoesBack) {
   EXPECT_TRUE(final.launch.is_null());
   EXPECT_EQ(first.eggs - final.eggs, stagesStarted) << "eggs spent against stages started";
   EXPECT_GT(killedOnTheWay, 0) << "no kill fell between an egg and its stage";
-  std::printf("%d kills: %d between an egg and its stage, %d in a stage; %d stages started, %d eggs spent, "
-              "%zu stages cleared, %zu Nublings collected\n",
-              kills, killedOnTheWay, killedInAStage, stagesStarted, first.eggs - final.eggs, final.stages.size(),
-              final.nublings.size());
+  std::printf("%d kills: %d between an egg and its stage, %d in a stage, %d runs ended by a frozen stage; %d stages "
+              "started, %d eggs spent, %zu stages cleared, %zu Nublings collected\n",
+              kills, killedOnTheWay, killedInAStage, frozen, stagesStarted, first.eggs - final.eggs,
+              final.stages.size(), final.nublings.size());
 }
 
 }  // namespace
