@@ -26,8 +26,8 @@ int MilkStock() {
 void Write(const Record& record) { Store().Save(ids::launch, record.ToJson()); }
 
 std::string Describe(const Record& record) {
-  return "stage " + std::to_string(record.stageID) + " (a " + std::string(Global::EnumName(record.eggGrade)) +
-         " egg" + (record.useMilk ? " with milk" : "") + ")";
+  return "stage " + std::to_string(record.stageID) + " (a " + std::string(Global::EnumName(record.eggGrade)) + " egg" +
+         (record.useMilk ? " with milk" : "") + ")";
 }
 
 // Gives back each spend that reached the save; the stock is as the launch left it exactly when it did.
@@ -45,8 +45,9 @@ std::string GiveBackSpent(const Record& record) {
 }  // namespace
 
 Json Record::ToJson() const {
-  return {{"stageID", stageID}, {"eggGrade", format::FromEnum(eggGrade)}, {"useMilk", useMilk},
-          {"started", started}, {"eggsLeft", eggsLeft},                   {"milkLeft", milkLeft}};
+  return {{"stageID", stageID},   {"eggGrade", format::FromEnum(eggGrade)},
+          {"useMilk", useMilk},   {"started", started},
+          {"eggsLeft", eggsLeft}, {"milkLeft", milkLeft}};
 }
 
 std::optional<Record> Record::FromJson(const Json& value) {
@@ -56,7 +57,9 @@ std::optional<Record> Record::FromJson(const Json& value) {
   Record record;
   record.stageID = value["stageID"].get<int>();
   record.eggGrade = *grade;
-  auto flag = [&value](const char* key) { return value.contains(key) && value[key].is_boolean() && value[key].get<bool>(); };
+  auto flag = [&value](const char* key) {
+    return value.contains(key) && value[key].is_boolean() && value[key].get<bool>();
+  };
   auto count = [&value](const char* key) {
     return value.contains(key) && value[key].is_number_integer() ? value[key].get<int>() : -1;
   };

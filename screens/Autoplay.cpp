@@ -96,6 +96,15 @@ bool Touchable(engine::World& world, const PuzzleTile& tile) {
   return false;
 }
 
+// The tiles an aimed item can be used on that a finger can reach.
+std::vector<const PuzzleTile*> ItemTargets(engine::World& world, const PuzzleManager& board) {
+  std::vector<const PuzzleTile*> targets;
+  for (const PuzzleTile* tile : board.BoardTiles())
+    if (tile->tileState == puzzle::TileState::Normal && Touchable(world, *tile))
+      targets.push_back(tile);
+  return targets;
+}
+
 int Stock(Global::ItemType type) {
   const auto& stock = Inventory::itemRemain();
   const auto it = stock.find(type);
@@ -153,9 +162,11 @@ void Autoplay::NoteScene(bool inStage, int64_t frame) {
 void Autoplay::WatchForStall(const PuzzleManager& board, int64_t frame) {
   if (stalled_ || frame - lastGestureFrame_ < engine::SecondsToFrames(kStallSeconds)) return;
   stalled_ = true;
-  std::string why = board.isGameCleared || board.isDefeated() ? "its result offers no way on"
-                    : board.IsReadyForInput()                  ? "its board offers no move a finger can make"
-                                                               : "its board never took input again";
+  std::string why = "its board never took input again";
+  if (board.isGameCleared || board.isDefeated())
+    why = "its result offers no way on";
+  else if (board.IsReadyForInput())
+    why = "its board offers no move a finger can make";
   // Tiles that stopped on their way down are the usual cause; their count tells it at a glance.
   const auto inTheAir = std::count_if(board.BoardTiles().begin(), board.BoardTiles().end(),
                                       [](const PuzzleTile* t) { return t->isMoving && !t->isLand; });
@@ -353,13 +364,7 @@ bool Autoplay::PlayItem(engine::World& world, const PuzzleManager& board, int64_
   if (aiming_) {
     aiming_ = false;
     if (!PuzzleItem::currentSelectedItem) return false;
-    std::vector<const PuzzleTile*> targets;
-    for (int y = 0; y < board.Rows(); ++y)
-      for (int x = 0; x < board.Length(); ++x)
-        if (const PuzzleTile* t = board.GetTileOrNull(x, y); t && !PuzzleTile::IsPlaceholder(t) &&
-                                                             t->tileState == puzzle::TileState::Normal &&
-                                                             Touchable(world, *t))
-          targets.push_back(t);
+    const std::vector<const PuzzleTile*> targets = ItemTargets(world, board);
     // With no tile to aim at, a second press on the item puts it back.
     if (targets.empty()) {
       Tap(PuzzleItem::currentSelectedItem->gameObject(), frame);

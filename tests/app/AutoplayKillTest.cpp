@@ -152,7 +152,8 @@ TEST(AutoplayKills, EveryEggGonePaidForAStartedStageAndNothingElseGoesBack) {
       ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended by itself:\n" << LastLines(log, 20);
 
     const Saved now = ReadSave(save);
-    for (const std::string& stage : last.stages) EXPECT_TRUE(now.stages.contains(stage)) << "stage " << stage << " lost";
+    for (const std::string& stage : last.stages)
+      EXPECT_TRUE(now.stages.contains(stage)) << "stage " << stage << " lost";
     for (const std::string& id : last.nublings) EXPECT_TRUE(now.nublings.contains(id)) << id << " lost";
     EXPECT_GE(now.gems, last.gems);
     // A stage starts when its record says so; the log line follows that write, so a kill between
@@ -175,10 +176,11 @@ TEST(AutoplayKills, EveryEggGonePaidForAStartedStageAndNothingElseGoesBack) {
   EXPECT_TRUE(final.launch.is_null());
   EXPECT_EQ(first.eggs - final.eggs, stagesStarted) << "eggs spent against stages started";
   EXPECT_GT(killedOnTheWay, 0) << "no kill fell between an egg and its stage";
-  std::printf("%d kills: %d between an egg and its stage, %d in a stage, %d runs ended by a frozen stage; %d stages "
-              "started, %d eggs spent, %zu stages cleared, %zu Nublings collected\n",
-              kills, killedOnTheWay, killedInAStage, frozen, stagesStarted, first.eggs - final.eggs,
-              final.stages.size(), final.nublings.size());
+  std::printf(
+      "%d kills: %d between an egg and its stage, %d in a stage, %d runs ended by a frozen stage; %d stages "
+      "started, %d eggs spent, %zu stages cleared, %zu Nublings collected\n",
+      kills, killedOnTheWay, killedInAStage, frozen, stagesStarted, first.eggs - final.eggs, final.stages.size(),
+      final.nublings.size());
 }
 
 }  // namespace

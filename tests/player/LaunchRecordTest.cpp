@@ -103,9 +103,12 @@ TEST_F(LaunchRecord, ALaunchIsRecordedFromTheSpendUntilItsStageEnds) {
   EXPECT_EQ(Milk(), 1);
   std::optional<Inventory::Launch::Record> record = Inventory::Launch::Current();
   ASSERT_TRUE(record);
-  EXPECT_EQ(OnDisk(Inventory::ids::launch),
-            (nlohmann::json{{"stageID", 12}, {"eggGrade", "Common"}, {"useMilk", true}, {"started", false},
-                            {"eggsLeft", 4}, {"milkLeft", 1}}));
+  EXPECT_EQ(OnDisk(Inventory::ids::launch), (nlohmann::json{{"stageID", 12},
+                                                            {"eggGrade", "Common"},
+                                                            {"useMilk", true},
+                                                            {"started", false},
+                                                            {"eggsLeft", 4},
+                                                            {"milkLeft", 1}}));
 
   Inventory::Launch::MarkStarted();
   ASSERT_TRUE(Inventory::Launch::Current());
@@ -133,7 +136,7 @@ TEST_F(LaunchRecord, AStageThatDidNotLoadGetsItsEggAndMilkBack) {
 
 TEST_F(LaunchRecord, WithoutTheEggOrTheMilkNothingIsSpentOrRecorded) {
   EXPECT_FALSE(Inventory::Launch::Spend(3, Grade::Rare, false));
-  while (Inventory::UsingItem(ItemType::Milk)) {}
+  ASSERT_TRUE(Inventory::UsingItem(ItemType::Milk) && Inventory::UsingItem(ItemType::Milk));  // the two in stock
   EXPECT_FALSE(Inventory::Launch::Spend(3, Grade::Common, true));
   EXPECT_EQ(Inventory::GetEggCount(Grade::Common), 5);
   EXPECT_FALSE(Store().Exists(Inventory::ids::launch));
@@ -141,7 +144,10 @@ TEST_F(LaunchRecord, WithoutTheEggOrTheMilkNothingIsSpentOrRecorded) {
 
 // A later version may add fields (the stage's seed, its moves); this one reads what it knows.
 TEST_F(LaunchRecord, FieldsItDoesNotKnowAreIgnoredAndADamagedRecordIsSetAside) {
-  Stored(Inventory::ids::launch, {{"stageID", 3}, {"eggGrade", "Rare"}, {"started", true}, {"seed", 99},
+  Stored(Inventory::ids::launch, {{"stageID", 3},
+                                  {"eggGrade", "Rare"},
+                                  {"started", true},
+                                  {"seed", 99},
                                   {"actions", nlohmann::json::array({"1,2,Right"})}});
   std::optional<Inventory::Launch::Record> record = Inventory::Launch::Current();
   ASSERT_TRUE(record);

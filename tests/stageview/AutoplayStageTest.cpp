@@ -32,7 +32,6 @@ const char* kHiddenMuffin =
     "Icecream,Muffin,Cake,Muffin,Icecream\n"
     "Candy,Cake,Candy,Cake,Candy\n";
 
-
 class AutoplayStageTest : public StageExitsTest {
  protected:
   void SetUp() override {
