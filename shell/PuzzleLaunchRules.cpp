@@ -38,10 +38,10 @@ int ChooseStage() {
   return id.empty() ? 0 : StageNumber(id);
 }
 
-bool StartNewGame(Global::Grade grade, bool wantMilk) {
+bool StartNewGame(Global::Grade grade, bool wantMilk, std::optional<int> stage) {
   if (Inventory::GetEggCount(grade) <= 0) return false;
   const bool useMilk = wantMilk && MilkApplies(grade) && Inventory::IsItemExist(Global::ItemType::Milk);
-  const int stageID = ChooseStage();
+  const int stageID = stage ? *stage : ChooseStage();
   // The egg, the milk and the stage they pay for are recorded as one launch.
   if (!Inventory::Launch::Spend(stageID, grade, useMilk)) return false;
   if (useMilk) engine::Log::Debug("----Used Milk");

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "data/Global.h"
@@ -17,10 +18,10 @@ int StageNumber(const std::string& id);
 // The first listed stage not yet cleared; once every stage is cleared, any listed stage, each as
 // likely as the others; 0 when the list is empty.
 int ChooseStage();
-// A new game with an egg of `grade`: chooses the stage (ChooseStage) and spends the egg, and milk
-// when it is wanted, applies and there is some, as one launch on record (false, and nothing
-// changes, when there is no egg of the grade); then sets the launch values and grants the play
-// experience.
-bool StartNewGame(Global::Grade grade, bool wantMilk);
+// A new game with an egg of `grade`: takes `stage`, or else the stage of ChooseStage, and spends the
+// egg, and milk when it is wanted, applies and there is some, as one launch on record (false, and
+// nothing changes, when there is no egg of the grade); then sets the launch values and grants the
+// play experience.
+bool StartNewGame(Global::Grade grade, bool wantMilk, std::optional<int> stage = std::nullopt);
 
 }  // namespace PuzzleLaunchRules

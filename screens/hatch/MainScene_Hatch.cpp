@@ -1,5 +1,7 @@
 #include "screens/hatch/MainScene_Hatch.h"
 
+#include <optional>
+
 #include "data/EnumNames.h"
 #include "engine/Button.h"
 #include "engine/TextInput.h"
@@ -110,11 +112,11 @@ void MainScene_Hatch::GameStart() {
   // The milk is spent with the egg, so what the stage applies is always what was paid for; the
   // toggle is locked from here until the scene changes.
   const engine::Toggle* toggle = usingMilk.get();
-  if (!PuzzleLaunchRules::StartNewGame(selectedEgg, toggle && toggle->isOn())) return;
-  LockForLaunch();
   const engine::TextInput* typed = stageIdInput.get();
-  if (Global::isTest && Global::isSelectableStage && typed)
-    PuzzleManager::stageID = PuzzleLaunchRules::StageNumber(typed->text());
+  std::optional<int> typedStage;
+  if (Global::isTest && Global::isSelectableStage && typed) typedStage = PuzzleLaunchRules::StageNumber(typed->text());
+  if (!PuzzleLaunchRules::StartNewGame(selectedEgg, toggle && toggle->isOn(), typedStage)) return;
+  LockForLaunch();
 
   if (engine::Image* egg = eggDecreaseImage.get())
     egg->picture = "Egg/" + std::string(Global::EnumName(selectedEgg));
