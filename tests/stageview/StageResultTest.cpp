@@ -300,7 +300,7 @@ TEST_F(StageResultTest, TheVictoryCracksTheEggThatMilkRaised) {
     SCOPED_TRACE(c.cracks);
     PuzzleLaunch::eggGrade = c.launched;
     PuzzleLaunch::useMilk = c.milk;
-    Open(Stage(3, 20));
+    Open(FruitStage(3, 20));
     ASSERT_TRUE(PlayToTheEnd());
     for (int frame = 0; frame < 600 && !IsOpen("VictoryPopup"); ++frame) stage->Step();
     auto& victory = Popup<UI_VictoryPopup>("VictoryPopup");
@@ -312,7 +312,7 @@ TEST_F(StageResultTest, TheVictoryCracksTheEggThatMilkRaised) {
 TEST_F(StageResultTest, TheDefeatChoicesActHalfASecondAfterTheyAppearAndNoneThatSpendsStandsUnderTheAdvert) {
   Inventory::AddEgg(Grade::Common, 2);
   engine::Services::Install<HeldAds>();
-  Open(Stage(99, 1));
+  Open(FruitStage(99, 1));
   ASSERT_TRUE(PlayToTheEnd());
   auto& predefeat = Popup<UI_PredefeatPopup>("PredefeatPopup");
   for (int frame = 0; frame < 900 && predefeat.defeatGroup->alpha < 1; ++frame) stage->Step();
