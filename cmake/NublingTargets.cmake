@@ -6,18 +6,29 @@ target_compile_options(nubling_options INTERFACE -Wall -Wextra -Wpedantic -Wshad
 if(NUBLING_WERROR)
   target_compile_options(nubling_options INTERFACE -Werror)
 endif()
-if(NUBLING_SANITIZE)
+if(NUBLING_SANITIZE OR NUBLING_FUZZ)
   target_compile_options(nubling_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
   target_link_options(nubling_options INTERFACE -fsanitize=address,undefined)
   # GCC's flow analysis gives false "maybe uninitialized" reports inside the standard library
   # (std::regex, std::function) once sanitizers instrument it; plain builds keep the warning.
-  target_compile_options(nubling_options INTERFACE -Wno-maybe-uninitialized)
+  target_compile_options(nubling_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+endif()
+if(NUBLING_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "NUBLING_FUZZ needs clang (libFuzzer): configure with the fuzz preset")
+  endif()
+  # Every layer a fuzz target links records its coverage, so the fuzzer can steer into the readers'
+  # branches; only the fuzz targets themselves link libFuzzer's main.
+  # Clang 14 cannot emit the function-type checks of the undefined-behaviour sanitizer beside the
+  # coverage tables in some objects ("cannot represent a difference across sections"); that one
+  # check, which only guards calls through mistyped function pointers, is left out.
+  target_compile_options(nubling_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 if(CMAKE_UNITY_BUILD)
   # A unity build compiles .cpp files as included files, which GCC then takes for headers and warns
   # about their anonymous-namespace types; in a normal build the same code is clean.
-  target_compile_options(nubling_options INTERFACE -Wno-subobject-linkage)
+  target_compile_options(nubling_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endif()
 if(NUBLING_ASSERTS)
   # Optimised builds drop NDEBUG so assert() stays live in CI.
