@@ -69,6 +69,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   stageFile = (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
               ("nubling-fuzz-stage-" + std::to_string(getpid()) + ".csv");
   PuzzlePanelGenerator::stageFileOverride = stageFile;
+  // The rules play the same without the painted board and the effects, at a fraction of the cost.
+  puzzleStageWithPresentation = false;
   return 0;
 }
 
