@@ -12,9 +12,7 @@
 // content folders the seeds come from, and a check that turns a broken promise into a finding.
 namespace fuzzing {
 
-inline std::string_view AsText(const uint8_t* data, size_t size) {
-  return {reinterpret_cast<const char*>(data), size};
-}
+inline std::string_view AsText(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 // A bundle is several files in one input, so a mutation can change any of them or add one: parts
 // separated by a NUL byte, each part its name, a line break, then the file's text. A part without a
@@ -52,5 +50,4 @@ void SilenceLog();
 
 }  // namespace fuzzing
 
-#define FUZZ_CHECK(condition) \
-  ((condition) ? static_cast<void>(0) : ::fuzzing::Broken(#condition, __FILE__, __LINE__))
+#define FUZZ_CHECK(condition) ((condition) ? static_cast<void>(0) : ::fuzzing::Broken(#condition, __FILE__, __LINE__))

@@ -5,6 +5,7 @@
 // cascade for ever, which the content checker refuses, not the game.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/Random.h"
@@ -51,13 +52,21 @@ void Move(PuzzleManager& board, uint8_t what, uint8_t column, uint8_t row) {
   PuzzleTile* tile = board.GetTileOrNull(cell);
   if (PuzzleTile::IsPlaceholder(tile)) tile = nullptr;
   switch (what % 8) {
-    case 4: Perform(board, {PuzzleAction::Kind::DoubleTap, cell}); break;
+    case 4:
+      Perform(board, {PuzzleAction::Kind::DoubleTap, cell});
+      break;
     case 5:
       if (tile) tile->OnTap();
       break;
-    case 6: UseItem(kItems[(what / 8) % 3], tile); break;
-    case 7: board.OnContinueByWatchAds(); break;
-    default: Perform(board, {PuzzleAction::Kind::Swap, cell, kDirections[what % 8]}); break;
+    case 6:
+      UseItem(kItems[(what / 8) % 3], tile);
+      break;
+    case 7:
+      board.OnContinueByWatchAds();
+      break;
+    default:
+      Perform(board, {PuzzleAction::Kind::Swap, cell, kDirections[what % 8]});
+      break;
   }
 }
 
@@ -65,6 +74,9 @@ void Move(PuzzleManager& board, uint8_t what, uint8_t column, uint8_t row) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzzing::SilenceLog();
+  // Headless as the tests are, also when an input is replayed by hand.
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   const std::filesystem::path shm = "/dev/shm";
   stageFile = (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
               ("nubling-fuzz-stage-" + std::to_string(getpid()) + ".csv");

@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(stage->cells.size() == static_cast<size_t>(stage->columns));
   for (const auto& column : stage->cells) FUZZ_CHECK(column.size() == static_cast<size_t>(stage->rows));
   FUZZ_CHECK(!stage->ableTileTypes.empty());
-  for (const StageMissionRecord& mission : stage->missions) FUZZ_CHECK(mission.colourCounts.size() <= mission.colours.size());
+  for (const StageMissionRecord& mission : stage->missions)
+    FUZZ_CHECK(mission.colourCounts.size() <= mission.colours.size());
   return 0;
 }
