@@ -61,8 +61,8 @@ void Move(PuzzleManager& board, uint8_t what, uint8_t column, uint8_t row) {
     case 6:
       UseItem(kItems[(what / 8) % 3], tile);
       break;
-    case 7:
-      board.OnContinueByWatchAds();
+    case 7:  // offered only on a defeat
+      if (board.isDefeated()) board.OnContinueByWatchAds();
       break;
     default:
       Perform(board, {PuzzleAction::Kind::Swap, cell, kDirections[what % 8]});
