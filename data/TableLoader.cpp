@@ -266,7 +266,8 @@ void TableLoader::LoadCharacterPoses() {
   ForEachRow(names::characterTable, table, [&](const TableRow& row) {
     Room* target = RequireRoom(row, 0, "room id");
     const std::string pose = row.Text(1);
-    const engine::Vec2 position{row.StrictFloat(2, "x"), row.StrictFloat(3, "y")};
+    // Scaled like every other room y, so the resident stands on the floor on any screen height.
+    const engine::Vec2 position{row.StrictFloat(2, "x"), row.StrictFloat(3, "y") * heightRate_};
     if (!target->character.GetOrAdd(target->id).Add(pose, position))
       row.Fail("pose " + Quoted(pose) + " of room " + Quoted(target->id) + " is listed twice");
   });

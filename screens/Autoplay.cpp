@@ -239,6 +239,16 @@ bool Autoplay::PlayAdvert(engine::World& world, int64_t frame) {
 // ---- the main scene -----------------------------------------------------------------------
 
 bool Autoplay::PlayMainScene(engine::World& world, int64_t frame) {
+  // The news the room tells on start is for a player to read later: a run plays on past it.
+  for (const UI_Confirm* prompt :
+       {RoomManager::instance->existCharacteristicPop.get(), RoomManager::instance->existDiaryPop.get()}) {
+    if (!prompt || !prompt->isOpend() || prompt->animation_ShowPopup.isPlay()) continue;
+    if (const GameObject* cancel = prompt->gameObject().FindInDescendants("Cancel"))
+      if (Usable(cancel->GetComponent<engine::Button>())) {
+        Tap(*cancel, frame);
+        return true;
+      }
+  }
   if (const engine::Button* ok = OpenConfirmOk(world)) {
     Tap(ok->gameObject(), frame);
     return true;

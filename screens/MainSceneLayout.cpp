@@ -3,7 +3,6 @@
 #include "data/Utility.h"
 #include "engine/Builders.h"
 #include "engine/Button.h"
-#include "engine/RectMask.h"
 #include "engine/Visuals.h"
 #include "engine/World.h"
 #include "screens/hatch/HatchScreenLayout.h"
@@ -11,6 +10,7 @@
 #include "screens/room/Resource_Egg.h"
 #include "screens/room/Resource_Gem.h"
 #include "screens/room/RoomManager.h"
+#include "screens/room/RoomSceneLayout.h"
 #include "shell/SceneCanvas.h"
 #include "shell/ScenePaths.h"
 #include "ui/UiBuild.h"
@@ -41,13 +41,8 @@ GameObject* BuildMainScene(engine::World& world, GameObject*) {
   SceneCanvas scene(world, {.music = SceneCanvas::Music(ContentNames::roomMusic)});
   GameObject& canvas = scene.canvas();
 
-  // The room strip is twice the screen's width; the screen shows its middle.
-  GameObject& view = UiBuild::Stretch(canvas, "Room");
-  view.AddComponent<engine::RectMask>();
-  GameObject& strip = UiBuild::Rect(view, "RoomImage", {0.5f, 0.5f}, {0, 0}, {2880, 2560});
-  auto& roomImage = UiBuild::AddImage(strip, Theme::kWhite);
-  roomImage.raycastTarget = false;
-  room.roomImage = &roomImage;
+  // The room strip is twice the screen's width; the screen opens on its middle.
+  BuildRoomStrip(canvas, room);
 
   BuildTopBar(canvas);
 
@@ -59,6 +54,11 @@ GameObject* BuildMainScene(engine::World& world, GameObject*) {
   MainScene_Hatch& hatch = BuildHatchScreen(canvas);
   open.onClick.AddListener([&hatch] { hatch.OpenPopup(); });
   room.hatchPop = &hatch;
+  // What waits to be read is told over everything else the scene shows on start.
+  room.existCharacteristicPop = &UiBuild::MakeConfirm(
+      canvas, "ExistCharacteristicPop", Layout::popupExistCharacteristic, Layout::buttonOK, Layout::buttonCancel);
+  room.existDiaryPop =
+      &UiBuild::MakeConfirm(canvas, "ExistDiaryPop", Layout::popupExistDiary, Layout::buttonOK, Layout::buttonCancel);
   return scene.Finish();
 }
 

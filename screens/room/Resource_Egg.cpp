@@ -27,4 +27,3 @@ engine::Routine Resource_Egg::Refresh() {
     co_await engine::WaitSeconds(kRefreshSeconds);
   }
 }
-

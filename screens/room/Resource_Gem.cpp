@@ -27,4 +27,3 @@ engine::Routine Resource_Gem::Refresh() {
     co_await engine::WaitSeconds(kRefreshSeconds);
   }
 }
-

@@ -1,0 +1,196 @@
+// The room driven by pointer events at its pieces: care, the long press that leads to the detail,
+// the strip that pans to its edges, and what the room asks on start.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "data/Nubling.h"
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "player/InventoryNubling.h"
+#include "screens/room/RoomHooks.h"
+#include "screens/room/RoomSceneLayout.h"
+#include "screens/room/Room_Nubling.h"
+#include "tests/screens/ScreensFixture.h"
+#include "ui/UI_Confirm.h"
+
+namespace {
+
+class RoomSceneTest : public ScreensTest {
+ protected:
+  void TearDown() override {
+    RoomHooks::Forget();
+    ScreensTest::TearDown();
+  }
+  // Loads the main scene; `before` changes the loaded game before the scene's first frame.
+  template <class Before>
+  void OpenMainSceneAfter(Before before) {
+    ASSERT_TRUE(engine::SceneList::Load(world, engine::SceneList::IndexOf(ScenePaths::kMainScene)));
+    before();
+    world.Step();
+  }
+  static DB::Nubling& Nubling(const char* id) { return *DB::nubling.Get(id); }
+  Room_Nubling& Piece(const char* id) { return *RoomManager::instance->nublingInstances.at(&Nubling(id)); }
+  engine::GameObject& Bubble(const char* id) { return Piece(id).interaction->gameObject(); }
+  bool Played(const std::string& clip) const {
+    return std::any_of(mixer.plays().begin(), mixer.plays().end(),
+                       [&](const auto& play) { return play.clipPath.find(clip) != std::string::npos; });
+  }
+  // Collects a Nubling whose last care lies longer ago than the care delay.
+  static void CollectCareable(const char* id) {
+    Inventory::Nubling::Collect(id);
+    Nubling(id).UpdateNeglectTime(AddSeconds(engine::WallClock::NowUtc(), -(Global::NublingCareDelay + 1)));
+  }
+  // The fixture tables with the game's own sounds, so that a care is heard.
+  void HearTheGamesSounds() {
+    engine::Resources::ClearRootOverride();
+    const std::filesystem::path shipped = engine::Resources::Root();
+    const std::filesystem::path root = saveDir->path() / "resources";
+    std::filesystem::create_directories(root);
+    for (const char* folder : {"DB", "Localization"})
+      std::filesystem::create_directory_symlink(fixtures::TablesDir() / folder, root / folder);
+    std::filesystem::create_directory_symlink(shipped / "Sounds", root / "Sounds");
+    engine::Resources::SetRoot(root);
+  }
+  void Drag(engine::Vec2 from, float dx, int frames = 10) {
+    input.PointerDown(0, from);
+    for (int f = 1; f <= frames; ++f) {
+      input.PointerMove(0, {from.x + dx * static_cast<float>(f) / static_cast<float>(frames), from.y});
+      world.Step();
+    }
+    input.PointerUp(0, {from.x + dx, from.y});
+    world.Step();
+  }
+};
+
+}  // namespace
+
+TEST_F(RoomSceneTest, CaringForANublingAddsItsAffectionAndExperienceAndHidesTheBubbleUntilTheNextCare) {
+  HearTheGamesSounds();
+  OpenMainSceneAfter([] { CollectCareable("Cushimo"); });
+  ASSERT_TRUE(Piece("Cushimo").care->activeInHierarchy()) << "the bubble offers a care";
+  const int affection = Nubling("Cushimo").affectionExp;
+  const int exp = Inventory::breederExp();
+
+  Tap(Bubble("Cushimo"));
+  EXPECT_EQ(Nubling("Cushimo").affectionExp, affection + 5) << "the fixture's care affection";
+  EXPECT_EQ(Inventory::breederExp(), exp + 2) << "the fixture's care experience";
+  EXPECT_TRUE(Played("5. CareNubling"));
+  EXPECT_TRUE(Played("6. AffectionUp1"));
+  EXPECT_TRUE(Piece("Cushimo").careEffect_Basic->IsPlaying(Room_Nubling::kEffectState));
+  EXPECT_TRUE(Piece("Cushimo").careLabel_Basic->text.ends_with("+5"));
+  EXPECT_FALSE(Bubble("Cushimo").activeInHierarchy()) << "a second care waits for the delay";
+}
+
+TEST_F(RoomSceneTest, ACareUnderABoostDoublesAffectionAndExperienceAndShowsTheBoostLabel) {
+  OpenMainSceneAfter([] {
+    CollectCareable("Cushimo");
+    Inventory::AddBoost(2, 600);
+  });
+  const int affection = Nubling("Cushimo").affectionExp;
+  const int exp = Inventory::breederExp();
+  Tap(Bubble("Cushimo"));
+  EXPECT_EQ(Nubling("Cushimo").affectionExp, affection + 10);
+  EXPECT_EQ(Inventory::breederExp(), exp + 4);
+  EXPECT_TRUE(Piece("Cushimo").careLabel_Boost->text.ends_with("+10"));
+}
+
+TEST_F(RoomSceneTest, AFullAffectionOffersTheQuizBeforeACare) {
+  OpenMainSceneAfter([] {
+    CollectCareable("Cushimo");
+    Nubling("Cushimo").affectionExp = 30;  // the next level's demand in the fixture
+  });
+  EXPECT_TRUE(Piece("Cushimo").quiz->activeInHierarchy());
+  EXPECT_FALSE(Piece("Cushimo").care->activeInHierarchy());
+  Tap(Bubble("Cushimo"));  // no quiz exists yet: nothing happens, nothing breaks
+  EXPECT_EQ(Nubling("Cushimo").affectionExp, 30);
+}
+
+TEST_F(RoomSceneTest, ALongPressOpensTheDetailUnlessTheFingerWandersOff) {
+  struct Case {
+    const char* name;
+    float wander;  // canvas units the finger moves while held
+    bool opens;
+  };
+  for (const Case& c : {Case{"held still", 0, true}, Case{"moved off", 120, false}}) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    DB::Nubling* opened = nullptr;
+    RoomHooks::openDetail = [&opened](DB::Nubling& n) { opened = &n; };
+    OpenMainSceneAfter([] { Inventory::Nubling::Collect("Cushimo"); });
+    const engine::Vec2 at = Centre(Piece("Cushimo").gameObject());
+    input.PointerDown(0, at);
+    StepSeconds(0.2);
+    input.PointerMove(0, {at.x + c.wander, at.y});
+    StepSeconds(2);
+    input.PointerUp(0, {at.x + c.wander, at.y});
+    world.Step();
+    EXPECT_EQ(opened, c.opens ? &Nubling("Cushimo") : nullptr);
+  }
+}
+
+TEST_F(RoomSceneTest, TheRoomStripPansUnderADragAndStopsAtEitherEdge) {
+  OpenMainScene();
+  const engine::GameObject& view = Named(RoomScene::kRoomView);
+  const engine::GameObject& strip = Named(RoomScene::kRoomStrip);
+  auto edges = [](const engine::GameObject& o) {
+    engine::Vec2 c[4];
+    engine::WorldCorners(o, c);
+    return std::pair{c[0].x, c[2].x};
+  };
+  const float startLeft = edges(strip).first;
+  Drag(Centre(view), 300);
+  EXPECT_GT(edges(strip).first, startLeft) << "a drag to the right shows more of the left";
+  for (int i = 0; i < 6; ++i) Drag(Centre(view), 600);
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(edges(strip).first, edges(view).first) << "stops at its left edge";
+  for (int i = 0; i < 12; ++i) Drag(Centre(view), -600);
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(edges(strip).second, edges(view).second) << "stops at its right edge";
+}
+
+TEST_F(RoomSceneTest, ADragThatStartsOnANublingPansTheRoom) {
+  OpenMainSceneAfter([] { Inventory::Nubling::Collect("Cushimo"); });
+  const engine::GameObject& strip = Named(RoomScene::kRoomStrip);
+  const float before = strip.transform().anchoredPosition().x;
+  Drag(Centre(Piece("Cushimo").gameObject()), 200);
+  EXPECT_GT(strip.transform().anchoredPosition().x, before);
+}
+
+TEST_F(RoomSceneTest, TheStartTellsOfAWaitingCharacteristicBeforeADiaryPageAndTheFirstEpisodeBeforeEither) {
+  struct Case {
+    const char* name;
+    bool episodeViewer;
+    const char* prompt;  // the prompt shown, or none
+  };
+  for (const Case& c : {Case{"no viewer", false, "characteristic"}, Case{"first visit", true, nullptr}}) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    std::string episode;
+    if (c.episodeViewer) RoomHooks::openEpisode = [&episode](const std::string& e) { return episode = e, true; };
+    OpenMainSceneAfter([] {
+      Inventory::Nubling::Collect("Cushimo");
+      Nubling("Cushimo").affectionLevel = 1;  // its first characteristic waits
+      Inventory::Nubling::Collect("Pebbly");
+      Nubling("Pebbly").affectionExp = 20;  // past half the next level: a diary page waits
+    });
+    RoomManager& room = *RoomManager::instance;
+    EXPECT_EQ(room.existCharacteristicPop->isOpend(), c.prompt != nullptr);
+    EXPECT_FALSE(room.existDiaryPop->isOpend());
+    EXPECT_EQ(episode, c.episodeViewer ? "01" : "");
+    EXPECT_EQ(room.nublingInstances.size(), 2u) << "the room is shown behind the prompt";
+  }
+}
+
+TEST_F(RoomSceneTest, ADiaryPageIsToldWhenNoCharacteristicWaitsAndCancelOnlyCloses) {
+  OpenMainSceneAfter([] {
+    Inventory::Nubling::Collect("Pebbly");
+    Nubling("Pebbly").affectionExp = 20;
+  });
+  UI_Confirm& prompt = *RoomManager::instance->existDiaryPop;
+  ASSERT_TRUE(prompt.isOpend());
+  StepSeconds(1);
+  Tap(*prompt.gameObject().FindInDescendants("Cancel"));
+  StepSeconds(1);
+  EXPECT_FALSE(prompt.isOpend());
+}
