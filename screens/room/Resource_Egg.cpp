@@ -27,3 +27,4 @@ engine::Routine Resource_Egg::Refresh() {
     co_await engine::WaitSeconds(kRefreshSeconds);
   }
 }
+

@@ -27,3 +27,4 @@ engine::Routine Resource_Gem::Refresh() {
     co_await engine::WaitSeconds(kRefreshSeconds);
   }
 }
+

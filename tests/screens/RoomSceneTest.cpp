@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <string>
 
+#include "data/Furniture.h"
 #include "data/Nubling.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "player/InventoryNubling.h"
 #include "screens/room/RoomHooks.h"
 #include "screens/room/RoomSceneLayout.h"
+#include "screens/room/Room_Furniture.h"
 #include "screens/room/Room_Nubling.h"
 #include "tests/screens/ScreensFixture.h"
 #include "ui/UI_Confirm.h"
@@ -193,4 +195,24 @@ TEST_F(RoomSceneTest, ADiaryPageIsToldWhenNoCharacteristicWaitsAndCancelOnlyClos
   Tap(*prompt.gameObject().FindInDescendants("Cancel"));
   StepSeconds(1);
   EXPECT_FALSE(prompt.isOpend());
+}
+
+TEST_F(RoomSceneTest, AGiftedPieceOfThisRoomArrivesWithItsAnimationAndTheRoomPansToIt) {
+  OpenMainScene();
+  RoomManager& room = *RoomManager::instance;
+  DB::Furniture& rug = *DB::furniture.Get("Honey Rug");
+  rug.isCollected = true;
+  room.OnGiftFurniture(*DB::furniture.Get("Copper Pot"));  // of the kitchen
+  EXPECT_TRUE(room.furnitureInstances.empty());
+
+  room.OnGiftFurniture(rug);
+  ASSERT_EQ(room.furnitureInstances.size(), 1u);
+  Room_Furniture& piece = *room.furnitureInstances.at(&rug);
+  world.Step();
+  EXPECT_TRUE(piece.furnitureAnimator->IsPlaying(Room_Furniture::kNewCollectDelay));
+  StepSeconds(piece.newCollectAnimDelay);
+  EXPECT_TRUE(piece.furnitureAnimator->IsPlaying(Room_Furniture::kNewCollect));
+  EXPECT_NEAR(piece.transform().position().x, 720, 1) << "the piece stands at the middle of the screen";
+  room.OnGiftFurniture(rug);
+  EXPECT_EQ(room.furnitureInstances.size(), 1u) << "a piece already shown is not added twice";
 }
