@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -190,6 +191,53 @@ TEST(SimProgram, StagesThatOnceFrozeMidFallPlayToTheirEnd) {
     EXPECT_EQ(run.exitCode, 0) << c.stage << " seed " << c.seed << ": " << run.out;
     EXPECT_EQ(run.Count("stall"), 0) << c.stage << " seed " << c.seed;
   }
+}
+
+// One line per game: the stage, the seed, a digest of every event after the start (frames
+// included) and the end line, so that any change in the course of a game shows.
+std::string CourseLine(const std::string& stage, int seed, const std::string& events, const std::string& end) {
+  uint64_t digest = 14695981039346656037ull;  // FNV-1a
+  for (unsigned char c : events) digest = (digest ^ c) * 1099511628211ull;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
+  return stage + " " + std::to_string(seed) + " " + hex + " " + end;
+}
+
+TEST(SimProgram, TheGreedyBotPlaysThePinnedGamesEventForEvent) {
+  // Copies of stages with every kind of board object, each played over a few seeds. A change that
+  // only makes play cheaper leaves every line as it stands.
+  std::ifstream pinned(testsupport::FixtureDir() / "sim" / "pinned_courses.txt");
+  ASSERT_TRUE(pinned) << "no pinned courses";
+  std::vector<std::string> expected;
+  for (std::string line; std::getline(pinned, line);)
+    if (!line.empty()) expected.push_back(line);
+  std::vector<std::string> stages;
+  for (const std::string& line : expected) {
+    const std::string stage = line.substr(0, line.find(' '));
+    if (stages.empty() || stages.back() != stage) stages.push_back(stage);
+  }
+  constexpr int firstSeed = 1, seeds = 5;
+  std::vector<std::string> actual;
+  for (const std::string& stage : stages) {
+    SimRun run = Sim("--seed " + std::to_string(firstSeed) + " --runs " + std::to_string(seeds) + " " +
+                     Stage(stage) + " 'bot*'");
+    ASSERT_EQ(run.exitCode, 0) << stage << ": " << run.err;
+    std::istringstream lines(run.out);
+    std::string events;
+    int seed = firstSeed - 1;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("\"event\":\"start\"") != std::string::npos) {
+        ++seed;
+        events.clear();
+      } else if (line.find("\"event\":\"end\"") != std::string::npos) {
+        actual.push_back(CourseLine(stage, seed, events, line));
+      } else {
+        events += line + '\n';
+      }
+    }
+  }
+  ASSERT_EQ(actual.size(), expected.size());
+  for (size_t i = 0; i < actual.size(); ++i) EXPECT_EQ(actual[i], expected[i]);
 }
 
 TEST(SimProgram, TheBenchmarkPlaysTheSeedsFromTheFirstGiven) {
