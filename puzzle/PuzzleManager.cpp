@@ -106,11 +106,11 @@ void PuzzleManager::ListAwake(PuzzleTile& tile) {
 }
 
 bool PuzzleManager::AnyAnimating() const {
-  // A sleeping tile rests on its cell: only awake board tiles can be animating. Tiles that fell
-  // asleep leave the list as it is looked through.
+  // A sleeping tile rests on its cell, or waits to fall: only awake board tiles and those waiting can
+  // be animating. Tiles that came to rest leave the list as it is looked through.
   bool animating = false;
   std::erase_if(awakeTiles_, [&animating](PuzzleTile* tile) {
-    if (tile->isAsleep()) {
+    if (tile->isAsleep() && !tile->waitingToFall_) {
       tile->inAwakeList_ = false;
       return true;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/GameTime.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "puzzle/PuzzleLine.h"
@@ -121,6 +122,7 @@ void PuzzleTile::Start() {
 
 void PuzzleTile::Update() {
   if (IsPlaceholder(this)) return;
+  waitingToFall_ = false;
   UpdateDrag();
   UpdateMotion();
 }
@@ -128,6 +130,7 @@ void PuzzleTile::Update() {
 void PuzzleTile::LateUpdate() {
   // A settled tile costs nothing until something moves it: a slot change, an animation or a drag.
   if (IsAtRest() || IsPlaceholder(this)) {
+    waitingToFall_ = false;
     SleepFrames();
     return;
   }
@@ -187,6 +190,8 @@ void PuzzleTile::UpdateMotion() {
       movableTime = std::max(movableTime, now + gravityDelay);
     } else if (now >= movableTime && now >= FalldownBlockTime) {
       TileFallDown(position, target);
+    } else if (!isDrag && (!updatePosition || position == drawnPosition_)) {
+      SleepUntilFallMayStart();
     }
   } else if (!waypoints.empty()) {
     lastWaypoint = waypoints.front();
@@ -194,6 +199,18 @@ void PuzzleTile::UpdateMotion() {
   } else if (!isLand) {
     Land(target);
   }
+}
+
+void PuzzleTile::SleepUntilFallMayStart() {
+  // The first frame whose time reaches both holds. Either may be put off while it sleeps: it then
+  // wakes to find itself still held, and sleeps again. Anything that gives it a new cell, an
+  // animation or a drag wakes it at once.
+  const double until = std::max(movableTime, FalldownBlockTime);
+  int64_t frame = world().frame() + 1;
+  frame = std::max(frame, static_cast<int64_t>(until * engine::kFramesPerSecond) - 1);
+  while (engine::FramesToSeconds(frame) < until) ++frame;
+  waitingToFall_ = true;
+  SleepFramesUntil(frame);
 }
 
 void PuzzleTile::Land(engine::Vec3 target) {

@@ -230,6 +230,9 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
                  const std::string* picture = nullptr);
   // Landed on its cell with nothing to do: its frames may sleep.
   bool IsAtRest() const;
+  // Bound elsewhere but held until the board lets tiles fall: nothing changes before then, so its
+  // frames sleep until that frame, and it still counts as moving.
+  void SleepUntilFallMayStart();
   // Remembers what held it where it was on this step of falling (none: it moved, or did not try).
   void HeldBy(PuzzleTile* tile, bool behind);
 
@@ -241,6 +244,7 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   engine::Vec2 pointerPosition_{};
   bool isFlying_ = false;
   bool inAwakeList_ = false;  // listed with the board's awake tiles
+  bool waitingToFall_ = false;  // asleep until the fall may start
   engine::Vec3 drawnPosition_{1e30f, 1e30f, 0};  // what the picture was last moved to
   engine::GameObject* drawnParent_ = nullptr;     // the layer the picture was placed in
   engine::Affine2 worldToParent_;
