@@ -32,6 +32,12 @@ void Component::WakeFrames() {
   if (asleep_ && object_) world().WakeFrames(*this);
 }
 
+void Component::ResumeUpdate() {
+  if (!updatePaused_) return;
+  updatePaused_ = false;
+  if (!asleep_ && object_) world().WakeFrames(*this);
+}
+
 void Component::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;

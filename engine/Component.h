@@ -115,6 +115,10 @@ class Component {
   void SleepFramesUntil(int64_t frame);
   void WakeFrames();
   bool isAsleep() const { return asleep_; }
+  // A component whose Update has nothing to do for a while leaves the Update walk, keeping its
+  // LateUpdate, until it resumes. Resuming from inside the Update walk takes effect after it.
+  void PauseUpdate() { updatePaused_ = true; }
+  void ResumeUpdate();
 
   // Methods callable by name (GameObject::SendMessage), as layouts and fades do.
   void RegisterMethod(const std::string& name, std::function<void()> method);
@@ -161,6 +165,7 @@ class Component {
   bool usesLateUpdate_ = true;
   bool awaitingStart_ = false;  // in the world's list of components to start
   bool asleep_ = false;
+  bool updatePaused_ = false;
   bool ranRoutines_ = false;  // only components that ever ran a routine need stopping
   bool inUpdaters_ = false;      // in the world's Update list
   bool inLateUpdaters_ = false;  // in the world's LateUpdate list

@@ -258,7 +258,7 @@ void World::RunStarts() {
 
 void World::JoinFrameLists(Component& c) {
   if (c.asleep_) return;
-  if (c.usesUpdate_ && !c.inUpdaters_) {
+  if (c.usesUpdate_ && !c.updatePaused_ && !c.inUpdaters_) {
     c.inUpdaters_ = true;
     updaters_.Add(&c);
   }
@@ -302,9 +302,9 @@ inline bool World::Runs(const Component& c) {
 void World::RunUpdates() {
   updaters_.Run(
       [](Component& c) {
-        if (c.usesUpdate_ && !c.asleep_ && Runs(c)) c.Update();
+        if (c.usesUpdate_ && !c.asleep_ && !c.updatePaused_ && Runs(c)) c.Update();
       },
-      [](Component& c) { return c.inUpdaters_ = c.usesUpdate_ && !c.asleep_; });
+      [](Component& c) { return c.inUpdaters_ = c.usesUpdate_ && !c.asleep_ && !c.updatePaused_; });
 }
 
 void World::RunLateUpdates() {

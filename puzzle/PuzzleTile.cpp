@@ -105,6 +105,7 @@ void PuzzleTile::Awake() {
 }
 
 void PuzzleTile::WakeUp() {
+  ResumeUpdate();
   if (!isAsleep()) return;
   WakeFrames();
   if (PuzzleManager* board = PuzzleManager::instance) board->ListAwake(*this);
@@ -179,6 +180,9 @@ void PuzzleTile::UpdateMotion() {
     return;
   }
   HeldBy(nullptr, false);
+  // While an animation moves it, each frame would only do the above again: the tile leaves the
+  // Update walk until the animation ends or something else wakes it.
+  if (animationCount > 0 && !isDrag) PauseUpdate();
   if (animationCount > 0 || !isAlive) return;
   engine::Vec3 target = waypoints.empty() ? cellPosition() : waypoints.front();
   if (static_cast<int>(position.x) != static_cast<int>(target.x) ||

@@ -197,7 +197,8 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   // A tap: an aimed item, or the second tap of a double tap on a bomb. True when it set something off.
   bool OnTap();
 
-  // A resting tile's frames sleep; this wakes them: it has somewhere to go or something to show.
+  // A resting tile's frames sleep and an animated one's Update pauses; this wakes them: it has
+  // somewhere to go or something to show.
   void WakeUp();
 
   // The tile that held this one where it was on its last step of falling, if any.
