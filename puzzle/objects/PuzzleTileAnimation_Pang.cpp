@@ -9,7 +9,8 @@ engine::Routine PuzzleTileAnimation_Pang::PlayRoutine() {
   PuzzleTile& flying = tile();
   engine::GameObject& picture = flying.gameObject();
   if (!showsFlight) {
-    co_await engine::RunProgress(duration, [](float) {});
+    // Nothing to show each frame: one wait ends on the frame the progress would have reached 1.
+    co_await engine::WaitSeconds(duration);
     PuzzleMission::OnPang(flying);
     flying.world().Destroy(picture);
     co_return;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AnimationBase.h"
 #include "engine/GameTime.h"
 #include "engine/World.h"
 
@@ -32,6 +33,11 @@ Routine Inner(std::vector<std::string>& log) {
 Routine Outer(World& world, std::vector<std::string>& log) {
   co_await Inner(log);
   log.push_back("outer after inner @" + std::to_string(world.frame()));
+}
+
+Routine ProgressThenRecord(World& world, float duration, std::vector<int64_t>& frames) {
+  co_await RunProgress(duration, [](float) {});
+  frames.push_back(world.frame());
 }
 
 }  // namespace
@@ -168,4 +174,18 @@ TEST(Routine, WaitUntilAndWaitRoutine) {
   flag = true;
   world.StepFrames(2);
   EXPECT_EQ(frames, (std::vector<int64_t>{6, -6}));
+}
+
+TEST(Routine, AWaitOfAnAnimationsDurationEndsOnTheFrameItsProgressRoutineDoes) {
+  // An animation with nothing to show may wait instead of running its progress frame by frame.
+  for (float duration : {0.0f, -1.0f, 1.0f / 60, 0.02f, 0.25f, 1.0f / 3, 0.49999997f, 0.5f, 0.70001f, 1.3f}) {
+    World world;
+    auto& probe = world.CreateObject("probe").AddComponent<Probe>();
+    std::vector<int64_t> waited, progressed;
+    probe.StartRoutine(WaitThenRecord(world, duration, waited));
+    probe.StartRoutine(ProgressThenRecord(world, duration, progressed));
+    world.StepFrames(90);
+    ASSERT_EQ(waited.size(), 1u) << duration;
+    EXPECT_EQ(waited, progressed) << duration;
+  }
 }
