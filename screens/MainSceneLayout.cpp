@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "screens/hatch/HatchScreenLayout.h"
 #include "screens/hatch/MainScene_Hatch.h"
+#include "screens/rewards/BreederExpSliderLayout.h"
 #include "screens/room/Resource_Egg.h"
 #include "screens/room/Resource_Gem.h"
 #include "screens/room/RoomManager.h"
@@ -59,6 +60,8 @@ GameObject* BuildMainScene(engine::World& world, GameObject*) {
       canvas, "ExistCharacteristicPop", Layout::popupExistCharacteristic, Layout::buttonOK, Layout::buttonCancel);
   room.existDiaryPop =
       &UiBuild::MakeConfirm(canvas, "ExistDiaryPop", Layout::popupExistDiary, Layout::buttonOK, Layout::buttonCancel);
+  // The experience bar joins the top bar last, so its licence opens above everything else.
+  AddBreederExpBar(*canvas.Find("TopBar"), canvas);
   return scene.Finish();
 }
 
