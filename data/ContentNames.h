@@ -231,6 +231,21 @@ inline constexpr std::string_view itemPackagePicture = "Gift/ItemPackage";
 // The care result names its gift entries "Gift/" + kind.
 inline constexpr std::array<std::string_view, 5> careResultGiftPictures{"Gift/Gem", "Gift/Egg", "Gift/Bomb",
                                                                         "Gift/Drink", "Gift/Shoes"};
+// The reward popup's gift box, turning lights, waves and twinkling stars.
+inline constexpr std::string_view giftBoxClosedPicture = "UI/Effect/GiftBox Closed";
+inline constexpr std::string_view giftBoxOpenPicture = "UI/Effect/GiftBox Open";
+inline constexpr std::string_view rewardLightPicture = "UI/Effect/Light";
+inline constexpr std::string_view rewardWavePicture = "UI/Effect/Wave";
+inline constexpr std::string_view rewardTwinklePicture = "UI/Effect/Twinkle";
+inline constexpr std::array<std::string_view, 5> rewardEffectPictures{
+    giftBoxClosedPicture, giftBoxOpenPicture, rewardLightPicture, rewardWavePicture, rewardTwinklePicture};
+// One picture per breeder level: set + " " + level name (the licence's card and badge, the bar's badge).
+inline constexpr std::string_view licenceBackgroundPictures = "UI/Licence/Background";
+inline constexpr std::string_view licenceLevelPictures = "UI/Licence/Level";
+inline constexpr std::string_view expBarLevelPictures = "UI/ExpBar/Level";
+inline constexpr std::array<std::string_view, 3> breederLevelPictureSets{licenceBackgroundPictures,
+                                                                         licenceLevelPictures, expBarLevelPictures};
+std::string BreederLevelPicture(std::string_view set, std::string_view levelName);
 // The boost an advert grants in the boost panel.
 inline constexpr int advertBoostFactor = 2;
 

@@ -31,11 +31,12 @@ void AddBreederExpBar(GameObject& topBar, GameObject& canvas) {
 
   GameObject& badge = UiBuild::Rect(bar, "LevelIcon", {0, 0.5f}, {Theme::kIconSize / 2 + Theme::kGapSmall, 0},
                                     {Theme::kIconSize, Theme::kIconSize});
-  auto& icon = UiBuild::AddImage(badge, Theme::kWhite, "UI/ExpBar/Level Beginner");
+  auto& icon = UiBuild::AddImage(badge, Theme::kWhite,
+                                 ContentNames::BreederLevelPicture(ContentNames::expBarLevelPictures, "Beginner"));
   icon.preserveAspect = true;
   icon.raycastTarget = false;
   slider.levelIcon = &icon;
-  slider.levelSprites = BreederLevelPictures("UI/ExpBar/Level");
+  slider.levelSprites = BreederLevelPictures(ContentNames::expBarLevelPictures);
 
   const float gaugeWidth = kBarWidth - Theme::kIconSize - 3 * Theme::kGapSmall;
   const float gaugeX = (Theme::kIconSize + Theme::kGapSmall) / 2;

@@ -30,16 +30,18 @@ Popup_BreederLicense& BuildBreederLicense(GameObject& host) {
 
   // The card is art placed by design: the badge on the left, the level and date on the right.
   GameObject& card = UiBuild::Box(panel, "Card", kCard);
-  auto& background = UiBuild::AddImage(card, Theme::kWhite, "UI/Licence/Background Beginner");
+  auto& background = UiBuild::AddImage(
+      card, Theme::kWhite, ContentNames::BreederLevelPicture(ContentNames::licenceBackgroundPictures, "Beginner"));
   background.raycastTarget = false;
   licence.backgroundImage = &background;
-  licence.backgroundSprites = BreederLevelPictures("UI/Licence/Background");
+  licence.backgroundSprites = BreederLevelPictures(ContentNames::licenceBackgroundPictures);
   GameObject& badge = UiBuild::Rect(card, "LevelIcon", {0.25f, 0.5f}, {0, 0}, {kBadgeSize, kBadgeSize});
-  auto& icon = UiBuild::AddImage(badge, Theme::kWhite, "UI/Licence/Level Beginner");
+  auto& icon = UiBuild::AddImage(badge, Theme::kWhite,
+                                 ContentNames::BreederLevelPicture(ContentNames::licenceLevelPictures, "Beginner"));
   icon.preserveAspect = true;
   icon.raycastTarget = false;
   licence.levelIcon = &icon;
-  licence.levelSprites = BreederLevelPictures("UI/Licence/Level");
+  licence.levelSprites = BreederLevelPictures(ContentNames::licenceLevelPictures);
   const Vec2 line{kCard.x / 2, Theme::Text::Heading.lineHeight()};
   GameObject& name = UiBuild::Rect(card, "LevelLabel", {0.7f, 0.6f}, {0, 0}, line);
   licence.levelLabel = &UiBuild::AddLabel(name, Theme::Text::Heading);
@@ -51,7 +53,7 @@ Popup_BreederLicense& BuildBreederLicense(GameObject& host) {
   // The glow sits behind the button, a little larger, outside the row's flow.
   GameObject& glow = UiBuild::Rect(row, "LevelUpHighlight", {0.5f, 0.5f}, {0, 0}, buttonSize + Vec2{60, 60});
   glow.AddComponent<engine::LayoutIgnored>();
-  auto& highlight = UiBuild::AddImage(glow, Theme::kLemon, "UI/Effect/Light");
+  auto& highlight = UiBuild::AddImage(glow, Theme::kLemon, std::string(ContentNames::rewardLightPicture));
   highlight.raycastTarget = false;
   licence.levelupHighlight = &highlight;
   auto& levelUp = UiBuild::Button(row, "LevelUpButton", {Theme::Tone::Lemon, Theme::ButtonSize::Wide},

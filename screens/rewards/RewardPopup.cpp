@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr const char* kGiftBoxClosed = "UI/Effect/GiftBox Closed";
-constexpr const char* kGiftBoxOpen = "UI/Effect/GiftBox Open";
 constexpr float kGiftBoxWobbleDegrees = 8;  // the box rocks before it opens
 constexpr float kGiftBoxWobblesPerSecond = 3;
 
@@ -116,14 +114,14 @@ engine::Routine RewardPopup::Reward(DB::RewardBundle bundle, std::optional<Rewar
 engine::Routine RewardPopup::GiftBoxRoutine() {
   engine::Image* box = giftBoxAnim.get();
   box->gameObject().SetActive(true);
-  box->picture = kGiftBoxClosed;
+  box->picture = ContentNames::giftBoxClosedPicture;
   for (float t = 0; t < giftBoxAnimDuration; t += static_cast<float>(engine::kFrameSeconds)) {
     const float angle = kGiftBoxWobbleDegrees * std::sin(t * kGiftBoxWobblesPerSecond * 2 * 3.14159265f);
     box->transform().SetLocalEulerAngles({0, 0, angle});
     co_await engine::WaitFrame{};
   }
   box->transform().SetLocalEulerAngles({0, 0, 0});
-  box->picture = kGiftBoxOpen;
+  box->picture = ContentNames::giftBoxOpenPicture;
 }
 
 void RewardPopup::StartScaleRoutines() {

@@ -47,11 +47,13 @@ void BuildStage(GameObject& panel, RewardPopup& popup) {
   GameObject& lights = UiBuild::Stretch(stage, "Lights");
   popup.lightRoot = &lights;
   for (size_t i = 0; i < kLightSpeeds.size(); ++i) {
-    popup.lightImages.push_back(&Art(lights, "Light" + std::to_string(i + 1), "UI/Effect/Light", {0, 0}, {560, 560}));
+    popup.lightImages.push_back(&Art(lights, "Light" + std::to_string(i + 1),
+                                     std::string(ContentNames::rewardLightPicture), {0, 0}, {560, 560}));
     popup.lightRotationSpeed.push_back(kLightSpeeds[i]);
   }
   for (size_t i = 0; i < kWaveDelays.size(); ++i) {
-    popup.waves.push_back(&Art(stage, "Wave" + std::to_string(i + 1), "UI/Effect/Wave", {0, 0}, {520, 520}));
+    popup.waves.push_back(
+        &Art(stage, "Wave" + std::to_string(i + 1), std::string(ContentNames::rewardWavePicture), {0, 0}, {520, 520}));
     popup.waveDelays.push_back(kWaveDelays[i]);
   }
   popup.waveDuration = 1.2f;
@@ -59,8 +61,8 @@ void BuildStage(GameObject& panel, RewardPopup& popup) {
   GameObject& stars = UiBuild::Stretch(stage, "Stars");
   popup.starRoot = &stars;
   for (size_t i = 0; i < kStars.size(); ++i) {
-    popup.starImages.push_back(
-        &Art(stars, "Star" + std::to_string(i + 1), "UI/Effect/Twinkle", kStars[i].at, {90, 90}));
+    popup.starImages.push_back(&Art(stars, "Star" + std::to_string(i + 1),
+                                    std::string(ContentNames::rewardTwinklePicture), kStars[i].at, {90, 90}));
     popup.starEffectDelays.push_back(kStars[i].delay);
   }
   popup.starTwinkleDuration = 1.2f;
@@ -72,10 +74,11 @@ void BuildStage(GameObject& panel, RewardPopup& popup) {
   popup.starScaleDelay = 0.25f;
   popup.starScaleDuration = 0.3f;
 
-  popup.giftBoxAnim = &Art(stage, "GiftBox", "UI/Effect/GiftBox Closed", {0, 0}, {kGiftBoxSize, kGiftBoxSize});
+  popup.giftBoxAnim =
+      &Art(stage, "GiftBox", std::string(ContentNames::giftBoxClosedPicture), {0, 0}, {kGiftBoxSize, kGiftBoxSize});
   popup.giftBoxAnimDuration = 0.8f;  // a short rocking, then the box opens
   auto& burst = popup.giftBoxAnim->gameObject().AddComponent<ParticleBurst>();
-  burst.picture = "UI/Effect/Twinkle";
+  burst.picture = std::string(ContentNames::rewardTwinklePicture);
   burst.count = 14;
   popup.sparkle = &burst;
 }
@@ -91,7 +94,7 @@ void BuildEntries(GameObject& panel, RewardPopup& popup) {
 
   GameObject& entry = UiBuild::Box(entries, "RewardTemplate", kEntry);
   auto& item = entry.AddComponent<RewardItem>();
-  item.shineImage = &Art(entry, "Shine", "UI/Effect/Light", {0, 40}, {kEntry.x, kEntry.x});
+  item.shineImage = &Art(entry, "Shine", std::string(ContentNames::rewardLightPicture), {0, 40}, {kEntry.x, kEntry.x});
   item.itemImage = &Art(entry, "Item", "", {0, 40}, {kItemSize, kItemSize});
   const float line = Theme::Text::Number.lineHeight();
   GameObject& countBox = UiBuild::Rect(entry, "Count", {0.5f, 0}, {0, line / 2}, {kEntry.x, line});

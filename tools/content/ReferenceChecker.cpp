@@ -103,6 +103,12 @@ void ReferenceChecker::CheckFixedNames() {
     if (const std::string picture = DB::GetGiftSprite(gift); !picture.empty()) Picture(Code(Kind::Picture, picture), picture);
   Picture(Code(Kind::Picture, names::itemPackagePicture), names::itemPackagePicture);
   for (std::string_view picture : names::careResultGiftPictures) Picture(Code(Kind::Picture, picture), picture);
+  for (std::string_view picture : names::rewardEffectPictures) Picture(Code(Kind::Picture, picture), picture);
+  for (std::string_view set : names::breederLevelPictureSets)
+    for (const auto& [level, name] : Global::EnumMembers<Global::BreederLevel>()) {
+      const std::string picture = names::BreederLevelPicture(set, name);
+      Picture(Code(Kind::Picture, picture), picture);
+    }
 
   const std::string episode(names::firstEpisode);
   for (int page = 1; page <= DB::Webtoon::GetLimitPage(episode); ++page) {
