@@ -11,20 +11,13 @@ std::string Joined(std::string_view a, std::string_view b, std::string_view c, s
 
 std::string_view QuizPartName(QuizPart part) {
   switch (part) {
-    case QuizPart::Question:
-      return " Question";
-    case QuizPart::SuccessChoice:
-      return " Success Choice";
-    case QuizPart::SuccessAnswer:
-      return " Success Answer";
-    case QuizPart::FailedChoice:
-      return " Failed Choice";
-    case QuizPart::FailedAnswer:
-      return " Failed Answer";
-    case QuizPart::HugeChoice:
-      return " Huge Choice";
-    case QuizPart::HugeAnswer:
-      return " Huge Answer";
+    case QuizPart::Question: return " Question";
+    case QuizPart::SuccessChoice: return " Success Choice";
+    case QuizPart::SuccessAnswer: return " Success Answer";
+    case QuizPart::FailedChoice: return " Failed Choice";
+    case QuizPart::FailedAnswer: return " Failed Answer";
+    case QuizPart::HugeChoice: return " Huge Choice";
+    case QuizPart::HugeAnswer: return " Huge Answer";
   }
   return {};
 }
@@ -46,9 +39,7 @@ std::string NublingQuizPhrase(std::string_view nublingID, int level, QuizPart pa
 std::string ShopListPhrase(std::string_view itemID) { return Joined("Shop List ", itemID, ""); }
 std::string ShopDetailPhrase(std::string_view itemID) { return Joined("Shop Detail ", itemID, ""); }
 std::string BreederLevelPhrase(std::string_view levelName) { return Joined("BreederLevel ", levelName, ""); }
-std::string BreederLevelPicture(std::string_view set, std::string_view levelName) {
-  return Joined(set, " ", levelName);
-}
+std::string BreederLevelPicture(std::string_view set, std::string_view levelName) { return Joined(set, " ", levelName); }
 
 std::string CharacterAnimationSet(std::string_view roomID) { return Joined("Character/", roomID, " Character"); }
 std::string BeltFrame(std::string_view frames, int number) { return Joined(frames, " ", std::to_string(number)); }
