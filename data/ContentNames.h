@@ -239,6 +239,14 @@ inline constexpr std::string_view rewardWavePicture = "UI/Effect/Wave";
 inline constexpr std::string_view rewardTwinklePicture = "UI/Effect/Twinkle";
 inline constexpr std::array<std::string_view, 5> rewardEffectPictures{
     giftBoxClosedPicture, giftBoxOpenPicture, rewardLightPicture, rewardWavePicture, rewardTwinklePicture};
+// The room: a Nubling's three interaction bubbles, the ring of a long press, the stars of a new piece.
+inline constexpr std::string_view careBubblePicture = "UI/Bubble/Care";
+inline constexpr std::string_view giftBubblePicture = "UI/Bubble/Gift";
+inline constexpr std::string_view quizBubblePicture = "UI/Bubble/Quiz";
+inline constexpr std::string_view heartFillPicture = "UI/Heart/Fill";
+inline constexpr std::string_view starFillPicture = "UI/Star/Fill";
+inline constexpr std::array<std::string_view, 5> roomPictures{careBubblePicture, giftBubblePicture, quizBubblePicture,
+                                                              heartFillPicture, starFillPicture};
 // One picture per breeder level: set + " " + level name (the licence's card and badge, the bar's badge).
 inline constexpr std::string_view licenceBackgroundPictures = "UI/Licence/Background";
 inline constexpr std::string_view licenceLevelPictures = "UI/Licence/Level";

@@ -1,5 +1,9 @@
 #include "screens/room/RoomSceneLayout.h"
 
+#include <string>
+#include <string_view>
+
+#include "data/ContentNames.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Curve.h"
@@ -85,14 +89,14 @@ void BuildNublingTemplate(GameObject& layer, RoomManager& room) {
   GameObject& bubbleObject = UiBuild::Stretch(holder, RoomScene::kBubble);
   nubling.interaction = &bubbleObject.AddComponent<engine::Button>();
   // The picture on show takes the tap for the bubble.
-  auto bubblePicture = [&bubbleObject](const char* name, const char* picture) {
-    engine::Image& image = UiBuild::Picture(bubbleObject, name, picture, kBubbleSize);
+  auto bubblePicture = [&bubbleObject](const char* name, std::string_view picture) {
+    engine::Image& image = UiBuild::Picture(bubbleObject, name, std::string(picture), kBubbleSize);
     image.raycastTarget = true;
     return &image.gameObject();
   };
-  nubling.care = bubblePicture("Care", "UI/Bubble/Care");
-  nubling.gift = bubblePicture("Gift", "UI/Bubble/Gift");
-  nubling.quiz = bubblePicture("Quiz", "UI/Bubble/Quiz");
+  nubling.care = bubblePicture("Care", ContentNames::careBubblePicture);
+  nubling.gift = bubblePicture("Gift", ContentNames::giftBubblePicture);
+  nubling.quiz = bubblePicture("Quiz", ContentNames::quizBubblePicture);
 
   nubling.careEffect_Basic = &CareEffect(piece, "CareBasic", Theme::kCocoa, nubling.careLabel_Basic);
   nubling.careEffect_Boost = &CareEffect(piece, "CareBoost", Theme::kStrawberry, nubling.careLabel_Boost);
@@ -104,7 +108,7 @@ void BuildNublingTemplate(GameObject& layer, RoomManager& room) {
   group.alpha = 0;
   group.blocksRaycasts = false;
   load.root = &group;
-  engine::Image& ring = UiBuild::Picture(loading, "Ring", "UI/Heart/Fill", kDetailRingSize);
+  engine::Image& ring = UiBuild::Picture(loading, "Ring", std::string(ContentNames::heartFillPicture), kDetailRingSize);
   auto& slider = ring.gameObject().AddComponent<engine::Animator>();
   AnimationState fill{.name = NublingDetailLoad::kLoading, .duration = kDetailFillSeconds};
   fill.tracks.scaleX = fill.tracks.scaleY = Curve::Piecewise({{0, 0.2f}, {kDetailFillSeconds, 1}});
@@ -112,7 +116,7 @@ void BuildNublingTemplate(GameObject& layer, RoomManager& room) {
   slider.AddState(std::move(fill));
   load.loadingSlider = &slider;
   auto& stars = loading.AddComponent<ParticleBurst>();
-  stars.picture = "UI/Star/Fill";
+  stars.picture = std::string(ContentNames::starFillPicture);
   load.starParticle = &stars;
   nubling.detailLoading = &load;
 
@@ -132,7 +136,7 @@ void BuildFurnitureTemplate(GameObject& layer, RoomManager& room) {
   animator.AddState(std::move(pop));
   furniture.furnitureAnimator = &animator;
   auto& stars = piece.AddComponent<ParticleBurst>();
-  stars.picture = "UI/Star/Fill";
+  stars.picture = std::string(ContentNames::starFillPicture);
   furniture.starParticle = &stars;
   piece.SetActive(false);
   room.furnitureTemplate = &furniture;

@@ -104,6 +104,7 @@ void ReferenceChecker::CheckFixedNames() {
   Picture(Code(Kind::Picture, names::itemPackagePicture), names::itemPackagePicture);
   for (std::string_view picture : names::careResultGiftPictures) Picture(Code(Kind::Picture, picture), picture);
   for (std::string_view picture : names::rewardEffectPictures) Picture(Code(Kind::Picture, picture), picture);
+  for (std::string_view picture : names::roomPictures) Picture(Code(Kind::Picture, picture), picture);
   for (std::string_view set : names::breederLevelPictureSets)
     for (const auto& [level, name] : Global::EnumMembers<Global::BreederLevel>()) {
       const std::string picture = names::BreederLevelPicture(set, name);
