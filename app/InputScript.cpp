@@ -33,7 +33,8 @@ constexpr Shape kShapes[] = {
     {"move", 2, Tail::None},       {"release", 2, Tail::None},     {"drag", 5, Tail::None},
     {"tapobj", 0, Tail::Name},     {"background", 0, Tail::None},  {"resume", 0, Tail::None},
     {"shot", 0, Tail::Name},       {"quit", 0, Tail::None},        {"taptext", 0, Tail::TimedText},
-    {"expect", 0, Tail::TimedText}, {"type", 0, Tail::Text},       {"dump", 0, Tail::Name}};
+    {"expect", 0, Tail::TimedText}, {"type", 0, Tail::Text},       {"dump", 0, Tail::Name},
+    {"back", 0, Tail::None}};
 
 // A time the frame clock can count; one beyond it would wrap or be skipped.
 bool Countable(float seconds) { return seconds >= 0 && seconds <= engine::kMaxSeconds; }
@@ -225,6 +226,8 @@ bool InputScript::Run(const Step& s, engine::World& world, engine::PointerInput&
     if (onShot) onShot(s.text);
   } else if (s.command == "quit") {
     engine::Application::RequestQuit();
+  } else if (s.command == "back") {
+    engine::Application::Back();
   }
   return true;
 }

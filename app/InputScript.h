@@ -14,7 +14,7 @@ class World;
 
 // Timed input for demos and tests, one command a line; coordinates are on the reference canvas from
 // its top-left: wait S, tap X Y, press X Y, move X Y, release X Y, drag X1 Y1 X2 Y2 S, tapobj PATH,
-// background, resume, shot FILE, quit. Blank lines and lines starting with # are skipped.
+// background, resume, back (the back button), shot FILE, quit. Blank lines and lines starting with # are skipped.
 //
 // Testers drive the screens by what a player reads on them:
 //   taptext TEXT [S]  taps the front-most control that takes a tap and whose label reads TEXT,

@@ -14,7 +14,10 @@ namespace {
 // Keyboard keys a text field reacts to; typed characters come as text events instead.
 void OnKeyDown(const SDL_KeyboardEvent& key) {
   engine::TextInput* field = engine::TextInput::Focused();
-  if (!field) return;
+  if (!field) {
+    if (key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK) engine::Application::Back();
+    return;
+  }
   switch (key.keysym.sym) {
     case SDLK_BACKSPACE: field->Backspace(); break;
     case SDLK_RETURN:

@@ -197,7 +197,14 @@ inline constexpr std::array<std::string_view, 5> tokens{nameToken, breederLevelT
   X(noticeDataError, "Notice Data Error") \
   X(noticeStageError, "Notice Stage Error") \
   X(popupNotEnoughGems, "Popup NotEnoughGems") \
-  X(popupNoEggOfGrade, "Popup NoEggOfGrade")
+  X(popupNoEggOfGrade, "Popup NoEggOfGrade") \
+  X(hudRooms, "HUD Rooms") \
+  X(hudCollection, "HUD Collection") \
+  X(hudShop, "HUD Shop") \
+  X(hudCamera, "HUD Camera") \
+  X(hudSettings, "HUD Settings") \
+  X(hudCoupon, "HUD Coupon") \
+  X(popupQuit, "Popup Quit")
 
 class LayoutPhrase {
  public:
@@ -247,6 +254,10 @@ inline constexpr std::string_view heartFillPicture = "UI/Heart/Fill";
 inline constexpr std::string_view starFillPicture = "UI/Star/Fill";
 inline constexpr std::array<std::string_view, 5> roomPictures{careBubblePicture, giftBubblePicture, quizBubblePicture,
                                                               heartFillPicture, starFillPicture};
+// The main scene's controls, one icon each: "UI/HUD/" + the control's name.
+inline constexpr std::string_view hudIconPrefix = "UI/HUD/";
+inline constexpr std::array<std::string_view, 6> hudControlNames{"Rooms",  "Collection", "Shop",
+                                                                 "Camera", "Settings",   "Coupon"};
 // One picture per breeder level: set + " " + level name (the licence's card and badge, the bar's badge).
 inline constexpr std::string_view licenceBackgroundPictures = "UI/Licence/Background";
 inline constexpr std::string_view licenceLevelPictures = "UI/Licence/Level";

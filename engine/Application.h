@@ -18,6 +18,12 @@ class Application {
     static Event<> event;
     return event;
   }
+  // The player's back press (a phone's back button, Escape on a desktop, a script's "back").
+  static Event<>& onBack() {
+    static Event<> event;
+    return event;
+  }
+  static void Back() { onBack().Invoke(); }
 
   static bool isPaused() { return paused_; }
   // Reports a change; repeating the state it is in reports nothing.

@@ -280,41 +280,25 @@ std::optional<Global::NublingGift> MakeGift(DB::Nubling& maker, bool isCaring) {
   std::optional<Gift> given = GiftBandAt(engine::Random::Shared().Range(0.0f, 100.0f));
   recentGiftFurniture = nullptr;
   AddBreederExp(DB::obtainExp.Get(Global::ObtainExp::NublingGift));
-  std::string picture;
+  Global::Grade eggGrade = Global::Grade::Common;
   // A roll of exactly 100 gives nothing.
   if (given) switch (*given) {
-    case Gift::Gem:
-      AddGem(1);
-      picture = DB::GetGiftSprite(Gift::Gem);
-      break;
-    case Gift::Egg:
-      picture = DB::GetEggSprite(RefillEgg());
-      break;
+    case Gift::Gem: AddGem(1); break;
+    case Gift::Egg: eggGrade = RefillEgg(); break;
     case Gift::Furniture:
       recentGiftFurniture = GiveFurniture(*maker.parent);
-      if (recentGiftFurniture)
-        picture = recentGiftFurniture->GetFurnitureSprite();
-      else
-        given.reset();
+      if (!recentGiftFurniture) given.reset();
       break;
-    case Gift::Bomb:
-      AddItem(Global::ItemType::Bomb, 1);
-      picture = DB::GetGiftSprite(Gift::Bomb);
-      break;
-    case Gift::Drink:
-      AddItem(Global::ItemType::HealthDrink, 1);
-      picture = DB::GetGiftSprite(Gift::Drink);
-      break;
-    case Gift::Shoes:
-      AddItem(Global::ItemType::AddMoveCount, 1);
-      picture = DB::GetGiftSprite(Gift::Shoes);
-      break;
+    case Gift::Bomb: AddItem(Global::ItemType::Bomb, 1); break;
+    case Gift::Drink: AddItem(Global::ItemType::HealthDrink, 1); break;
+    case Gift::Shoes: AddItem(Global::ItemType::AddMoveCount, 1); break;
   }
   if (isCaring) {
     if (given) AddCareGift(*given);
   } else {
     // Cleared when nothing was given, so the reward popup never shows an earlier gift.
-    recentGiftSprite = picture;
+    recentGift.reset();
+    if (given) recentGift = MadeGift{*given, eggGrade, recentGiftFurniture};
   }
   return given;
 }

@@ -84,8 +84,15 @@ void UpdateNeglect();
 // The care service's steps (see Care.h); true when any step was applied.
 bool NublingCare();
 
+// A gift as made: its kind, the grade of an egg, the piece of a furniture gift.
+struct MadeGift {
+  Global::NublingGift kind;
+  Global::Grade eggGrade = Global::Grade::Common;
+  const DB::Furniture* furniture = nullptr;
+};
 // The last gift made outside the care service (for the reward popup); empty when it gave nothing.
-inline std::string recentGiftSprite;
+inline std::optional<MadeGift> recentGift;
+// The piece of the last furniture gift, the care service's included.
 inline const DB::Furniture* recentGiftFurniture = nullptr;
 
 // Test builds: the draw without collecting anything; collect every Nubling; mark every furniture.

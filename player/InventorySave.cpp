@@ -128,7 +128,7 @@ void Save() {
 
 void Reset() {
   state = detail::PlayerState{};
-  Nubling::recentGiftSprite.clear();
+  Nubling::recentGift.reset();
   Nubling::recentGiftFurniture = nullptr;
 }
 

@@ -1,19 +1,25 @@
 #include "screens/MainSceneLayout.h"
 
 #include "data/Utility.h"
+#include "engine/Application.h"
 #include "engine/Builders.h"
 #include "engine/Button.h"
 #include "engine/Visuals.h"
 #include "engine/World.h"
 #include "screens/hatch/HatchScreenLayout.h"
+#include "screens/MainSceneControls.h"
 #include "screens/hatch/MainScene_Hatch.h"
 #include "screens/rewards/BreederExpSliderLayout.h"
+#include "screens/rewards/RewardPopup.h"
+#include "screens/rewards/RewardPopupLayout.h"
 #include "screens/room/Resource_Egg.h"
 #include "screens/room/Resource_Gem.h"
 #include "screens/room/RoomManager.h"
 #include "screens/room/RoomSceneLayout.h"
 #include "shell/SceneCanvas.h"
 #include "shell/ScenePaths.h"
+#include "ui/BackPress.h"
+#include "ui/UI_Confirm.h"
 #include "ui/UiBuild.h"
 
 using ContentNames::Layout;
@@ -46,6 +52,8 @@ GameObject* BuildMainScene(engine::World& world, GameObject*) {
   BuildRoomStrip(canvas, room);
 
   BuildTopBar(canvas);
+  // Each later screen binds its control here, after building its popup over the room.
+  BuildMainSceneControls(canvas);
 
   // Made before the hatch screen, so the screen covers it when open; it stands above the room's floor.
   constexpr float kDockMargin = 180;  // above the phone's home gesture area
@@ -55,6 +63,10 @@ GameObject* BuildMainScene(engine::World& world, GameObject*) {
   MainScene_Hatch& hatch = BuildHatchScreen(canvas);
   open.onClick.AddListener([&hatch] { hatch.OpenPopup(); });
   room.hatchPop = &hatch;
+  // A Nubling's gift is shown over the room; a piece of furniture then arrives in it.
+  RewardPopup& reward = BuildRewardPopup(canvas);
+  room.rewardPop = &reward;
+  reward.onGiftFurniture.AddListener([&room](const DB::Furniture& piece) { room.OnGiftFurniture(piece); });
   // What waits to be read is told over everything else the scene shows on start.
   room.existCharacteristicPop = &UiBuild::MakeConfirm(
       canvas, "ExistCharacteristicPop", Layout::popupExistCharacteristic, Layout::buttonOK, Layout::buttonCancel);
@@ -62,6 +74,9 @@ GameObject* BuildMainScene(engine::World& world, GameObject*) {
       &UiBuild::MakeConfirm(canvas, "ExistDiaryPop", Layout::popupExistDiary, Layout::buttonOK, Layout::buttonCancel);
   // The experience bar joins the top bar last, so its licence opens above everything else.
   AddBreederExpBar(*canvas.Find("TopBar"), canvas);
+  // A back press on the bare room asks before leaving the game.
+  UI_Confirm& quit = UiBuild::MakeConfirm(canvas, "QuitPop", Layout::popupQuit, Layout::buttonYes, Layout::buttonNo);
+  scene.backPress().onBare = [&quit] { quit.OpenPopup([] { engine::Application::RequestQuit(); }, {}); };
   return scene.Finish();
 }
 

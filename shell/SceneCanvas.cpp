@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundHelper.h"
+#include "ui/BackPress.h"
 #include "ui/PublicTemplates.h"
 #include "ui/Theme.h"
 #include "ui/UiBuild.h"
@@ -13,6 +14,7 @@ namespace {
 
 engine::GameObject& MakeCanvas(engine::World& world, engine::GameObject* parent, SceneCanvas::Backdrop backdrop) {
   engine::GameObject& canvas = UiBuild::CanvasRoot(world, "Canvas", parent);
+  canvas.AddComponent<BackPress>();
   if (backdrop != SceneCanvas::Backdrop::None)
     UiBuild::AddImage(canvas, backdrop == SceneCanvas::Backdrop::Plum ? Theme::kPlum : Theme::kCream).raycastTarget =
         false;
@@ -23,6 +25,8 @@ engine::GameObject& MakeCanvas(engine::World& world, engine::GameObject* parent,
 
 SceneCanvas::SceneCanvas(engine::World& world, Spec spec, engine::GameObject* parent)
     : world_(world), spec_(std::move(spec)), canvas_(MakeCanvas(world, parent, spec_.backdrop)) {}
+
+BackPress& SceneCanvas::backPress() const { return *canvas_.GetComponent<BackPress>(); }
 
 engine::GameObject* SceneCanvas::Finish() {
   engine::GameObject& blocker = UiBuild::Stretch(canvas_, SceneManager::kBlockerName);

@@ -8,8 +8,9 @@
 namespace engine {
 class World;
 }
+class BackPress;
 
-// The frame of every scene: the 1440 × 2560 canvas with its backdrop, and — put over everything
+// The frame of every scene: the 1440 × 2560 canvas with its backdrop and its back press, and — put over everything
 // the scene's builder made when it finishes — the load blocker, the fade cover the scene starts
 // under, and the scene's music.
 //
@@ -34,6 +35,8 @@ class SceneCanvas {
   }
 
   engine::GameObject& canvas() const { return canvas_; }
+  // The scene's answer to a back press; its popups take it first.
+  BackPress& backPress() const;
   // The blocker over everything built so far (it lets touches through until a scene change switches
   // it on), the music and the cover. Returns the canvas, the scene's root.
   engine::GameObject* Finish();

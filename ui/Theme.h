@@ -80,6 +80,7 @@ inline constexpr const char* kCloseButtonPicture = "UI/Button/Close";
 inline constexpr float kCloseButtonSize = 130;
 inline constexpr float kCheckBoxSize = 150;
 inline constexpr float kIconSize = 120;  // an icon on a counter or beside a caption
+inline constexpr float kIconButtonSize = 160;  // the icon of a control named beneath it
 inline constexpr float kCounterHeight = 150;
 // A control that cannot act reads as greyed at a glance: its colours fade towards grey.
 inline constexpr engine::Color kDisabledTint{0.72f, 0.70f, 0.70f, 0.85f};

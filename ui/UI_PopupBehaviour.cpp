@@ -20,6 +20,8 @@ void UI_PopupBehaviour::SetCatchesInput(bool catches) {
 void UI_PopupBehaviour::OpenPopup() {
   if (isOpend_) return;
   isOpend_ = true;
+  static unsigned long long openings = 0;
+  openedOrder_ = ++openings;
   animation_HidePopup.Stop();
   animation_ShowPopup.Play(0);
   SetCatchesInput(true);

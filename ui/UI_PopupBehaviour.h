@@ -4,6 +4,7 @@
 #include "ui/UIAnimation_ShowPopup.h"
 
 namespace engine {
+class Button;
 class Group;
 }
 
@@ -15,10 +16,15 @@ class UI_PopupBehaviour : public engine::Component {
   engine::Ref<engine::Group> popupGroup;   // the whole popup, dimming included
   engine::Ref<engine::Group> popupPanel;   // the window inside it
   engine::Ref<UI_PopupBehaviour> parentPopup;  // set on the layout, never at run time
+  // The button a back press taps: the close button or the way out. A popup without one (a stage's
+  // result, which must be answered) stays open on a back press.
+  engine::Ref<engine::Button> backButton;
   UIAnimation_ShowPopup animation_ShowPopup;
   UIAnimation_HidePopup animation_HidePopup;
 
   bool isOpend() const { return isOpend_; }
+  // Later openings have larger numbers: the open popup with the largest is the front-most.
+  unsigned long long openedOrder() const { return openedOrder_; }
 
   virtual void OpenPopup();
   virtual void ClosePopup();
@@ -35,6 +41,7 @@ class UI_PopupBehaviour : public engine::Component {
  private:
   engine::Routine TakeTapsWhenShown();
   bool isOpend_ = false;
+  unsigned long long openedOrder_ = 0;
 };
 
 // The plain popup for layouts that need nothing more.

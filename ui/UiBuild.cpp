@@ -160,6 +160,19 @@ engine::Button& Button(GameObject& parent, const std::string& name, ButtonStyle 
   return button;
 }
 
+engine::Button& IconButton(GameObject& parent, const std::string& name, const std::string& icon, LayoutPhrase caption) {
+  const Vec2 size{Theme::kIconButtonSize, Theme::kIconButtonSize + Theme::Text::Caption.lineHeight()};
+  GameObject& o = Box(parent, name, size);
+  // A clear face over the whole control takes the tap and carries the disabled look's tint to its parts.
+  AddImage(o, Theme::kClear);
+  GameObject& column = Column(o, "Content", {.gap = 0});
+  Picture(column, "Icon", icon, {Theme::kIconButtonSize, Theme::kIconButtonSize});
+  Text(column, "Text", Theme::Text::Caption, caption, {size.x, Theme::Text::Caption.lineHeight()});
+  auto& button = o.AddComponent<engine::Button>();
+  o.AddComponent<ControlLook>();
+  return button;
+}
+
 engine::Button& CloseButton(GameObject& panel, std::function<void()> onClick) {
   constexpr float kInset = 100;  // the button's centre, inside the panel's rounded corner
   GameObject& o = Rect(panel, "CloseButton", {1, 1}, {-kInset, -kInset}, {Theme::kCloseButtonSize, Theme::kCloseButtonSize});
@@ -255,7 +268,7 @@ Frame BuildPopupFrame(GameObject& root, const PopupSpec& spec) {  // Switched of
 }
 
 void AddCloseButton(const Frame& frame, UI_PopupBehaviour& popup) {
-  CloseButton(frame.panel, [&popup] { popup.ClosePopup(); });
+  popup.backButton = &CloseButton(frame.panel, [&popup] { popup.ClosePopup(); });
 }
 
 GameObject& PanelOf(const UI_PopupBehaviour& popup) { return popup.popupPanel->gameObject(); }
@@ -269,9 +282,11 @@ UI_Confirm& MakeConfirm(GameObject& host, const std::string& name, LayoutPhrase 
   Text(body, "Message", Theme::Text::Body, message, {inside.x, inside.y - buttonHeight - Theme::kGap});
   GameObject& buttons = Line(body, "Buttons", buttonHeight);
   // Cancel on the left, the way on at the right, as every two-button popup of the game.
-  if (cancel)
-    Button(buttons, "Cancel", {Theme::Tone::Peach}, *cancel, [&confirm] { confirm.OnCancel(); });
-  Button(buttons, "OK", {Theme::Tone::Mint}, ok, [&confirm] { confirm.OnOK(); });
+  engine::Button* cancelButton =
+      cancel ? &Button(buttons, "Cancel", {Theme::Tone::Peach}, *cancel, [&confirm] { confirm.OnCancel(); }) : nullptr;
+  engine::Button& okButton = Button(buttons, "OK", {Theme::Tone::Mint}, ok, [&confirm] { confirm.OnOK(); });
+  // A back press answers as the way out does: Cancel where there is one, else the one button.
+  confirm.backButton = cancelButton ? cancelButton : &okButton;
   return confirm;
 }
 

@@ -86,6 +86,10 @@ struct ButtonStyle {
 // shows the disabled look whenever it is not interactable (see ControlLook).
 engine::Button& Button(engine::GameObject& parent, const std::string& name, ButtonStyle style, LayoutPhrase label,
                        std::function<void()> onClick = {});
+// An icon with its name beneath it, pressable as one control (the main scene's ways to its screens).
+// It fades to grey whenever it is not interactable (see ControlLook).
+engine::Button& IconButton(engine::GameObject& parent, const std::string& name, const std::string& icon,
+                           LayoutPhrase caption);
 // The round close button in a panel's top-right corner (outside the panel's flow).
 engine::Button& CloseButton(engine::GameObject& panel, std::function<void()> onClick);
 // Adds "  <gem> 3" to a label: a price in an inline picture and a number.

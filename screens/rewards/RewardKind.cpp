@@ -3,6 +3,7 @@
 #include "data/DB.h"
 #include "data/Furniture.h"
 #include "player/Inventory.h"
+#include "player/InventoryNubling.h"
 
 std::string RewardPicture(RewardKind kind) {
   using Gift = Global::NublingGift;
@@ -85,6 +86,19 @@ RewardGift RewardGift::Of(RewardKind kind, int count) { return {.kind = kind, .c
 
 RewardGift RewardGift::OfFurniture(const DB::Furniture& furniture) {
   return {.kind = RewardKind::Furniture, .count = 1, .furniture = &furniture};
+}
+
+RewardGift RewardGift::OfMade(const Inventory::Nubling::MadeGift& made) {
+  using Gift = Global::NublingGift;
+  switch (made.kind) {
+    case Gift::Gem: return Of(RewardKind::Gem, 1);
+    case Gift::Egg: return Of(EggKind(made.eggGrade), 1);
+    case Gift::Furniture: return OfFurniture(*made.furniture);
+    case Gift::Bomb: return Of(RewardKind::Bomb, 1);
+    case Gift::Drink: return Of(RewardKind::HealthDrink, 1);
+    case Gift::Shoes: return Of(RewardKind::Shoes, 1);
+  }
+  return Of(RewardKind::Gem, 0);
 }
 
 std::string RewardGift::picture() const {

@@ -8,6 +8,9 @@
 namespace DB {
 class Furniture;
 }
+namespace Inventory::Nubling {
+struct MadeGift;
+}
 
 // What a reward entry shows and what its advert double grants. A gift remembers its kind, never
 // guessed back from its picture's name: a furniture id may well contain "gem" or "rare". Furniture
@@ -34,6 +37,8 @@ struct RewardGift {
 
   static RewardGift Of(RewardKind kind, int count);
   static RewardGift OfFurniture(const DB::Furniture& furniture);
+  // A Nubling's gift as it was made: one of its kind.
+  static RewardGift OfMade(const Inventory::Nubling::MadeGift& made);
   std::string picture() const;
   // Everything but furniture can be doubled by an advert: a piece is given once.
   bool doubles() const { return kind != RewardKind::Furniture && count > 0; }

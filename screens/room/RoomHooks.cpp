@@ -2,7 +2,6 @@
 
 namespace RoomHooks {
 void Forget() {
-  showReward = nullptr;
   openDetail = nullptr;
   openQuiz = nullptr;
   openEpisode = nullptr;

@@ -7,11 +7,10 @@ class Nubling;
 }
 class Room_Nubling;
 
-// Screens that the room leads to but that are made elsewhere: the reward popup, the Nubling's
-// detail and quiz, and the episode viewer. Each is set by the screen that supplies it; while one is
+// Screens that the room leads to but that are made elsewhere: the Nubling's detail and quiz, and
+// the episode viewer. Each is set by the screen that supplies it; while one is
 // unset the room does nothing visible for it.
 namespace RoomHooks {
-inline std::function<void(const std::string& sprite, int count)> showReward;
 inline std::function<void(DB::Nubling&)> openDetail;
 inline std::function<void(DB::Nubling&, Room_Nubling&)> openQuiz;
 // Opens an episode; false when no episode viewer exists.

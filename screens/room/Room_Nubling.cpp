@@ -17,8 +17,10 @@
 #include "engine/Visuals.h"
 #include "player/Inventory.h"
 #include "player/InventoryNubling.h"
+#include "screens/rewards/RewardPopup.h"
 #include "screens/room/NublingDetailLoad.h"
 #include "screens/room/RoomHooks.h"
+#include "screens/room/RoomManager.h"
 #include "shell/SoundManager.h"
 
 namespace {
@@ -123,8 +125,9 @@ void Room_Nubling::CareNubling() {
 
 void Room_Nubling::TakeGift() {
   // Only a gift really made opens the popup: a day not yet passed gives nothing to show.
-  if (Inventory::Nubling::GetGift(*targetNubling, 1, false) && !Inventory::Nubling::recentGiftSprite.empty()) {
-    if (RoomHooks::showReward) RoomHooks::showReward(Inventory::Nubling::recentGiftSprite, 1);
+  if (Inventory::Nubling::GetGift(*targetNubling, 1, false) && Inventory::Nubling::recentGift) {
+    if (RoomManager* room = RoomManager::instance; room && room->rewardPop)
+      room->rewardPop->OpenRewardPopup(RewardGift::OfMade(*Inventory::Nubling::recentGift));
     PlaySfx(ContentNames::nublingGiftSound, kGiftSoundDelay);
   }
   InitInteraction();

@@ -233,16 +233,20 @@ TEST_F(Nublings, GiftsGiveWhatTheirBandSays) {
     const auto given = Nub::MakeGift(n, false);
     ++seen[given];
     ASSERT_TRUE(given.has_value());  // the living room has furniture, and 100 exactly is rare
+    // The popup is told the kind made, the piece of a furniture gift with it.
+    ASSERT_TRUE(Nub::recentGift.has_value());
+    EXPECT_EQ(Nub::recentGift->kind, *given);
+    EXPECT_EQ(Nub::recentGift->furniture, *given == Gift::Furniture ? Nub::recentGiftFurniture : nullptr);
     switch (*given) {
-      case Gift::Gem: EXPECT_EQ(Inventory::gemRemain(), gems + 1); EXPECT_EQ(Nub::recentGiftSprite, "Gift/Gem"); break;
-      case Gift::Egg: EXPECT_EQ(Nub::recentGiftSprite.rfind("Egg/", 0), 0u); break;
+      case Gift::Gem: EXPECT_EQ(Inventory::gemRemain(), gems + 1); break;
+      case Gift::Egg: break;
       case Gift::Furniture:
         ASSERT_NE(Nub::recentGiftFurniture, nullptr);
         EXPECT_EQ(Nub::recentGiftFurniture->parent, n.parent);
         EXPECT_TRUE(Nub::recentGiftFurniture->isCollected);
         break;
       case Gift::Bomb: EXPECT_EQ(Inventory::itemRemain().at(Global::ItemType::Bomb), items.at(Global::ItemType::Bomb) + 1); break;
-      case Gift::Drink: EXPECT_EQ(Nub::recentGiftSprite, "Gift/Drink"); break;
+      case Gift::Drink: EXPECT_EQ(Inventory::itemRemain().at(Global::ItemType::HealthDrink), items.at(Global::ItemType::HealthDrink) + 1); break;
       case Gift::Shoes: EXPECT_EQ(Inventory::itemRemain().at(Global::ItemType::AddMoveCount), items.at(Global::ItemType::AddMoveCount) + 1); break;
     }
   }
@@ -260,11 +264,11 @@ TEST_F(Nublings, FurnitureGiftsRepeatOnceTheRoomIsCompleteAndAreNothingWithoutFu
   }
   EXPECT_EQ(pieces.size(), 2u);  // both of the room's pieces, then repeats
   for (int i = 0; i < 100; ++i) {
-    Nub::recentGiftSprite = "stale";
+    Nub::recentGift = Nub::MadeGift{Gift::Gem};
     const auto given = Nub::MakeGift(mistle, false);
     EXPECT_NE(given, Gift::Furniture);
     if (!given) {
-      EXPECT_EQ(Nub::recentGiftSprite, "");
+      EXPECT_FALSE(Nub::recentGift.has_value());
     }
   }
 }

@@ -332,6 +332,44 @@ def notification_large(d):
         egg(d, "Legend", 128, 136, 140, 176) + [el("path", d=heart_path(128, 150, 28), fill=base("strawberry"))]
 
 
+HUD_TONES = {"Rooms": "peach", "Collection": "mint", "Shop": "lemon", "Camera": "sky", "Settings": "lavender",
+             "Coupon": "strawberry"}
+
+
+def hud_icon(kind):
+    """A round badge of the control's colour with a white symbol: the main scene's controls."""
+    def parts(d):
+        tone = HUD_TONES[kind]
+        out = [d.soft(("circle", {"cx": 80, "cy": 78, "r": 70}), base(tone), dark(tone), sw=6, shadow=(0, 6))]
+        ink = dict(fill="none", stroke=WHITE, stroke_width=10, stroke_linecap="round", stroke_linejoin="round")
+        if kind == "Rooms":  # a house
+            out.append(el("path", d="M44,80 L80,48 L116,80 L116,114 L44,114 Z", **ink))
+            out.append(el("rect", x=70, y=90, width=20, height=24, rx=4, fill=WHITE))
+        elif kind == "Collection":  # an open book
+            out.append(el("path", d="M80,56 Q62,46 40,50 L40,108 Q62,104 80,114 Q98,104 120,108 L120,50 Q98,46 80,56 Z", **ink))
+            out.append(el("path", d="M80,56 L80,112", **ink))
+        elif kind == "Shop":  # a shopping bag
+            out.append(el("path", d="M46,66 L114,66 L108,116 L52,116 Z", **ink))
+            out.append(el("path", d="M64,66 Q64,40 80,40 Q96,40 96,66", **ink))
+        elif kind == "Camera":
+            out.append(el("rect", x=40, y=56, width=80, height=58, rx=12, **ink))
+            out.append(el("path", d="M64,56 L70,44 L90,44 L96,56", **ink))
+            out.append(el("circle", cx=80, cy=85, r=15, **ink))
+        elif kind == "Settings":  # a gear
+            for i in range(8):
+                a = math.radians(i * 45)
+                out.append(el("path", d=pd("M", (80 + 30 * math.cos(a), 78 + 30 * math.sin(a)), "L",
+                                             (80 + 44 * math.cos(a), 78 + 44 * math.sin(a))), **ink))
+            out.append(el("circle", cx=80, cy=78, r=26, **ink))
+            out.append(el("circle", cx=80, cy=78, r=9, fill=WHITE))
+        else:  # Coupon: a ticket with its notches and a dashed tear line
+            out.append(el("path", d="M38,56 L122,56 L122,70 Q112,78 122,86 L122,100 L38,100 L38,86 Q48,78 38,70 Z", **ink))
+            for y in (62, 74, 86):
+                out.append(el("rect", x=89, y=y, width=6, height=8, rx=3, fill=WHITE))
+        return out
+    return parts
+
+
 def main():
     res = resources_dir()
     def put(path, w, h, parts):
@@ -355,6 +393,8 @@ def main():
     put("Icon/Empty", 120, 120, empty_mark)
     put("Icon/Lock", 140, 150, lock(False))
     put("Icon/Unlock", 140, 150, lock(True))
+    for kind in HUD_TONES:
+        put("HUD/" + kind, 160, 160, hud_icon(kind))
     put("Room/Construction", 300, 300, construction)
     put("Room/Empty", 300, 300, empty_room)
     for i, level in enumerate(LEVELS):

@@ -105,6 +105,10 @@ void ReferenceChecker::CheckFixedNames() {
   for (std::string_view picture : names::careResultGiftPictures) Picture(Code(Kind::Picture, picture), picture);
   for (std::string_view picture : names::rewardEffectPictures) Picture(Code(Kind::Picture, picture), picture);
   for (std::string_view picture : names::roomPictures) Picture(Code(Kind::Picture, picture), picture);
+  for (std::string_view control : names::hudControlNames) {
+    const std::string picture = std::string(names::hudIconPrefix) + std::string(control);
+    Picture(Code(Kind::Picture, picture), picture);
+  }
   for (std::string_view set : names::breederLevelPictureSets)
     for (const auto& [level, name] : Global::EnumMembers<Global::BreederLevel>()) {
       const std::string picture = names::BreederLevelPicture(set, name);
