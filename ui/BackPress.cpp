@@ -5,9 +5,14 @@
 #include "engine/GameObject.h"
 #include "ui/UI_PopupBehaviour.h"
 
-void BackPress::OnEnable() { listener_ = engine::Application::onBack().AddListener([this] { Press(); }); }
+void BackPress::Awake() {
+  listener_ = engine::Application::onBack().AddListener([this] {
+    // A scene switched off (one being left) takes no presses.
+    if (gameObject().activeInHierarchy()) Press();
+  });
+}
 
-void BackPress::OnDisable() { engine::Application::onBack().RemoveListener(listener_); }
+void BackPress::OnDestroy() { engine::Application::onBack().RemoveListener(listener_); }
 
 void BackPress::Press() {
   UI_PopupBehaviour* front = nullptr;

@@ -14,8 +14,8 @@ class BackPress : public engine::Component {
   void Press();
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void Awake() override;
+  void OnDestroy() override;
 
  private:
   uint64_t listener_ = 0;

@@ -16,9 +16,9 @@ EggResult_PopSetter& BuildEggResultPopup(engine::GameObject& host, const std::st
   setter.title = &UiBuild::Text(panel, "Title", Theme::Text::Heading);
   setter.eggImage = &UiBuild::Picture(panel, "Egg", "Egg/Common", {360, 360});
   engine::GameObject& buttons = UiBuild::Line(panel, "Buttons", Theme::Look(Theme::ButtonSize::Regular).size.y);
-  UiBuild::Button(buttons, "OK", {Theme::Tone::Mint}, Layout::buttonOK, [&confirm] { confirm.OnOK(); })
-      .gameObject()
-      .AddComponent<ButtonSound>()
-      .soundName = {std::string(ContentNames::buttonClickSound.file)};
+  engine::Button& ok =
+      UiBuild::Button(buttons, "OK", {Theme::Tone::Mint}, Layout::buttonOK, [&confirm] { confirm.OnOK(); });
+  ok.gameObject().AddComponent<ButtonSound>().soundName = {std::string(ContentNames::buttonClickSound.file)};
+  confirm.backButton = &ok;
   return setter;
 }

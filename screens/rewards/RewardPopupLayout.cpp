@@ -128,5 +128,6 @@ RewardPopup& BuildRewardPopup(GameObject& host, const std::string& name) {
   for (engine::Button* button : {popup.adButton.get(), popup.okButton.get()})
     button->gameObject().AddComponent<ButtonSound>().soundName = {std::string(ContentNames::buttonClickSound.file)};
   popup.adButton->gameObject().SetActive(false);
+  popup.backButton = popup.okButton;
   return popup;
 }

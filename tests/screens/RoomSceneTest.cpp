@@ -2,13 +2,18 @@
 // the strip that pans to its edges, and what the room asks on start.
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "data/Furniture.h"
 #include "data/Nubling.h"
+#include "data/Utility.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "player/InventoryNubling.h"
+#include "screens/rewards/RewardItem.h"
+#include "screens/rewards/RewardPopup.h"
+#include "screens/rewards/RewardPopupLayout.h"
 #include "screens/room/RoomHooks.h"
 #include "screens/room/RoomSceneLayout.h"
 #include "screens/room/Room_Furniture.h"
@@ -215,4 +220,51 @@ TEST_F(RoomSceneTest, AGiftedPieceOfThisRoomArrivesWithItsAnimationAndTheRoomPan
   EXPECT_NEAR(piece.transform().position().x, 720, 1) << "the piece stands at the middle of the screen";
   room.OnGiftFurniture(rug);
   EXPECT_EQ(room.furnitureInstances.size(), 1u) << "a piece already shown is not added twice";
+}
+
+TEST_F(RoomSceneTest, ATappedGiftShowsExactlyWhatItGaveAndAPieceOfFurnitureArrivesWhenThePopupCloses) {
+  HearTheGamesSounds();
+  OpenMainSceneAfter([] { Inventory::Nubling::Collect("Cushimo"); });
+  RoomManager& room = *RoomManager::instance;
+  RewardPopup& popup = *room.rewardPop;
+  DB::Nubling& cushimo = Nubling("Cushimo");
+  std::set<Global::NublingGift> seen;
+  for (int round = 0; round < 40 && !(seen.contains(Global::NublingGift::Furniture) && seen.size() >= 3); ++round) {
+    cushimo.giftReady = true;
+    cushimo.UpdateGiftTime(AddSeconds(engine::WallClock::NowUtc(), -(Global::NublingGiftDelay + 1)));
+    StepSeconds(Room_Nubling::kPollSeconds + 0.1);
+    ASSERT_TRUE(Piece("Cushimo").gift->activeInHierarchy()) << "the bubble offers the gift";
+    const int gems = Inventory::gemRemain();
+    const auto shownBefore = room.furnitureInstances;
+
+    Inventory::Nubling::recentGift.reset();
+    Tap(Bubble("Cushimo"));
+    ASSERT_TRUE(Inventory::Nubling::recentGift.has_value()) << "the fixture's bands always give";
+    const Inventory::Nubling::MadeGift made = *Inventory::Nubling::recentGift;
+    SCOPED_TRACE("round " + std::to_string(round) + ", gift kind " + std::to_string(static_cast<int>(made.kind)));
+    seen.insert(made.kind);
+    ASSERT_TRUE(popup.isOpend());
+    StepSeconds(1.5);
+    const RewardGift shown = RewardGift::OfMade(made);
+    ASSERT_EQ(popup.entries().size(), 1u);
+    EXPECT_EQ(popup.entries()[0]->itemImage->picture, shown.picture());
+    EXPECT_EQ(popup.entries()[0]->itemCount, 1);
+    EXPECT_EQ(Inventory::gemRemain() - gems, made.kind == Global::NublingGift::Gem ? 1 : 0);
+    EXPECT_EQ(popup.popupPanel->gameObject().Find(RewardLayout::kAdButton)->activeInHierarchy(), shown.doubles())
+        << "a piece of furniture is never doubled";
+
+    Tap(*popup.popupPanel->gameObject().Find(RewardLayout::kOkButton));
+    StepSeconds(0.5);
+    if (made.kind == Global::NublingGift::Furniture && !shownBefore.contains(made.furniture)) {
+      ASSERT_TRUE(room.furnitureInstances.contains(made.furniture)) << "the new piece comes into the room";
+      const engine::Animator& arrival = *room.furnitureInstances.at(made.furniture)->furnitureAnimator;
+      EXPECT_TRUE(arrival.IsPlaying(Room_Furniture::kNewCollectDelay) || arrival.IsPlaying(Room_Furniture::kNewCollect));
+      // The room panned to the piece; back to the Nubling for the next gift.
+      StepSeconds(1);
+      Utility::MoveToTarget(Piece("Cushimo").gameObject().parent()->parent()->transform(), Piece("Cushimo").transform());
+    }
+  }
+  EXPECT_TRUE(seen.contains(Global::NublingGift::Furniture));
+  EXPECT_GE(seen.size(), 3u) << "gifts of several kinds were made";
+  EXPECT_TRUE(Played("7. Gift"));
 }
