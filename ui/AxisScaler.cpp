@@ -1,6 +1,7 @@
 #include "ui/AxisScaler.h"
 
 #include "data/Utility.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/PictureCache.h"
 #include "engine/Visuals.h"
@@ -16,9 +17,14 @@ float AxisScaler::ScaleAt(float y) const {
 void AxisScaler::Update() {
   engine::Image* picture = image.get();
   if (!picture) return;
+  // A figure's animator draws its own pictures in place of the image's.
+  const engine::Animator* animator = gameObject().GetComponent<engine::Animator>();
+  const std::string& shown =
+      animator && animator->enabled() && !animator->picture().empty() ? animator->picture() : picture->picture;
   float scale = ScaleAt(transform().anchoredPosition().y);
-  if (scale == memoScale) return;
+  if (scale == memoScale && shown == memoPicture_) return;
   memoScale = scale;
-  engine::Vec2 sprite = engine::PictureCache::NaturalSize(picture->picture);
+  memoPicture_ = shown;
+  engine::Vec2 sprite = engine::PictureCache::NaturalSize(shown);
   transform().SetSizeDelta({sprite.x * scale, sprite.y * scale});
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/Component.h"
 
 namespace engine {
@@ -21,4 +23,9 @@ class AxisScaler : public engine::ClonableComponent<AxisScaler> {
  protected:
   void Awake() override;
   void Update() override;
+
+ private:
+  // The picture the size was last taken from: a figure's animator may set its first picture after
+  // this has run, or switch to pictures of other sizes.
+  std::string memoPicture_;
 };

@@ -1,13 +1,15 @@
 // The first thing a player does, from the first tap to the last, played by the game itself: start
 // scene → main scene → hatch screen → a Common egg → stage 1 to victory → victory popup → back to
-// the main scene. Afterwards the save and three pictures of the run are checked. The pictures stay
-// in the build folder (hatch-run/shots) for a person to look at.
+// the main scene. Afterwards the save and three pictures of the run are checked. Then three runs
+// fill the room, which is panned end to end. The pictures stay in the build folder (hatch-run/shots,
+// hatch-run/shots-three) for a person to look at.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_image.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <map>
 #include <set>
 #include <string>
@@ -74,6 +76,22 @@ double DarkShare(const fs::path& file, SDL_Rect box) {
   return static_cast<double>(dark) / static_cast<double>(box.w * box.h);
 }
 
+// The game's command line on the run's resources and a save folder, its output to `log`.
+std::string GameCommand(const fs::path& save, const std::string& options, const fs::path& log) {
+  using testsupport::ShellQuoted;
+  return ShellQuoted(NUBLING_GAME) + " --headless --size 720x1280 --seed 1 --clock 2026-12-23T09:00:00Z" +
+         " --resources " + ShellQuoted((kRunDir / "resources").string()) + " --save-dir " + ShellQuoted(save.string()) +
+         " " + options + " > " + ShellQuoted(log.string()) + " 2>&1";
+}
+
+// A dump's entries, one JSON object a line.
+std::vector<nlohmann::json> ReadDump(const fs::path& file) {
+  std::vector<nlohmann::json> entries;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) entries.push_back(nlohmann::json::parse(line));
+  return entries;
+}
+
 bool PictureExists(const fs::path& resources, const std::string& picture) {
   for (const char* extension : {".svg", ".png"})
     if (fs::exists(resources / (picture + extension))) return true;
@@ -132,4 +150,84 @@ TEST(HatchRun, AFreshPlayerHatchesACommonEggOnStageOneAndComesBackToTheRoom) {
   // half of the popup's panel (in the 720 × 1280 shot), holds its eyes and outline.
   const double ink = DarkShare(shots / "result-popup.png", {240, 480, 240, 240});
   EXPECT_GT(ink, 0.005) << "the hatched Nubling is not in the result picture (" << ink * 100 << " % dark)";
+}
+
+TEST(HatchRun, ThreeRunsFillTheRoomWithTheirNublingsAtTheirPlacesAndPanningShowsEachWhole) {
+  const fs::path save = kRunDir / "save-three", shots = kRunDir / "shots-three", log = kRunDir / "nubling-three.log";
+  fs::remove_all(save);
+  fs::remove_all(shots);
+  fs::create_directories(shots);
+  ASSERT_EQ(std::system(GameCommand(save, "--autoplay --runs 3 --frames 20000", log).c_str()), 0)
+      << testsupport::ReadText(log);
+
+  // Where each collected Nubling stands by the table: its room and its place on the room's strip.
+  struct Place {
+    std::string room;
+    double x, y;
+  };
+  std::map<std::string, Place> table;
+  std::ifstream csv(kRunDir / "resources" / "DB" / "Nubling.csv");
+  std::string row;
+  std::getline(csv, row);  // the header
+  while (std::getline(csv, row)) {
+    std::stringstream cells(row);
+    std::string id, room, grade, x, y;
+    std::getline(cells, id, ',');
+    std::getline(cells, room, ',');
+    std::getline(cells, grade, ',');
+    std::getline(cells, x, ',');
+    std::getline(cells, y, ',');
+    table[id] = {room, std::stod(x), std::stod(y)};
+  }
+  std::set<std::string> collected;
+  for (const nlohmann::json& nubling : SavedValue(save, "Inventory_Nubling"))
+    if (nubling.value("isCollected", false)) collected.insert(nubling.value("id", ""));
+  ASSERT_FALSE(collected.empty());
+
+  // The room seen at the start, then panned to its right end and to its left end.
+  const std::vector<std::string> views{"start", "right", "left"};
+  std::ostringstream script;
+  script << "expect 알 부화하기 20\nwait 1\ndump " << (shots / "start.txt").string() << "\n";
+  for (int i = 0; i < 2; ++i) script << "drag 1300 1700 100 1700 0.4\nwait 2\n";
+  script << "dump " << (shots / "right.txt").string() << "\nshot " << (shots / "right.png").string() << "\n";
+  for (int i = 0; i < 3; ++i) script << "drag 100 1700 1300 1700 0.4\nwait 2\n";
+  script << "dump " << (shots / "left.txt").string() << "\nshot " << (shots / "left.png").string() << "\nquit\n";
+  const fs::path scriptFile = shots / "pan.txt";
+  std::ofstream(scriptFile) << script.str();
+  ASSERT_EQ(std::system(GameCommand(save, "--script '" + scriptFile.string() + "' --frames 7200", log).c_str()), 0)
+      << testsupport::ReadText(log);
+
+  constexpr double kOutputScale = 0.5;  // the 720 × 1280 output of the 1440 × 2560 canvas
+  std::map<std::string, int> wholeInViews;
+  for (const std::string& view : views) {
+    SCOPED_TRACE(view);
+    const std::vector<nlohmann::json> dump = ReadDump(shots / (view + ".txt"));
+    const nlohmann::json* room = nullptr;
+    for (const nlohmann::json& e : dump)
+      if (e["path"] == "Canvas/Room/RoomImage") room = &e;
+    ASSERT_NE(room, nullptr);
+    const double left = (*room)["rect"][0], bottom = (*room)["rect"][1].get<double>() + (*room)["rect"][3].get<double>();
+    for (const std::string& id : collected) {
+      SCOPED_TRACE(id);
+      ASSERT_EQ(table.at(id).room, "Bunbear Livingroom") << "only the first room is open";
+      std::vector<const nlohmann::json*> pictures;
+      // Its figure, in whichever frame of its animation ("Room/Nubling/Dustbun Blink").
+      const std::string figure = "Room/Nubling/" + id;
+      for (const nlohmann::json& e : dump)
+        if (const std::string picture = e["picture"]; picture == figure || picture.starts_with(figure + " "))
+          pictures.push_back(&e);
+      ASSERT_EQ(pictures.size(), 1u) << "one figure per collected Nubling";
+      const nlohmann::json& r = (*pictures[0])["rect"];
+      const double x = r[0], y = r[1], w = r[2], h = r[3];
+      EXPECT_NEAR((x + w / 2 - left) / kOutputScale, table.at(id).x, 2) << "at the table's place along the strip";
+      EXPECT_NEAR((bottom - (y + h / 2)) / kOutputScale, table.at(id).y, 2) << "at the table's height";
+      if (x >= 0 && y >= 0 && x + w <= 720 && y + h <= 1280) ++wholeInViews[id];
+    }
+  }
+  for (const std::string& id : collected) EXPECT_GE(wholeInViews[id], 1) << id << " is never wholly on screen";
+  for (const char* view : {"right.png", "left.png"}) {
+    const PictureSummary picture = Summarise(shots / view);
+    ASSERT_TRUE(picture.loaded) << view;
+    EXPECT_GT(picture.colours, 64u) << view;
+  }
 }

@@ -7,6 +7,8 @@
 
 #include "engine/Button.h"
 #include "engine/Material.h"
+#include "engine/AnimationSet.h"
+#include "engine/Animator.h"
 #include "engine/PictureCache.h"
 #include "engine/Toggle.h"
 #include "engine/Visuals.h"
@@ -221,6 +223,29 @@ TEST(DecreaseEffect, EveryPlayStartsFromTheRestPoseOfTheFirst) {
   StepSeconds(world, 1);
   EXPECT_FLOAT_EQ(counter.transform().localPosition().y, rest.y + 120);
   EXPECT_FLOAT_EQ(group.alpha, 0);
+}
+
+TEST(AxisScaler, AFigureTakesTheSizeOfThePictureItsAnimatorShows) {
+  engine::World world;
+  GameObject& canvas = uitest::MakeCanvas(world);
+  // A room figure's image names no picture of its own: its animator switches the pictures.
+  GameObject& figure = UiBuild::Rect(canvas, "Character", {0.5f, 0.5f}, {0, 0}, {10, 10});
+  UiBuild::AddImage(figure, {1, 1, 1, 1});
+  auto& animator = figure.AddComponent<engine::Animator>();
+  engine::AnimationSet poses;
+  engine::AnimationState nap{.name = "Nap", .duration = 2, .loop = true};
+  nap.tracks.frames = {{0, "Egg/Common"}, {1, "Nubling/Dustbun"}};
+  poses.states.push_back(nap);
+  animator.SetAnimationSet(poses);
+  animator.Play("Nap");
+  figure.AddComponent<AxisScaler>();
+  for (const auto& [seconds, picture] : {std::pair{0.1, "Egg/Common"}, std::pair{1.1, "Nubling/Dustbun"}}) {
+    StepSeconds(world, seconds - (seconds > 1 ? 0.1 : 0.0));
+    const engine::Vec2 size = engine::PictureCache::NaturalSize(picture);
+    ASSERT_GT(size.x, 0);
+    EXPECT_NEAR(figure.transform().sizeDelta().x, size.x, 0.01f) << picture;
+    EXPECT_NEAR(figure.transform().sizeDelta().y, size.y, 0.01f) << picture;
+  }
 }
 
 TEST(AxisScaler, APictureGrowsTheLowerItStands) {
