@@ -129,6 +129,7 @@ inline constexpr std::array<std::string_view, 5> tokens{nameToken, breederLevelT
   X(victoryTitle, "Victory Title") \
   X(victoryHatched, "Victory Hatched") \
   X(victoryNew, "Victory New") \
+  X(victoryAgain, "Victory Again") \
   X(defeatTitle, "Defeat Title") \
   X(preDefeatTitle, "PreDefeat Title") \
   X(itemBomb, "Item Bomb") \

@@ -1,6 +1,8 @@
 #include "player/InventoryNubling.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "data/DB.h"
@@ -159,22 +161,26 @@ bool Collect(const std::string& nublingID) {
   return WithNubling(nublingID, false, [](DB::Nubling& n) { return Collect(n); });
 }
 
-DB::Nubling* DrawNubling(Global::Grade grade) {
+Hatch DrawNubling(Global::Grade grade) {
   DB::Room* room = nullptr;
   DB::Nubling* drawn = Pick(grade, room);
-  if (!drawn) return nullptr;
+  if (!drawn) return {};
   SaveScope scope;
-  if (drawn->isCollected) {
+  Hatch hatch{.nubling = drawn, .metAgain = drawn->isCollected};
+  if (hatch.metAgain) {
+    const int before = drawn->affectionExp;
     AddAffection(*drawn,
                  engine::SaturatingMul(DB::obtainAffection.Get(Global::ObtainAffection::RedrawingNubling),
                                        GetBoostMagnification()),
                  true);
+    const int64_t gained = int64_t{drawn->affectionExp} - before;
+    hatch.affectionGained = static_cast<int>(std::clamp<int64_t>(gained, 0, std::numeric_limits<int>::max()));
   } else {
     AddBreederExp(DB::obtainExp.Get(Global::ObtainExp::BornNubling));
     Collect(*drawn);
   }
   if (Global::isDebug) engine::Log::Debug("hatched " + drawn->id + " in " + room->id);
-  return drawn;
+  return hatch;
 }
 
 bool IsNewCollect(DB::Nubling& nubling) {

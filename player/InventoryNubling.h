@@ -39,12 +39,20 @@ bool IsCollected(const std::string& nublingID);
 bool Collect(DB::Nubling& nubling);
 bool Collect(const std::string& nublingID);
 
+// What a hatch gave: the Nubling (none when no open room holds one), and, for one already owned,
+// that it was met again and the affection that really added (less than the redraw award when its
+// level's demand capped it).
+struct Hatch {
+  DB::Nubling* nubling = nullptr;
+  bool metAgain = false;
+  int affectionGained = 0;
+};
+
 // The hatch of an egg of that grade (already raised by milk): a random open room, a grade drawn
 // from the egg's probabilities, a random Nubling of that grade in the room — or, when the room has
 // none of it, of the nearest lower grade it has, else the nearest higher. A new one is collected
-// with the birth experience; one already owned gains the redraw affection. None when no open room
-// holds a Nubling.
-DB::Nubling* DrawNubling(Global::Grade grade);
+// with the birth experience; one already owned gains the redraw affection.
+Hatch DrawNubling(Global::Grade grade);
 
 bool IsNewCollect(DB::Nubling& nubling);
 void CollectMarking(DB::Nubling& nubling);

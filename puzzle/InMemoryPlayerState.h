@@ -11,7 +11,7 @@ class InMemoryPlayerState : public PuzzlePlayerState {
  public:
   bool IsStageClear(const std::string& stageID) override { return cleared.contains(stageID); }
   void ClearStage(const std::string& stageID) override { cleared.insert(stageID); }
-  std::optional<std::string> DrawNubling(Global::Grade) override { return std::nullopt; }
+  std::optional<HatchedNubling> DrawNubling(Global::Grade) override { return std::nullopt; }
   int ItemRemain(Global::ItemType itemType) override { return items[itemType]; }
   bool UsingItem(Global::ItemType itemType) override {
     if (items[itemType] <= 0) return false;

@@ -8,10 +8,10 @@ bool InventoryPlayerState::IsStageClear(const std::string& stageID) { return Inv
 
 void InventoryPlayerState::ClearStage(const std::string& stageID) { Inventory::Stage::Clear(stageID); }
 
-std::optional<std::string> InventoryPlayerState::DrawNubling(Global::Grade grade) {
-  DB::Nubling* hatched = Inventory::Nubling::DrawNubling(grade);
-  if (!hatched) return std::nullopt;
-  return hatched->id;
+std::optional<HatchedNubling> InventoryPlayerState::DrawNubling(Global::Grade grade) {
+  const Inventory::Nubling::Hatch hatch = Inventory::Nubling::DrawNubling(grade);
+  if (!hatch.nubling) return std::nullopt;
+  return HatchedNubling{hatch.nubling->id, hatch.metAgain, hatch.affectionGained};
 }
 
 int InventoryPlayerState::ItemRemain(Global::ItemType itemType) {

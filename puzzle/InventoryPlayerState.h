@@ -7,7 +7,7 @@ class InventoryPlayerState : public PuzzlePlayerState {
  public:
   bool IsStageClear(const std::string& stageID) override;
   void ClearStage(const std::string& stageID) override;
-  std::optional<std::string> DrawNubling(Global::Grade grade) override;
+  std::optional<HatchedNubling> DrawNubling(Global::Grade grade) override;
   int ItemRemain(Global::ItemType itemType) override;
   bool UsingItem(Global::ItemType itemType) override;
   void AddItem(Global::ItemType itemType, int count) override;

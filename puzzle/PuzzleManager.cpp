@@ -265,7 +265,7 @@ void PuzzleManager::OpenClearPopup() {
   if (!isRewardDrawn_) {
     isRewardDrawn_ = true;
     hatchedNubling_ = playerState().DrawNubling(PuzzleLaunchRules::HatchGrade(eggGrade, useMilk));
-    engine::Log::Debug("clear gacha id = " + hatchedNubling_.value_or("none"));
+    engine::Log::Debug("clear gacha id = " + (hatchedNubling_ ? hatchedNubling_->id : std::string("none")));
     playerState().StageEnded();
   }
   ShowVictory();

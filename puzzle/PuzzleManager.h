@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "puzzle/PangList.h"
+#include "puzzle/PuzzlePlayerState.h"
 #include "puzzle/PuzzleTypes.h"
 #include "puzzle/StageFile.h"
 #include "shell/SceneStatics.h"
@@ -24,7 +25,6 @@ class UI_VictoryPopup;
 class UI_PredefeatPopup;
 class UI_DefeatPopup;
 class PuzzleObserver;
-class PuzzlePlayerState;
 
 // The puzzle screen's controller: it owns the columns, answers lookups by coordinates, finds matches,
 // takes the player's swaps and drives each turn until the board accepts input again; it judges the
@@ -226,7 +226,7 @@ class PuzzleManager : public engine::Component {
   // The victory draw has run (once per stage visit, when the victory popup first opens), and the
   // hatched Nubling's id when it gave one.
   bool isRewardDrawn() const { return isRewardDrawn_; }
-  const std::optional<std::string>& hatchedNubling() const { return hatchedNubling_; }
+  const std::optional<HatchedNubling>& hatchedNubling() const { return hatchedNubling_; }
 
   // Effects of the puzzle go through the application's sound manager.
   static void PlaySfx(const std::string& soundCode, const std::string& soundName);
@@ -312,7 +312,7 @@ class PuzzleManager : public engine::Component {
   bool isDefeated_ = false;
   bool isStuck_ = false;
   bool isRewardDrawn_ = false;
-  std::optional<std::string> hatchedNubling_;
+  std::optional<HatchedNubling> hatchedNubling_;
   mutable std::vector<PuzzleTile*> boardTiles_;
   mutable bool boardTilesDirty_ = true;
   mutable FallIndex fallIndex_;

@@ -19,8 +19,9 @@ void PuzzleManager::RegisterExits() {
 void PuzzleManager::ShowVictory() {
   UI_VictoryPopup* popup = victoryPopup;
   if (!popup || popup->isOpend()) return;
-  const DB::Nubling* nubling = hatchedNubling_ ? DB::nubling.Get(*hatchedNubling_) : nullptr;
-  popup->SetResult(nubling, eggGrade);
+  const DB::Nubling* nubling = hatchedNubling_ ? DB::nubling.Get(hatchedNubling_->id) : nullptr;
+  popup->SetResult(nubling, eggGrade, hatchedNubling_ && hatchedNubling_->metAgain,
+                   hatchedNubling_ ? hatchedNubling_->affectionGained : 0);
   popup->OpenPopup();
 }
 

@@ -13,6 +13,22 @@
 using puzzle::SpecialTileType;
 using puzzle::TileState;
 
+namespace {
+
+// A count in its entry's format, or the cleared mark once nothing remains.
+void ShowCount(engine::Label* label, engine::GameObject* clearMark, const std::string& format, int remain) {
+  const bool clear = remain <= 0;
+  if (label) {
+    std::string text = format;
+    if (size_t at = text.find("{count}"); at != std::string::npos) text.replace(at, 7, std::to_string(remain));
+    label->SetEnabled(!clear);
+    label->text = text;
+  }
+  if (clearMark) clearMark->SetActive(clear);
+}
+
+}  // namespace
+
 void PuzzleMission::Awake() {
   if (!addMissionList) return;
   missions.push_back(this);
@@ -35,6 +51,8 @@ void PuzzleMission::Init(MissionType type, TileType colour, bool isAllClear, int
 
 void PuzzleMission::SetWordBoxObject(engine::GameObject& wordBox) {
   goWordBox = &wordBox;
+  wordBoxEntry_ = wordBox.GetComponent<PuzzleMission>();
+  if (wordBoxEntry_) wordBoxEntry_->mirrorEntry_ = this;
   engine::GameObject* icon = wordBox.Find("Icon");
   targrtIcon = icon ? icon->GetComponent<engine::Image>() : nullptr;
   targrtText = icon ? icon->GetComponentInChildren<engine::Label>(true) : nullptr;
@@ -44,6 +62,7 @@ void PuzzleMission::SetWordBoxObject(engine::GameObject& wordBox) {
 }
 
 int PuzzleMission::GetRemainCount() const {
+  if (const PuzzleMission* shown = wordBoxEntry_.get()) return shown->GetRemainCount();
   // Dish and ticket missions count the board objects themselves.
   if (missionType == MissionType::Dish) return PuzzleDish::remainDish();
   if (missionType == MissionType::Ticket) return PuzzleTicket::GetRemainCount();
@@ -84,19 +103,11 @@ void PuzzleMission::OnTilePang(const PuzzleTile& tile) {
 
 void PuzzleMission::UpdateMissionText() {
   const int remain = GetRemainCount();
-  const bool clear = remain <= 0;
-  std::string text = countFormat;
-  if (size_t at = text.find("{count}"); at != std::string::npos) text.replace(at, 7, std::to_string(remain));
-  if (missionText) {
-    missionText->SetEnabled(!clear);
-    missionText->text = text;
-  }
-  if (clearIcon) clearIcon->SetActive(clear);
-  if (targrtText) {
-    targrtText->SetEnabled(!clear);
-    targrtText->text = text;
-  }
-  if (targrtClear) targrtClear->SetActive(clear);
+  ShowCount(missionText.get(), clearIcon.get(), countFormat, remain);
+  // The bar entry keeps its own format: both show the same count.
+  const PuzzleMission* wordBoxEntry = wordBoxEntry_.get();
+  ShowCount(targrtText.get(), targrtClear.get(), wordBoxEntry ? wordBoxEntry->countFormat : countFormat, remain);
+  if (PuzzleMission* mirror = mirrorEntry_.get()) mirror->UpdateMissionText();
 }
 
 void PuzzleMission::UpdateMissionIcon() {

@@ -38,6 +38,8 @@ class PuzzleMission : public engine::ClonableComponent<PuzzleMission> {
 
   void Init(MissionType type, TileType colour, bool isAllClear, int count);
   // Links this entry to a bar entry: its "Icon", the label under it and "Icon/Clear" mirror this one.
+  // From then on this entry shows the bar entry's live count, in its own format, and follows every
+  // change of it: the mission popup never disagrees with the bar, even while the opening cascade pops.
   void SetWordBoxObject(engine::GameObject& wordBox);
 
   // The tile finished its flight into the egg.
@@ -57,4 +59,7 @@ class PuzzleMission : public engine::ClonableComponent<PuzzleMission> {
 
  private:
   bool registered_ = false;
+  engine::Ref<PuzzleMission> wordBoxEntry_;  // the bar entry this one shows
+  engine::Ref<PuzzleMission> mirrorEntry_;   // the entry that shows this one
+
 };

@@ -172,6 +172,8 @@ UI_VictoryPopup& BuildVictoryPopup(GameObject& canvas, PuzzleManager& manager) {
   GameObject& hatched = UiBuild::Rect(step3, "Hatched", {0.5f, 0.22f}, {0, 0}, {1150, 2 * Theme::Text::Body.lineHeight()});
   popup.hatchedText = &UiBuild::Text(hatched, "Text", Theme::Text::Body, hatched.transform().rectSize());
   popup.hatchedPhrase = std::string(Layout::victoryHatched.name());
+  popup.newPhrase = std::string(Layout::victoryNew.name());
+  popup.againPhrase = std::string(Layout::victoryAgain.name());
   // No Retry here: a retry after a win would hatch the same egg again.
   GameObject& ways = Choices(step3);
   UiBuild::Button(ways, "HatchAgain", {Theme::Tone::Mint, Theme::ButtonSize::Wide}, Layout::buttonHatchAgain,

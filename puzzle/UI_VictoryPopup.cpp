@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/ContentNames.h"
 #include "data/DB.h"
 #include "data/EnumNames.h"
 #include "data/Nubling.h"
@@ -11,7 +12,8 @@
 #include "shell/PuzzleLaunchRules.h"
 #include "shell/SoundManager.h"
 
-void UI_VictoryPopup::SetResult(const DB::Nubling* nubling, Global::Grade eggGrade) {
+void UI_VictoryPopup::SetResult(const DB::Nubling* nubling, Global::Grade eggGrade, bool metAgain,
+                                int affectionGained) {
   if (hatchedText) hatchedText->SetEnabled(nubling != nullptr);
   for (engine::Image* star : gradeStars)
     if (star) star->SetEnabled(nubling != nullptr);
@@ -20,8 +22,8 @@ void UI_VictoryPopup::SetResult(const DB::Nubling* nubling, Global::Grade eggGra
     if (nublingImage) nublingImage->picture = DB::GetEggSprite(eggGrade);
     return;
   }
-  Utility::SetLocalizedToken("Name", nubling->ToString(), true);
-  if (hatchedText) hatchedText->text = Utility::GetLocalizedText(hatchedPhrase, "", "");
+  Utility::SetLocalizedToken(std::string(ContentNames::nameToken), nubling->ToString(), true);
+  if (hatchedText) hatchedText->text = Greeting(metAgain, affectionGained);
   // Common one star, Rare two, Epic three, Legend three rainbow stars.
   const int filled = std::min(static_cast<int>(nubling->grade) + 1, 3);
   for (int i = 0; i < 3; ++i) {
@@ -31,6 +33,14 @@ void UI_VictoryPopup::SetResult(const DB::Nubling* nubling, Global::Grade eggGra
                                                                      : victoryPopup_GradeStar_Empty;
   }
   if (nublingImage) nublingImage->picture = nubling->GetNublingSprite();
+}
+
+std::string UI_VictoryPopup::Greeting(bool metAgain, int affectionGained) const {
+  if (!metAgain)
+    return Utility::GetLocalizedText(hatchedPhrase, "", "") + "\n" + Utility::GetLocalizedText(newPhrase, "", "");
+  std::string text = Utility::GetLocalizedText(againPhrase, "", "");
+  if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(affectionGained));
+  return text;
 }
 
 void UI_VictoryPopup::OnEnable() { StartRoutine(PlaySteps()); }

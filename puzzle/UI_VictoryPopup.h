@@ -34,19 +34,22 @@ class UI_VictoryPopup : public UI_PopupBehaviour {
   // What the result shows.
   engine::Image* nublingImage = nullptr;
   std::array<engine::Image*, 3> gradeStars{};
-  engine::Label* hatchedText = nullptr;  // the phrase that greets the Nubling by its name token
-  std::string hatchedPhrase;              // that phrase's name
+  // The greeting under the Nubling, named by its name token: a first hatch is welcomed and told it
+  // is new, one met again is told so with the affection it gained ("{0}").
+  engine::Label* hatchedText = nullptr;
+  std::string hatchedPhrase, newPhrase, againPhrase;  // the phrases' names
   std::string victoryPopup_GradeStar_Empty, victoryPopup_GradeStar_Fill, victoryPopup_GradeStar_Rainbow;
 
-  // Fills the result: the hatched Nubling's picture, name and grade stars, or, when the draw found
+  // Fills the result: the hatched Nubling's picture, greeting and grade stars, or, when the draw found
   // none, the egg it came from without a creature.
-  void SetResult(const DB::Nubling* nubling, Global::Grade eggGrade);
+  void SetResult(const DB::Nubling* nubling, Global::Grade eggGrade, bool metAgain, int affectionGained);
 
  protected:
   void OnEnable() override;
   void Update() override;
 
  private:
+  std::string Greeting(bool metAgain, int affectionGained) const;
   engine::Routine PlaySteps();
   void ShowOnly(engine::Group* shown);
 };

@@ -30,8 +30,11 @@ TEST_F(Nublings, HatchingWithOnlyTheDefaultRoomOpenDrawsFromIt) {
 }
 
 TEST_F(Nublings, ANewNublingIsCollectedWithBirthExperience) {
-  DB::Nubling* drawn = Nub::DrawNubling(Grade::Common);
+  const Nub::Hatch hatch = Nub::DrawNubling(Grade::Common);
+  DB::Nubling* drawn = hatch.nubling;
   ASSERT_NE(drawn, nullptr);
+  EXPECT_FALSE(hatch.metAgain);
+  EXPECT_EQ(hatch.affectionGained, 0);
   EXPECT_TRUE(drawn->isCollected);
   EXPECT_EQ(drawn->collectTime, Now());
   EXPECT_EQ(Inventory::breederExp(), 30);
@@ -50,11 +53,23 @@ TEST_F(Nublings, ARedrawGivesBoostedAffectionAndNoExperience) {
   Advance(1h);  // the boost has run out; start another
   Inventory::AddBoost(2, 600);
   const int expBefore = Inventory::breederExp();
-  DB::Nubling* drawn = Nub::DrawNubling(Grade::Common);
+  const Nub::Hatch hatch = Nub::DrawNubling(Grade::Common);
+  DB::Nubling* drawn = hatch.nubling;
   ASSERT_NE(drawn, nullptr);
-  EXPECT_EQ(drawn->affectionExp, 20);  // 10 × 2
+  EXPECT_TRUE(hatch.metAgain);
+  EXPECT_EQ(hatch.affectionGained, 20);  // 10 × 2
+  EXPECT_EQ(drawn->affectionExp, 20);
   EXPECT_EQ(drawn->neglectStartTime, Now());
   EXPECT_EQ(Inventory::breederExp(), expBefore);
+  // Short of the level's demand by less than the award, either gains only what fills it.
+  for (const char* id : {"Mistle", "Breezy"}) {
+    DB::Nubling& owned = *DB::nubling.Get(id);
+    owned.affectionExp = DB::NextAffectionRow(owned.affectionLevel)->demandExp - 5;
+  }
+  const Nub::Hatch capped = Nub::DrawNubling(Grade::Common);
+  ASSERT_NE(capped.nubling, nullptr);
+  EXPECT_EQ(capped.affectionGained, 5);
+  EXPECT_EQ(capped.nubling->affectionExp, DB::NextAffectionRow(capped.nubling->affectionLevel)->demandExp);
 }
 
 TEST_F(Nublings, AMissingGradeFallsToTheNearestLowerOneElseTheNearestHigher) {
@@ -64,8 +79,8 @@ TEST_F(Nublings, AMissingGradeFallsToTheNearestLowerOneElseTheNearestHigher) {
       << DB::loadError;
   Inventory::Reset();
   StartGame();
-  EXPECT_EQ(Nub::DrawNubling(Grade::Common)->id, "R1");
-  EXPECT_EQ(Nub::DrawNubling(Grade::Legend)->id, "E1");
+  EXPECT_EQ(Nub::DrawNubling(Grade::Common).nubling->id, "R1");
+  EXPECT_EQ(Nub::DrawNubling(Grade::Legend).nubling->id, "E1");
 }
 
 TEST_F(Nublings, NoOpenRoomWithNublingsHatchesNothing) {
@@ -75,7 +90,7 @@ TEST_F(Nublings, NoOpenRoomWithNublingsHatchesNothing) {
       << DB::loadError;
   Inventory::Reset();
   StartGame();
-  EXPECT_EQ(Nub::DrawNubling(Grade::Common), nullptr);
+  EXPECT_EQ(Nub::DrawNubling(Grade::Common).nubling, nullptr);
   DB::Room* room = &R("Locked");
   EXPECT_EQ(Nub::DrawNublingTest(Grade::Common, room), nullptr);
   EXPECT_EQ(room, nullptr);

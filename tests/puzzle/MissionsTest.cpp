@@ -16,10 +16,10 @@ namespace {
 // A player state that hatches a fixed Nubling and counts the draws.
 class CountingPlayer : public InMemoryPlayerState {
  public:
-  std::optional<std::string> DrawNubling(Global::Grade grade) override {
+  std::optional<HatchedNubling> DrawNubling(Global::Grade grade) override {
     ++draws;
     lastGrade = grade;
-    return std::string("Bunbear");
+    return HatchedNubling{.id = "Bunbear"};
   }
   int draws = 0;
   Global::Grade lastGrade = Global::Grade::Common;
@@ -95,7 +95,7 @@ TEST(Missions, TheWinRecordsTheClearAndHatchesOnce) {
   EXPECT_EQ(player.draws, 1);
   EXPECT_EQ(player.lastGrade, Global::Grade::Legend);  // milk raises an epic egg
   EXPECT_TRUE(player.IsStageClear("7"));
-  EXPECT_EQ(stage.board().hatchedNubling(), std::optional<std::string>("Bunbear"));
+  EXPECT_EQ(stage.board().hatchedNubling(), HatchedNubling{.id = "Bunbear"});
   PuzzleManager::SetPlayerState(&stage.player);
   PuzzleManager::useMilk = false;
   PuzzleManager::eggGrade = Global::Grade::Common;

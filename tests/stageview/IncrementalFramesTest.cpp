@@ -47,7 +47,7 @@ class IncrementalFrames : public ::testing::Test {
 
 TEST_F(IncrementalFrames, AreTheFramesDrawnWhole) {
   StageView stage("Puzzle Size,6,6\nTile List,Muffin,Cake,Candy,Icecream\nMission,Fruit,3\nMove,20\n", 5);
-  stage.player.hatches = "Dustbun";
+  stage.player.hatches = HatchedNubling{.id = "Dustbun"};
   engine::HeadlessBackend wholeBackend(720, 1280);
   engine::SceneRenderer whole(wholeBackend);
   PuzzleManager& board = stage.board();

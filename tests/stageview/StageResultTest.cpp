@@ -11,6 +11,7 @@
 #include "engine/Builders.h"
 #include "engine/DataFolder.h"
 #include "engine/HitTest.h"
+#include "engine/ScreenContents.h"
 #include "engine/SceneList.h"
 #include "engine/ScriptedAdService.h"
 #include "engine/Services.h"
@@ -53,7 +54,7 @@ class StageResultTest : public StageExitsTest {
  protected:
   void Open(const std::string& stageText) {
     Build(stageText);
-    stage->player.hatches = "Dustbun";
+    stage->player.hatches = HatchedNubling{.id = "Dustbun"};
     ASSERT_TRUE(stage->SettleForInput());
   }
   // The bot plays until the stage ends; false if it does not within the moves given.
@@ -306,6 +307,40 @@ TEST_F(StageResultTest, TheVictoryCracksTheEggThatMilkRaised) {
     auto& victory = Popup<UI_VictoryPopup>("VictoryPopup");
     stage->StepSeconds(victory.step1Duration + 0.05);
     EXPECT_EQ(victory.step2EggAnimator->currentState(), c.cracks) << "as the stage's egg showed it";
+  }
+}
+
+TEST_F(StageResultTest, TheVictoryWelcomesANewNublingAndTellsOneMetAgainWhatAffectionItGained) {
+  // The fixture's phrases with the shipped victory greetings.
+  const std::string shipped = *fixtures::ReadFile(testsupport::SourceDir() / "resources/Localization/Phrases.csv");
+  std::string phrases = *fixtures::ReadFile(fixtures::TablesDir() / "Localization/Phrases.csv");
+  for (const char* name : {"Victory Hatched,", "Victory New,", "Victory Again,"}) {
+    const size_t at = shipped.find(std::string("\n") + name);
+    ASSERT_NE(at, std::string::npos) << name;
+    phrases += shipped.substr(at + 1, shipped.find('\n', at + 1) - at);
+  }
+  const struct {
+    HatchedNubling hatch;
+    const char* shown;
+    const char* notShown;
+  } cases[] = {
+      {{.id = "Dustbun"}, "짜잔! 먼지토끼, 만나서 반가워요! 새로운 너블링이에요!", "먼지토끼, 다시 만났어요! 친밀도 +0"},
+      {{.id = "Dustbun", .metAgain = true, .affectionGained = 20},
+       "먼지토끼, 다시 만났어요! 친밀도 +20",
+       "짜잔! 먼지토끼, 만나서 반가워요! 새로운 너블링이에요!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    ASSERT_TRUE(fixtures::LoadTables({{"Localization/Phrases", phrases}})) << DB::loadError;
+    Open(FruitStage(3, 20));
+    stage->player.hatches = c.hatch;
+    ASSERT_TRUE(PlayToTheEnd());
+    for (int frame = 0; frame < 600 && !IsOpen("VictoryPopup"); ++frame) stage->Step();
+    auto& victory = Popup<UI_VictoryPopup>("VictoryPopup");
+    stage->StepSeconds(victory.step1Duration + victory.step2Duration + 0.05);
+    const engine::ScreenContents screen(stage->world);
+    EXPECT_TRUE(screen.ShowsText(c.shown));
+    EXPECT_FALSE(screen.ShowsText(c.notShown));
   }
 }
 

@@ -83,7 +83,7 @@ TEST_F(StageScreenshot, TheVictoryPopup) {
   ASSERT_TRUE(Localization::LoadPhraseTable());
   {
     StageView stage("Puzzle Size,6,6\nTile List,Muffin,Cake,Candy,Icecream\nMission,Fruit,3\nMove,20\n");
-    stage.player.hatches = "Dustbun";
+    stage.player.hatches = HatchedNubling{.id = "Dustbun"};
     ASSERT_TRUE(stage.SettleForInput());
     PuzzleManager& board = stage.board();
     while (!board.isGameCleared) {

@@ -20,11 +20,11 @@ class PuzzleTile;
 // A player state held in memory that hatches a chosen Nubling and counts its draws.
 class HatchingPlayerState : public InMemoryPlayerState {
  public:
-  std::optional<std::string> DrawNubling(Global::Grade) override {
+  std::optional<HatchedNubling> DrawNubling(Global::Grade) override {
     ++draws;
     return hatches;
   }
-  std::optional<std::string> hatches;
+  std::optional<HatchedNubling> hatches;
   int draws = 0;
 };
 

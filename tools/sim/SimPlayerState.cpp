@@ -24,9 +24,9 @@ bool SimPlayerState::PrepareHatching() {
   return true;
 }
 
-std::optional<std::string> SimPlayerState::DrawNubling(Global::Grade grade) {
+std::optional<HatchedNubling> SimPlayerState::DrawNubling(Global::Grade grade) {
   if (!DB::isDBLoaded) return std::nullopt;
-  DB::Nubling* hatched = Inventory::Nubling::DrawNubling(grade);
-  if (!hatched) return std::nullopt;
-  return hatched->id;
+  const Inventory::Nubling::Hatch hatch = Inventory::Nubling::DrawNubling(grade);
+  if (!hatch.nubling) return std::nullopt;
+  return HatchedNubling{hatch.nubling->id, hatch.metAgain, hatch.affectionGained};
 }

@@ -12,5 +12,5 @@ class SimPlayerState : public InMemoryPlayerState {
   // Loads the tables for the hatch draw once; false (and nothing hatches) when they do not load.
   static bool PrepareHatching();
 
-  std::optional<std::string> DrawNubling(Global::Grade grade) override;
+  std::optional<HatchedNubling> DrawNubling(Global::Grade grade) override;
 };

@@ -106,7 +106,7 @@ const std::map<std::string, Spec>& Specs() {
       {"DrawNubling",
        {1, "DrawNubling GRADE", [](Args& a) -> Runner {
           return [g = a.Enum<Grade>(0, "Grade")] {
-            DB::Nubling* drawn = Inventory::Nubling::DrawNubling(g);
+            const DB::Nubling* drawn = Inventory::Nubling::DrawNubling(g).nubling;
             return drawn ? Json(drawn->id) : Json();
           };
         }}},
