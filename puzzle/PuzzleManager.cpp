@@ -138,6 +138,18 @@ engine::GameObject* PuzzleManager::boardContainer() const {
   return tileParent && tileParent->parent() ? tileParent->parent() : tileParent;
 }
 
+engine::Vec3 PuzzleManager::BoardToWorld(engine::Vec3 boardPoint) {
+  if (!instance) return boardPoint;
+  const engine::Vec2 at = instance->boardToWorld.Apply(boardPoint.xy());
+  return {at.x, at.y, boardPoint.z};
+}
+
+engine::Vec3 PuzzleManager::WorldToBoard(engine::Vec3 worldPoint) {
+  if (!instance) return worldPoint;
+  const engine::Vec2 at = instance->boardToWorld.Inverse().Apply(worldPoint.xy());
+  return {at.x, at.y, worldPoint.z};
+}
+
 // ---- building -----------------------------------------------------------------------------
 
 PuzzleTile* PuzzleManager::CreateTile(TileType tileType, bool isRandomType) {

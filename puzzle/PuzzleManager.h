@@ -128,6 +128,12 @@ class PuzzleManager : public engine::Component {
                               const std::vector<TileType>& ableTileTypes, const StageData& tileData);
   // The board container: the tile layer's parent, where effects and flying tiles go.
   engine::GameObject* boardContainer() const;
+  // The rules play in the board's own units, the cells as laid out; the board is drawn scaled to fit
+  // the screen. What is placed on screen at a rule's position goes through BoardToWorld, and a point
+  // on screen (a drag) comes back through WorldToBoard; the same either way without a board.
+  engine::Affine2 boardToWorld;
+  static engine::Vec3 BoardToWorld(engine::Vec3 boardPoint);
+  static engine::Vec3 WorldToBoard(engine::Vec3 worldPoint);
 
   // ---- matching ----
   bool PangCheck(PuzzleTile* targetTile, int lineIndex, int tileIndex, std::vector<PuzzleTile*>& horizontal,

@@ -1,5 +1,6 @@
 #include "puzzle/PuzzlePanelGenerator.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -66,6 +67,15 @@ void PuzzlePanelGenerator::CreateMissions(const StageData& stage) {
   if (UI_MissionPopup* popup = missionPop ? missionPop->GetComponent<UI_MissionPopup>() : nullptr) popup->OpenPopup();
 }
 
+engine::Affine2 PuzzlePanelGenerator::FitToScreen(engine::Vec2 laidOut) const {
+  if (!puzzlePanel || fitSize.x <= 0 || fitSize.y <= 0 || laidOut.x <= 0 || laidOut.y <= 0) return {};
+  engine::Transform& panel = puzzlePanel->transform();
+  const engine::Affine2 asLaidOut = panel.localToWorld();
+  const float scale = std::min(fitSize.x / laidOut.x, fitSize.y / laidOut.y);
+  panel.SetLocalScale({scale, scale, 1});
+  return panel.localToWorld() * asLaidOut.Inverse();
+}
+
 void PuzzlePanelGenerator::Generate(const std::vector<TileType>& ableTileTypes, const StageData& tileData) {
   const int columns = tileData.columns, rows = tileData.rows;
   // The cells span X widths and X − 1 gaps, plus the margins.
@@ -73,6 +83,7 @@ void PuzzlePanelGenerator::Generate(const std::vector<TileType>& ableTileTypes, 
   const float height = tileSize.y * rows + (rows - 1) * spacing.y + padding.top + padding.bottom;
   for (engine::GameObject* area : {puzzlePanel, tileParent})
     if (area && area->transform().isRect()) area->transform().SetSizeDelta({width, height});
+  if (puzzlePanel) puzzlePanel->transform().SetLocalScale({1, 1, 1});  // the cells are read as laid out
 
   for (engine::GameObject* old : backgrounds_) world().Destroy(*old);
   backgrounds_.clear();
@@ -96,6 +107,7 @@ void PuzzlePanelGenerator::Generate(const std::vector<TileType>& ableTileTypes, 
   }
 
   PuzzleManager& board = *PuzzleManager::instance;
+  board.boardToWorld = FitToScreen({width, height});
   board.OnGeneratedPuzzlePanel({columns, rows}, entrances, positions, ableTileTypes, tileData);
   if (backgroundGenerator && paintBoardPictures) backgroundGenerator->Generate({width, height}, padding, tileSize, spacing);
 

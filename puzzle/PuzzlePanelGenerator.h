@@ -31,6 +31,9 @@ class PuzzlePanelGenerator : public engine::Component {
   Padding padding;
   engine::Vec2 tileSize{148, 148};
   Spacing spacing;
+  // The most room the board may take on screen: a board laid out smaller or larger is drawn scaled
+  // to fit it, keeping its shape (none: drawn as laid out). The rules play in the laid-out units.
+  engine::Vec2 fitSize{};
   std::vector<engine::GameObject*> tileTemplate;  // cell backgrounds, used in a checkerboard cycle
   PuzzlePanelBackgroundGenerator* backgroundGenerator = nullptr;  // paints the board's fill and frame
   engine::GameObject* missionPop = nullptr;  // carries the mission popup, opened once the missions exist
@@ -50,6 +53,8 @@ class PuzzlePanelGenerator : public engine::Component {
 
  private:
   std::variant<StageData, StageFileError> LoadStage() const;
+  // Scales the panel to fitSize; returns how its laid-out units map to the screen.
+  engine::Affine2 FitToScreen(engine::Vec2 laidOut) const;
   void CreateMissions(const StageData& stage);
 
   std::optional<std::string> loadError_;

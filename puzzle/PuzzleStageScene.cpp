@@ -254,6 +254,9 @@ GameObject* BuildPuzzleStage(engine::World& world, GameObject* parent) {
   generator.tileBackgroundParent = &backgrounds;
   generator.padding = {kPadding, kPadding, kPadding, kPadding};  // room for the painted frame, plus slack
   generator.tileSize = {kCell, kCell};
+  // The board may fill the width the nine-column board takes, and the height between the items bar
+  // and the top bar: a small stage's board grows to the width instead of floating in empty space.
+  generator.fitSize = {9 * kCell + 2 * kPadding, 2040 - 310};
   generator.spacing = {0, 0};  // a seamless checkerboard
   // Plain squares: the checker of the cell pictures (white at 14 % and 7 % over the board's plum),
   // given as the opaque colours they make, so each is a plain fill.

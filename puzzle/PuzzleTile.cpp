@@ -140,7 +140,7 @@ void PuzzleTile::LateUpdate() {
   engine::GameObject* parent = gameObject().parent();
   if (parent != drawnParent_ || !parent) {
     drawnParent_ = parent;
-    worldToParent_ = parent ? parent->transform().worldToLocal() : engine::Affine2{};
+    worldToParent_ = (parent ? parent->transform().worldToLocal() : engine::Affine2{}) * manager().boardToWorld;
   }
   const engine::Vec2 local = worldToParent_.Apply(position.xy());
   transform().SetLocalPosition({local.x, local.y, position.z});
@@ -300,19 +300,21 @@ void PuzzleTile::Conveyoring(PuzzleConveyor& conveyor) {
 void PuzzleTile::OnPointerDown(const engine::PointerEventData& data) {
   WakeUp();
   isDrag = true;
-  dragStartPosition = data.position;
-  pointerPosition_ = data.position;
+  dragStartPosition = PuzzleManager::WorldToBoard({data.position.x, data.position.y, 0}).xy();
+  pointerPosition_ = dragStartPosition;
 }
 
 void PuzzleTile::OnPointerUp(const engine::PointerEventData&) { isDrag = false; }
 
-void PuzzleTile::OnDrag(const engine::PointerEventData& data) { pointerPosition_ = data.position; }
+void PuzzleTile::OnDrag(const engine::PointerEventData& data) {
+  pointerPosition_ = PuzzleManager::WorldToBoard({data.position.x, data.position.y, 0}).xy();
+}
 
 void PuzzleTile::OnPointerClick(const engine::PointerEventData&) { OnTap(); }
 
 void PuzzleTile::UpdateDrag() {
   if (!isDrag || !parentLine) return;
-  // The pointer is in canvas units, as the board is, so half a row is the threshold everywhere.
+  // The pointer is kept in the board's units, so half a row as drawn is the threshold on every board.
   const float half = PuzzleManager::tileSize * 0.5f;
   engine::Vec2 d = pointerPosition_ - dragStartPosition;
   Direction direction = Direction::None;

@@ -90,8 +90,11 @@ const engine::Button* OpenConfirmOk(const engine::World& world) {
 
 // Whether a press at the tile's cell reaches the tile: a tile hidden in its cell, or under a dish,
 // catches no finger.
+// Where the board shows the tile's cell: the finger presses there.
+Vec2 OnScreen(const PuzzleTile& tile) { return PuzzleManager::BoardToWorld(tile.cellPosition()).xy(); }
+
 bool Touchable(engine::World& world, const PuzzleTile& tile) {
-  for (GameObject* hit = engine::HitTest(world, tile.cellPosition().xy()); hit; hit = hit->parent())
+  for (GameObject* hit = engine::HitTest(world, OnScreen(tile)); hit; hit = hit->parent())
     if (const auto* reached = hit->GetComponent<PuzzleTile>()) return reached == &tile;
   return false;
 }
@@ -341,14 +344,14 @@ std::optional<Autoplay::Touch> Autoplay::FingerFor(engine::World& world, const P
   if (!tile || PuzzleTile::IsPlaceholder(tile)) return std::nullopt;
   if (action.kind == PuzzleAction::Kind::DoubleTap) {
     if (!Touchable(world, *tile)) return std::nullopt;
-    return Touch{tile->cellPosition().xy(), puzzle::Direction::None};
+    return Touch{OnScreen(*tile), puzzle::Direction::None};
   }
-  if (Touchable(world, *tile)) return Touch{tile->cellPosition().xy(), action.direction};
+  if (Touchable(world, *tile)) return Touch{OnScreen(*tile), action.direction};
   // A swap is the same pair of tiles whichever is dragged: one the finger cannot reach is swapped
   // from its partner.
   const PuzzleTile* partner = board.GetTileOrNull(puzzle::Neighbor(action.cell, action.direction));
   if (partner && !PuzzleTile::IsPlaceholder(partner) && Touchable(world, *partner))
-    return Touch{partner->cellPosition().xy(), puzzle::Opposite(action.direction)};
+    return Touch{OnScreen(*partner), puzzle::Opposite(action.direction)};
   return std::nullopt;
 }
 
@@ -365,8 +368,12 @@ bool Autoplay::PlayMove(engine::World& world, PuzzleManager& board, int64_t fram
   itemWeighed_ = false;
   if (touch.direction == puzzle::Direction::None)
     Begin({touch.at, touch.at, frame, 0, 2});
-  else
-    Begin({touch.at, touch.at + Step(touch.direction) * PuzzleManager::tileSize, frame, kDragFrames, 1});
+  else {
+    // One cell as the board draws it.
+    const Vec2 step = Step(touch.direction) * PuzzleManager::tileSize;
+    const Vec2 cell = PuzzleManager::BoardToWorld({step.x, step.y, 0}).xy() - PuzzleManager::BoardToWorld({}).xy();
+    Begin({touch.at, touch.at + cell, frame, kDragFrames, 1});
+  }
   return true;
 }
 
@@ -380,7 +387,7 @@ bool Autoplay::PlayItem(engine::World& world, const PuzzleManager& board, int64_
       Tap(PuzzleItem::currentSelectedItem->gameObject(), frame);
       return true;
     }
-    TapAt(targets[static_cast<size_t>(random_.Range(0, static_cast<int>(targets.size())))]->cellPosition().xy(), frame);
+    TapAt(OnScreen(*targets[static_cast<size_t>(random_.Range(0, static_cast<int>(targets.size())))]), frame);
     return true;
   }
   if (itemWeighed_) return false;

@@ -1,5 +1,6 @@
 #include "puzzle/objects/DishAnimation_Move.h"
 
+#include "puzzle/PuzzleManager.h"
 #include "puzzle/objects/PuzzleDish.h"
 
 engine::Routine DishAnimation_Move::PlayRoutine() {
@@ -7,7 +8,7 @@ engine::Routine DishAnimation_Move::PlayRoutine() {
   const engine::Vec3 start = dish.transform().position();
   co_await engine::RunProgress(duration, [this, &dish, start](float progress) {
     // The target is read every frame, so the slide always ends on the block the dish stands on.
-    engine::Vec3 target = dish.DisplayPoint();
+    engine::Vec3 target = PuzzleManager::BoardToWorld(dish.DisplayPoint());
     float f = engine::Clamp01(translateCurve.Evaluate(progress));
     dish.transform().SetPosition(start + (target - start) * f);
   });

@@ -68,7 +68,7 @@ void PuzzleConveyor::Init(int conveyorX, int conveyorY, Direction conveyorDirect
   teleport = isTeleport;
   teleportPosition = teleport ? puzzle::Cell{teleportX, teleportY} : puzzle::Neighbor(conveyorPosition, direction);
   if (const PuzzleLine* line = PuzzleManager::instance->GetLine(conveyorX))
-    transform().SetPosition(line->linePositionList[conveyorY]);
+    transform().SetPosition(PuzzleManager::BoardToWorld(line->linePositionList[conveyorY]));
   gameObject().SetActive(true);
 }
 

@@ -71,7 +71,7 @@ void PuzzleDish::Init(int x, int y, int hp) {
     dishHpGauge->maxValue = static_cast<float>(hp);
     dishHpGauge->SetValueWithoutNotify(static_cast<float>(hp));
   }
-  transform().SetPosition(DisplayPoint());
+  transform().SetPosition(PuzzleManager::BoardToWorld(DisplayPoint()));
   gameObject().SetActive(true);
 }
 

@@ -19,11 +19,13 @@ void PuzzleEffect_LineVerticalPang::Start() {
   const engine::Vec2 centre = (corners[0] + corners[2]) * 0.5f;
   const bool across = std::fabs(std::sin(transform().localEulerAngles().z * 3.14159265f / 180.0f)) > 0.5f;
   engine::Vec3 at = transform().position();
+  // The beam lies on the board and is drawn at its scale: its length is the board's own size.
+  const engine::Vec2 size = panel->transform().rectSize();
   if (across) {
-    SetHeight(corners[2].x - corners[0].x);
+    SetHeight(size.x);
     at.x = centre.x;
   } else {
-    SetHeight(corners[2].y - corners[0].y);
+    SetHeight(size.y);
     at.y = centre.y;
   }
   transform().SetPosition(at);

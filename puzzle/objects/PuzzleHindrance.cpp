@@ -28,7 +28,7 @@ void PuzzleHindrance::Init(int xIndex, int yIndex, Direction direction) {
     case Direction::None: break;
   }
   gameObject().SetActive(true);
-  transform().SetPosition(at);
+  transform().SetPosition(PuzzleManager::BoardToWorld(at));
 }
 
 void PuzzleHindrance::OnEnable() {

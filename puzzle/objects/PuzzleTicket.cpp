@@ -9,6 +9,7 @@
 
 namespace {
 
+// A cell's place in the board's units.
 engine::Vec3 CellWorld(int x, int y) {
   const PuzzleLine* line = PuzzleManager::instance->GetLine(x);
   return line && y >= 0 && y < line->Length() ? line->linePositionList[y] : engine::Vec3{};
@@ -35,7 +36,7 @@ void PuzzleTicket::Init(int x, int y, int sizeX, int sizeY, bool isFake) {
   isFakeScreen = isFake;
   const float tile = PuzzleManager::tileSize;
   const engine::Vec3 topLeft = CellWorld(x, y);
-  transform().SetPosition(topLeft + engine::Vec3{tile / 2, -tile / 2, 0});
+  transform().SetPosition(PuzzleManager::BoardToWorld(topLeft + engine::Vec3{tile / 2, -tile / 2, 0}));
 
   const engine::Vec3 centre{topLeft.x - tile / 2 + tile * sizeX / 2.0f, topLeft.y + tile / 2 - tile * sizeY / 2.0f,
                             topLeft.z};
@@ -46,7 +47,7 @@ void PuzzleTicket::Init(int x, int y, int sizeX, int sizeY, bool isFake) {
     engine::Transform& placed = picture->gameObject().transform();
     // A quarter turn clockwise lays a wide picture along a tall block.
     if (tallerThanWide) placed.SetLocalEulerAngles({0, 0, -90});
-    placed.SetPosition(centre);
+    placed.SetPosition(PuzzleManager::BoardToWorld(centre));
     picture->gameObject().SetActive((picture == ticketImage_Big) == big);
   }
 
@@ -55,7 +56,7 @@ void PuzzleTicket::Init(int x, int y, int sizeX, int sizeY, bool isFake) {
     for (int i = 0; i < sizeX; ++i) {
       for (int j = 0; j < sizeY; ++j) {
         engine::GameObject& copy = world().Instantiate(screenTemplate, screenTemplate.parent());
-        copy.transform().SetPosition(CellWorld(x + i, y + j));
+        copy.transform().SetPosition(PuzzleManager::BoardToWorld(CellWorld(x + i, y + j)));
         copy.SetActive(true);
         screens.push_back({copy.GetComponent<engine::Image>(), x + i, y + j});
       }
@@ -81,7 +82,8 @@ void PuzzleTicket::DamageCheck(const PangList& pangList) {
       if (screen.x != cell.x || screen.y != cell.y) continue;
       PuzzleManager::PlaySfx("TicketScreen", "50. TicketScreen");
       CopyEffect(ticketScreenEffect,
-                 screen.screenImage ? screen.screenImage->transform().position() : CellWorld(cell.x, cell.y));
+                 screen.screenImage ? screen.screenImage->transform().position()
+                                    : PuzzleManager::BoardToWorld(CellWorld(cell.x, cell.y)));
       screen.Destroy();
       screens.erase(screens.begin() + static_cast<std::ptrdiff_t>(i));
     }

@@ -41,5 +41,5 @@ engine::Routine PuzzleTileAnimationBase::EffectRoutine(engine::Ref<PuzzleTile> t
   // The copy lives on by itself; it is not the tile's.
   engine::GameObject& copy = target->world().Instantiate(*effect, board->boardContainer());
   copy.SetActive(true);
-  copy.transform().SetPosition(target->position);
+  copy.transform().SetPosition(PuzzleManager::BoardToWorld(target->position));
 }

@@ -23,7 +23,7 @@ engine::Routine PuzzleTileAnimation_Pang::PlayRoutine() {
   }
   const engine::Vec3 start = flying.position;
   const engine::Vec3 startScale = picture.transform().localScale();
-  const engine::Vec3 end = targetEgg ? targetEgg->transform().position() : start;
+  const engine::Vec3 end = targetEgg ? PuzzleManager::WorldToBoard(targetEgg->transform().position()) : start;
   co_await engine::RunProgress(duration, [&, this](float progress) {
     flying.position.x = engine::Lerp(start.x, end.x, engine::Clamp01(horizontalTranslateCurve.Evaluate(progress)));
     flying.position.y = engine::Lerp(start.y, end.y, engine::Clamp01(verticalTranslateCurve.Evaluate(progress)));

@@ -9,11 +9,13 @@
 
 engine::Routine PuzzleTileAnimation_RandomBox::PlayRoutine() {
   PuzzleTile& box = tile();
-  const engine::Vec3 from = box.position;
-  box.StartRoutine(EffectRoutine(EffectKind::Box, boxEffect, boxEffect_delay, from, to));
-  box.StartRoutine(EffectRoutine(EffectKind::Line, lineEffect, lineEffect_delay, from, to));
-  box.StartRoutine(EffectRoutine(EffectKind::EndPosition, endPosEffect, endPosEffect_delay, from, to));
-  box.StartRoutine(EffectRoutine(EffectKind::Pang, pangEffect, pangEffect_delay, from, to));
+  // The effects are placed on screen, where the board shows the box and its target.
+  const engine::Vec3 from = PuzzleManager::BoardToWorld(box.position);
+  const engine::Vec3 hit = PuzzleManager::BoardToWorld(to);
+  box.StartRoutine(EffectRoutine(EffectKind::Box, boxEffect, boxEffect_delay, from, hit));
+  box.StartRoutine(EffectRoutine(EffectKind::Line, lineEffect, lineEffect_delay, from, hit));
+  box.StartRoutine(EffectRoutine(EffectKind::EndPosition, endPosEffect, endPosEffect_delay, from, hit));
+  box.StartRoutine(EffectRoutine(EffectKind::Pang, pangEffect, pangEffect_delay, from, hit));
   if (PuzzleHindrance* wall = targetHindrance.get()) wall->gameObject().SetActive(false);
   co_await engine::WaitSeconds(duration);
   if (PuzzleTile* target = targetTile.get()) target->SetImage();

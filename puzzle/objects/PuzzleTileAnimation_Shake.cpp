@@ -3,6 +3,7 @@
 #include "engine/Random.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
+#include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleTile.h"
 
 namespace {
@@ -19,7 +20,7 @@ engine::Routine PuzzleTileAnimation_Shake::PlayRoutine() {
   PuzzleTile& target = tile();
   engine::GameObject& pivot = target.world().CreateObject("ShakePivot", target.gameObject().parent());
   engine::Transform& picture = target.transform();
-  const engine::Vec3 position = target.position;
+  const engine::Vec3 position = PuzzleManager::BoardToWorld(target.position);
   const engine::Vec3 rotation = picture.localEulerAngles();
   const engine::Vec3 scale = picture.localScale();
   auto nonZero = [](engine::Vec3 v) { return v.x != 0 || v.y != 0 || v.z != 0; };

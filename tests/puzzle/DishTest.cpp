@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -39,6 +40,13 @@ PangList PopsAt(const PuzzleTestStage& stage, std::initializer_list<Cell> cells)
   return pangs;
 }
 
+// The dish is drawn where the board shows the block it stands on.
+bool ShownOnItsBlock(const PuzzleDish& dish) {
+  const engine::Vec3 at = PuzzleManager::WorldToBoard(dish.transform().position());
+  const engine::Vec3 block = dish.DisplayPoint();
+  return std::fabs(at.x - block.x) < 0.01f && std::fabs(at.y - block.y) < 0.01f;
+}
+
 }  // namespace
 
 TEST(Dish, HidesItsBlockAndWalksBeforeTheFirstMove) {
@@ -57,7 +65,7 @@ TEST(Dish, HidesItsBlockAndWalksBeforeTheFirstMove) {
   EXPECT_TRUE(dish.isDishMovable);
   EXPECT_FALSE(dish.isDishMoving);
   EXPECT_EQ(HiddenCells(stage.board()), Block(dish.position));
-  EXPECT_EQ(dish.transform().position(), dish.DisplayPoint());
+  EXPECT_TRUE(ShownOnItsBlock(dish));
   EXPECT_EQ(dish.dishAnimator->currentState(), "Stay");
   EXPECT_EQ(stage.events.Count("shuffle"), 0);
 
@@ -96,7 +104,7 @@ TEST(Dish, StoppedShortFinishesOnceAtTheEndOfItsMove) {
     ++slidingFrames;
   }
   EXPECT_EQ(slidingFrames, 36);  // the 0.6 s "Move" state, ending once the slide is done
-  EXPECT_EQ(dish.transform().position(), dish.DisplayPoint());
+  EXPECT_TRUE(ShownOnItsBlock(dish));
   EXPECT_EQ(HiddenCells(stage.board()), (std::set<std::pair<int, int>>{{1, 0}, {2, 0}, {1, 1}, {2, 1}}));
   ASSERT_TRUE(stage.Settle());
   EXPECT_EQ(dish.position, (Cell{1, 0}));

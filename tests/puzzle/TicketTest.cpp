@@ -62,11 +62,11 @@ TEST(Ticket, PictureFollowsTheShapeOfTheBlock) {
     EXPECT_EQ(Shown(ticket.ticketImage_Small), !c.big) << c.at.x << "," << c.at.y;
     EXPECT_EQ(ticket.ticketImage_Big->transform().localEulerAngles().z, c.turned ? -90.0f : 0.0f);
     EXPECT_EQ(ticket.screens.size(), static_cast<size_t>(ticket.size.x * ticket.size.y));
-    // The pictures sit at the block's centre.
+    // The pictures sit at the block's centre, as the board draws it.
     const engine::Vec3 topLeft = stage.tile(c.at.x, c.at.y)->cellPosition();
-    const engine::Vec3 centre = ticket.ticketImage_Small->transform().position();
-    EXPECT_FLOAT_EQ(centre.x, topLeft.x - tile / 2 + tile * ticket.size.x / 2);
-    EXPECT_FLOAT_EQ(centre.y, topLeft.y + tile / 2 - tile * ticket.size.y / 2);
+    const engine::Vec3 centre = PuzzleManager::WorldToBoard(ticket.ticketImage_Small->transform().position());
+    EXPECT_NEAR(centre.x, topLeft.x - tile / 2 + tile * ticket.size.x / 2, 0.01f);
+    EXPECT_NEAR(centre.y, topLeft.y + tile / 2 - tile * ticket.size.y / 2, 0.01f);
   }
 }
 
@@ -75,7 +75,9 @@ TEST(Ticket, OrdinaryPopsClearScreensAndTheLastOneOpensIt) {
   ASSERT_EQ(stage.loadError, "");
   PuzzleTicket& ticket = TicketAt({1, 1});
   ASSERT_EQ(ticket.screens.size(), 6u);
-  EXPECT_EQ(ticket.screens.front().screenImage->transform().position(), stage.tile(1, 1)->cellPosition());
+  const engine::Vec3 screen = PuzzleManager::WorldToBoard(ticket.screens.front().screenImage->transform().position());
+  EXPECT_NEAR(screen.x, stage.tile(1, 1)->cellPosition().x, 0.01f);
+  EXPECT_NEAR(screen.y, stage.tile(1, 1)->cellPosition().y, 0.01f);
 
   // One report over two screen cells clears both.
   PuzzleTicket::OnPang(PopsAt(stage, {{1, 1}, {2, 1}, {3, 1}}));

@@ -113,10 +113,10 @@ TEST(TurnLoop, AHeldDragIsMadeOnceTheBoardTakesIt) {
   // The board is still landing its first tiles: the drag waits, armed, and goes through when it can.
   PuzzleTile* dragged = stage.tile(1, 2);
   engine::PointerEventData press;
-  press.position = {500, 500};
+  press.position = PuzzleManager::BoardToWorld({500, 500, 0}).xy();
   dragged->OnPointerDown(press);
   engine::PointerEventData moved = press;
-  moved.position = {500 + 0.6f * PuzzleManager::tileSize, 500};
+  moved.position = PuzzleManager::BoardToWorld({500 + 0.6f * PuzzleManager::tileSize, 500, 0}).xy();
   dragged->OnDrag(moved);
   stage.Step();
   EXPECT_TRUE(dragged->isDrag);

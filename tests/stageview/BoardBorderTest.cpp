@@ -2,6 +2,7 @@
 // lies exactly under the cells, holes and gaps included.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/GeneratedPictures.h"
@@ -28,11 +29,13 @@ PuzzlePanelBackgroundGenerator& Painter(StageView& stage) {
   return *stage.world.FindByName("Board")->GetComponent<PuzzlePanelBackgroundGenerator>();
 }
 
-// The painted picture's pixel under a world point: the picture covers the board's rectangle.
-engine::Rgba8 PaintedAt(StageView& stage, const engine::PixelImage& picture, engine::Vec2 world) {
+// The painted picture's pixel under a point in the board's units: the picture covers the board's
+// rectangle as laid out.
+engine::Rgba8 PaintedAt(StageView& stage, const engine::PixelImage& picture, engine::Vec2 point) {
   engine::Vec2 corners[4];
   engine::WorldCorners(*stage.world.FindByName("Board"), corners);
-  return picture.GetPixel(static_cast<int>(world.x - corners[0].x), static_cast<int>(world.y - corners[0].y));
+  const engine::Vec3 corner = PuzzleManager::WorldToBoard({corners[0].x, corners[0].y, 0});
+  return picture.GetPixel(static_cast<int>(std::lround(point.x - corner.x)), static_cast<int>(std::lround(point.y - corner.y)));
 }
 
 engine::Vec2 CellCentre(StageView& stage, int x, int y) { return stage.board().GetLine(x)->linePositionList[y].xy(); }

@@ -26,8 +26,6 @@ std::string PointerBoard(const std::string& centre = "Icecream") {
          "Candy,Cake,Candy,Cake,Candy\n";
 }
 
-constexpr float kCell = 148;
-
 }  // namespace
 
 TEST(StagePointer, ADragAcrossHalfACellSwapsTheTileWithItsNeighbour) {
@@ -35,7 +33,7 @@ TEST(StagePointer, ADragAcrossHalfACellSwapsTheTileWithItsNeighbour) {
   ASSERT_TRUE(stage.SettleForInput());
   PuzzleTile* cake = stage.tile(1, 0);
   const engine::Vec2 from = stage.TileCentre(0, 0);
-  stage.Drag(from, {from.x + kCell * 0.6f, from.y});
+  stage.Drag(from, {from.x + stage.CellOnScreen() * 0.6f, from.y});
   ASSERT_TRUE(stage.SettleForInput());
   EXPECT_EQ(stage.board().moveRemain(), 9);
   EXPECT_EQ(stage.tile(0, 0), cake) << "the cake took the muffin's place; the three muffins popped";
@@ -46,7 +44,7 @@ TEST(StagePointer, ADragThatMakesNoRunIsRefusedAndCostsNothing) {
   ASSERT_TRUE(stage.SettleForInput());
   PuzzleTile* candy = stage.tile(0, 1);
   const engine::Vec2 from = stage.TileCentre(0, 1);
-  stage.Drag(from, {from.x, from.y - kCell * 0.6f});  // down onto the cake: no run either way
+  stage.Drag(from, {from.x, from.y - stage.CellOnScreen() * 0.6f});  // down onto the cake: no run either way
   ASSERT_TRUE(stage.SettleForInput());
   EXPECT_EQ(stage.board().moveRemain(), 10);
   EXPECT_EQ(stage.tile(0, 1), candy);
@@ -57,7 +55,7 @@ TEST(StagePointer, AShortWiggleIsNoDrag) {
   StageView stage(PointerBoard());
   ASSERT_TRUE(stage.SettleForInput());
   const engine::Vec2 from = stage.TileCentre(0, 0);
-  stage.Drag(from, {from.x + kCell * 0.3f, from.y});
+  stage.Drag(from, {from.x + stage.CellOnScreen() * 0.3f, from.y});
   ASSERT_TRUE(stage.SettleForInput());
   EXPECT_EQ(stage.board().moveRemain(), 10);
 }

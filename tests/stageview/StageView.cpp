@@ -50,6 +50,10 @@ engine::Vec2 Centre(const engine::GameObject& o) {
 
 engine::Vec2 StageView::TileCentre(int x, int y) const { return Centre(tile(x, y)->tileImage->gameObject()); }
 
+float StageView::CellOnScreen() const {
+  return PuzzleManager::BoardToWorld({PuzzleManager::tileSize, 0, 0}).x - PuzzleManager::BoardToWorld({}).x;
+}
+
 engine::Vec2 StageView::CentreOf(const std::string& name) const {
   engine::GameObject* o = world.Find(name);
   return o ? Centre(*o) : engine::Vec2{-1, -1};

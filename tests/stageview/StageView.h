@@ -43,6 +43,8 @@ class StageView {
   PuzzleTile* tile(int x, int y) const;
   // Where a tile's picture is on the canvas.
   engine::Vec2 TileCentre(int x, int y) const;
+  // A cell's width on the canvas, as the board is drawn.
+  float CellOnScreen() const;
   // The centre of an object found by its name anywhere in the scene.
   engine::Vec2 CentreOf(const std::string& name) const;
 
