@@ -39,7 +39,8 @@ class PuzzleManager : public engine::Component {
   using VisibleType = puzzle::VisibleType;
 
   static inline PuzzleManager* instance = nullptr;
-  // The world distance between two rows: falling speed, entrance height and neighbour tests use it.
+  // The distance between two rows in the board's units: falling speed, entrance height and
+  // neighbour tests use it.
   static inline float tileSize = 148;
 
   // What the hatch screen launches the stage with; they survive the scene change.

@@ -81,9 +81,8 @@ void PuzzleTicket::DamageCheck(const PangList& pangList) {
       TicketScreen& screen = screens[i];
       if (screen.x != cell.x || screen.y != cell.y) continue;
       PuzzleManager::PlaySfx("TicketScreen", "50. TicketScreen");
-      CopyEffect(ticketScreenEffect,
-                 screen.screenImage ? screen.screenImage->transform().position()
-                                    : PuzzleManager::BoardToWorld(CellWorld(cell.x, cell.y)));
+      CopyEffect(ticketScreenEffect, screen.screenImage ? screen.screenImage->transform().position()
+                                                        : PuzzleManager::BoardToWorld(CellWorld(cell.x, cell.y)));
       screen.Destroy();
       screens.erase(screens.begin() + static_cast<std::ptrdiff_t>(i));
     }

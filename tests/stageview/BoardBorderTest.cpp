@@ -35,7 +35,8 @@ engine::Rgba8 PaintedAt(StageView& stage, const engine::PixelImage& picture, eng
   engine::Vec2 corners[4];
   engine::WorldCorners(*stage.world.FindByName("Board"), corners);
   const engine::Vec3 corner = PuzzleManager::WorldToBoard({corners[0].x, corners[0].y, 0});
-  return picture.GetPixel(static_cast<int>(std::lround(point.x - corner.x)), static_cast<int>(std::lround(point.y - corner.y)));
+  return picture.GetPixel(static_cast<int>(std::lround(point.x - corner.x)),
+                          static_cast<int>(std::lround(point.y - corner.y)));
 }
 
 engine::Vec2 CellCentre(StageView& stage, int x, int y) { return stage.board().GetLine(x)->linePositionList[y].xy(); }

@@ -31,7 +31,7 @@ constexpr const char* kSevenBySeven =
     "Muffin,Icecream,Muffin,Icecream,Muffin,Cake,Candy\n"
     "Cake,Candy,Cake,Candy,Cake,Muffin,Icecream\n";
 
-constexpr float kWidest = 1404;              // nine cells and the frame
+constexpr float kWidest = 1404;                  // nine cells and the frame
 constexpr float kLowest = 310, kHighest = 2040;  // the items bar's top, the top bar's bottom
 
 }  // namespace
@@ -41,8 +41,8 @@ TEST(BoardFit, ASmallBoardSpansTheWidthAndEveryBoardStaysWithinTheLayout) {
     int columns, rows;
     float width, height;  // as drawn
   } cases[] = {
-      {7, 7, kWidest, kWidest},                      // grows to the width
-      {9, 9, kWidest, kWidest},                      // drawn as laid out
+      {7, 7, kWidest, kWidest},                                          // grows to the width
+      {9, 9, kWidest, kWidest},                                          // drawn as laid out
       {6, 9, 960 * (kHighest - kLowest) / kWidest, kHighest - kLowest},  // a tall board meets the bars first
       {9, 12, 1404 * (kHighest - kLowest) / 1848, kHighest - kLowest},   // a board too tall shrinks
   };

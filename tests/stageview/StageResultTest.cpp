@@ -324,7 +324,9 @@ TEST_F(StageResultTest, TheVictoryWelcomesANewNublingAndTellsOneMetAgainWhatAffe
     const char* shown;
     const char* notShown;
   } cases[] = {
-      {{.id = "Dustbun"}, "짜잔! 먼지토끼, 만나서 반가워요! 새로운 너블링이에요!", "먼지토끼, 다시 만났어요! 친밀도 +0"},
+      {{.id = "Dustbun"},
+       "짜잔! 먼지토끼, 만나서 반가워요! 새로운 너블링이에요!",
+       "먼지토끼, 다시 만났어요! 친밀도 +0"},
       {{.id = "Dustbun", .metAgain = true, .affectionGained = 20},
        "먼지토끼, 다시 만났어요! 친밀도 +20",
        "짜잔! 먼지토끼, 만나서 반가워요! 새로운 너블링이에요!"},
