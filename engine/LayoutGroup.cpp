@@ -13,7 +13,7 @@ void LayoutGroup::Rebuild() {
     GameObject* c = gameObject().child(i);
     if (c->activeSelf() && !c->isDestroyed() && !c->GetComponent<LayoutIgnored>()) children.push_back(c);
   }
-  Vec2 used = Arrange(children);
+  Vec2 used = Arrange(children, Inside());
   if (!fitContent) return;
   Transform& t = transform();
   Vec2 want{used.x + padding.left + padding.right, used.y + padding.top + padding.bottom};
@@ -46,9 +46,8 @@ Vec2 LayoutGroup::Inside() const {
   return {size.x - padding.left - padding.right, size.y - padding.top - padding.bottom};
 }
 
-Vec2 LayoutGroup::RoomLeft(Vec2 used) const {
+Vec2 LayoutGroup::RoomLeft(Vec2 used, Vec2 inside) const {
   const Transform& t = transform();
-  const Vec2 inside = Inside();
   // Mirrors Rebuild: only the axes that the anchors do not stretch are fitted.
   const bool fitsX = fitContent && t.anchorMin().x == t.anchorMax().x;
   const bool fitsY = fitContent && t.anchorMin().y == t.anchorMax().y;
@@ -60,47 +59,48 @@ namespace {
 float& Along(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace
 
-Vec2 LayoutGroup::ArrangeLine(const std::vector<GameObject*>& children, int mainAxis) {
+Vec2 LayoutGroup::ArrangeLine(const std::vector<GameObject*>& children, Vec2 inside, int mainAxis) {
   const int cross = 1 - mainAxis;
-  Vec2 inside = Inside();
-  auto sizeOf = [&](const GameObject& c) {
-    Vec2 size = c.transform().rectSize();
-    if (fillCrossAxis) Along(size, cross) = Along(inside, cross);
-    return size;
-  };
+  sizes_.clear();
   Vec2 used{};
   for (GameObject* c : children) {
-    Vec2 size = sizeOf(*c);
+    Vec2 size = c->transform().rectSize();
+    if (fillCrossAxis) Along(size, cross) = Along(inside, cross);
+    sizes_.push_back(size);
     Along(used, mainAxis) += Along(size, mainAxis);
     Along(used, cross) = std::max(Along(used, cross), Along(size, cross));
   }
   if (!children.empty()) Along(used, mainAxis) += spacing * static_cast<float>(children.size() - 1);
-  Vec2 room = RoomLeft(used), align = childAlignment;
+  Vec2 room = RoomLeft(used, inside), align = childAlignment;
   Vec2 at{padding.left, padding.top};
   Along(at, mainAxis) += Along(room, mainAxis) * Along(align, mainAxis);
-  for (GameObject* c : children) {
-    Vec2 size = sizeOf(*c);
+  for (size_t i = 0; i < children.size(); ++i) {
+    Vec2 size = sizes_[i];
     // Each child sits on the line by the cross alignment: a short caption beside a tall icon is
     // centred on it with 0.5.
     Vec2 place = at;
     Along(place, cross) += (Along(room, cross) + Along(used, cross) - Along(size, cross)) * Along(align, cross);
-    PlaceTopLeft(*c, place, size);
+    PlaceTopLeft(*children[i], place, size);
     Along(at, mainAxis) += Along(size, mainAxis) + spacing;
   }
   return used;
 }
 
-Vec2 HorizontalLayoutGroup::Arrange(const std::vector<GameObject*>& children) { return ArrangeLine(children, 0); }
+Vec2 HorizontalLayoutGroup::Arrange(const std::vector<GameObject*>& children, Vec2 inside) {
+  return ArrangeLine(children, inside, 0);
+}
 
-Vec2 VerticalLayoutGroup::Arrange(const std::vector<GameObject*>& children) { return ArrangeLine(children, 1); }
+Vec2 VerticalLayoutGroup::Arrange(const std::vector<GameObject*>& children, Vec2 inside) {
+  return ArrangeLine(children, inside, 1);
+}
 
-Vec2 GridLayoutGroup::Arrange(const std::vector<GameObject*>& children) {
+Vec2 GridLayoutGroup::Arrange(const std::vector<GameObject*>& children, Vec2 inside) {
   if (children.empty()) return {};
   int cols = std::max(columns, 1);
   int rows = (static_cast<int>(children.size()) + cols - 1) / cols;
   int usedCols = std::min(cols, static_cast<int>(children.size()));
   const Vec2 used{usedCols * cellSize.x + (usedCols - 1) * spacing, rows * cellSize.y + (rows - 1) * spacing};
-  const Vec2 room = RoomLeft(used);
+  const Vec2 room = RoomLeft(used, inside);
   const Vec2 shift{room.x * childAlignment.x, room.y * childAlignment.y};
   for (size_t i = 0; i < children.size(); ++i) {
     int col = static_cast<int>(i) % cols, row = static_cast<int>(i) / cols;

@@ -16,7 +16,7 @@ struct Padding {
 class LayoutGroup : public Component {
  public:
   Padding padding;
-  float spacing = 0;     // between children (rows and columns alike in a grid)
+  float spacing = 0;  // between children (rows and columns alike in a grid)
   bool fitContent = false;
   // Where the children sit in the room the group leaves over, on each axis: 0 at the left or top,
   // 0.5 in the middle, 1 at the right or bottom. A row centres its buttons with {0.5, 0.5}.
@@ -31,30 +31,34 @@ class LayoutGroup : public Component {
   LayoutGroup() = default;
   LayoutGroup(const LayoutGroup&) = default;
   void LateUpdate() override { Rebuild(); }
-  // Positions each child's top-left corner (in the group's top-left-origin, y-down frame); returns
-  // the extent used.
-  virtual Vec2 Arrange(const std::vector<GameObject*>& children) = 0;
+  // Positions each child's top-left corner (in the group's top-left-origin, y-down frame) in the
+  // group's inside (its rectangle less the padding); returns the extent used.
+  virtual Vec2 Arrange(const std::vector<GameObject*>& children, Vec2 inside) = 0;
   static void PlaceTopLeft(GameObject& child, Vec2 topLeftDown, Vec2 size);
-  // The group's inside: its rectangle less the padding.
-  Vec2 Inside() const;
   // The room left over on each axis when `used` is placed in the inside: none on an axis the group
   // fits to its content. Children and blocks move by it times childAlignment.
-  Vec2 RoomLeft(Vec2 used) const;
+  Vec2 RoomLeft(Vec2 used, Vec2 inside) const;
   // Children one after another along an axis (0 a row, 1 a column), with the group's alignment.
-  Vec2 ArrangeLine(const std::vector<GameObject*>& children, int mainAxis);
+  Vec2 ArrangeLine(const std::vector<GameObject*>& children, Vec2 inside, int mainAxis);
 
  private:
+  // The group's inside. A rectangle's size walks up the tree as far as anchors stretch, and groups
+  // arrange every frame, so it is read once a frame.
+  Vec2 Inside() const;
+
+  // Kept from frame to frame with their room.
   std::vector<GameObject*> children_;
+  std::vector<Vec2> sizes_;  // ArrangeLine's sizes of the children, in their order
 };
 
 class HorizontalLayoutGroup : public ClonableComponent<HorizontalLayoutGroup, LayoutGroup> {
  protected:
-  Vec2 Arrange(const std::vector<GameObject*>& children) override;
+  Vec2 Arrange(const std::vector<GameObject*>& children, Vec2 inside) override;
 };
 
 class VerticalLayoutGroup : public ClonableComponent<VerticalLayoutGroup, LayoutGroup> {
  protected:
-  Vec2 Arrange(const std::vector<GameObject*>& children) override;
+  Vec2 Arrange(const std::vector<GameObject*>& children, Vec2 inside) override;
 };
 
 // Marks a child its parent's layout group leaves where it is: a close button in a panel's corner
@@ -68,7 +72,7 @@ class GridLayoutGroup : public ClonableComponent<GridLayoutGroup, LayoutGroup> {
   int columns = 1;
 
  protected:
-  Vec2 Arrange(const std::vector<GameObject*>& children) override;
+  Vec2 Arrange(const std::vector<GameObject*>& children, Vec2 inside) override;
 };
 
 }  // namespace engine
