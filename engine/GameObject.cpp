@@ -29,6 +29,7 @@ GameObject& GameObject::CreateChild(std::string name) {
   child->activeInHierarchy_ = activeInHierarchy_;
   GameObject& ref = *child;
   children_.push_back(std::move(child));
+  ++childrenVersion_;
   return ref;
 }
 
@@ -38,6 +39,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
   auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
   std::unique_ptr<GameObject> self = std::move(*it);
   siblings.erase(it);
+  ++parent_->childrenVersion_;
   parent_ = nullptr;
   return self;
 }
@@ -55,6 +57,7 @@ void GameObject::SetParent(GameObject* newParent) {
   if (newParent) {
     parent_ = newParent;
     newParent->children_.push_back(std::move(self));
+    ++newParent->childrenVersion_;
   } else {
     world_.AddRoot(std::move(self));
   }
@@ -71,6 +74,7 @@ void GameObject::SetSiblingIndex(size_t index) {
   siblings.erase(it);
   index = std::min(index, siblings.size());
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+  if (parent_) ++parent_->childrenVersion_;
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(SIZE_MAX); }

@@ -33,6 +33,8 @@ class GameObject {
   size_t childCount() const { return children_.size(); }
   GameObject* child(size_t i) const { return children_[i].get(); }
   size_t siblingIndex() const;
+  // Changes whenever a child comes, goes or moves among its siblings.
+  uint64_t childrenVersion() const { return childrenVersion_; }
 
   // Creates an empty child, last among its siblings, active.
   GameObject& CreateChild(std::string name);
@@ -108,6 +110,7 @@ class GameObject {
   Transform transform_;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
+  uint64_t childrenVersion_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   // Kept up to date by every change of activeSelf_ or of the parent: every component asks it every

@@ -6,14 +6,51 @@
 
 namespace engine {
 
+LayoutGroup::ChildState LayoutGroup::StateOf(const GameObject& child) {
+  const Transform& t = child.transform();
+  return {&child,        child.activeSelf(), child.isDestroyed(), t.isRect(),    child.components().size(),
+          t.anchorMin(), t.anchorMax(),      t.pivot(),           t.sizeDelta(), t.anchoredPosition()};
+}
+
+LayoutGroup::Arranged LayoutGroup::SettingsNow(Vec2 inside) const {
+  const Transform& t = transform();
+  return {gameObject().childrenVersion(),
+          inside,
+          t.anchorMin(),
+          t.anchorMax(),
+          padding,
+          spacing,
+          fitContent,
+          fillCrossAxis,
+          childAlignment,
+          OwnShape()};
+}
+
+bool LayoutGroup::StillArranged(Vec2 inside) const {
+  if (!hasArranged_ || !(SettingsNow(inside) == arranged_)) return false;
+  const GameObject& object = gameObject();
+  if (object.childCount() != arrangedChildren_.size()) return false;
+  for (size_t i = 0; i < arrangedChildren_.size(); ++i)
+    if (!(StateOf(*object.child(i)) == arrangedChildren_[i])) return false;
+  return true;
+}
+
 void LayoutGroup::Rebuild() {
+  const Vec2 inside = Inside();
+  if (StillArranged(inside)) return;
   std::vector<GameObject*>& children = children_;  // kept from frame to frame with its room
   children.clear();
   for (size_t i = 0; i < gameObject().childCount(); ++i) {
     GameObject* c = gameObject().child(i);
     if (c->activeSelf() && !c->isDestroyed() && !c->GetComponent<LayoutIgnored>()) children.push_back(c);
   }
-  Vec2 used = Arrange(children, Inside());
+  Vec2 used = Arrange(children, inside);
+  // Noted as the children were left and with the inside they were placed in: fitting the group to
+  // them below changes its inside, and the next arrangement then places them anew.
+  arranged_ = SettingsNow(inside);
+  arrangedChildren_.clear();
+  for (size_t i = 0; i < gameObject().childCount(); ++i) arrangedChildren_.push_back(StateOf(*gameObject().child(i)));
+  hasArranged_ = true;
   if (!fitContent) return;
   Transform& t = transform();
   Vec2 want{used.x + padding.left + padding.right, used.y + padding.top + padding.bottom};

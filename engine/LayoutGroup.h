@@ -8,6 +8,7 @@ namespace engine {
 
 struct Padding {
   float left = 0, right = 0, top = 0, bottom = 0;
+  constexpr bool operator==(const Padding&) const = default;
 };
 
 // Arranges the active children of its object in a row, a column or a grid, every late update (and
@@ -40,8 +41,38 @@ class LayoutGroup : public Component {
   Vec2 RoomLeft(Vec2 used, Vec2 inside) const;
   // Children one after another along an axis (0 a row, 1 a column), with the group's alignment.
   Vec2 ArrangeLine(const std::vector<GameObject*>& children, Vec2 inside, int mainAxis);
+  // What a kind of group adds to the common settings (a grid its cells); compared from frame to frame.
+  struct Shape {
+    Vec2 cellSize{};
+    int columns = 0;
+    constexpr bool operator==(const Shape&) const = default;
+  };
+  virtual Shape OwnShape() const { return {}; }
 
  private:
+  // Everything an arrangement reads, and each child as it left it. While it stays the same, placing
+  // the children again would write what they already hold, so the group leaves them be: most
+  // frames change nothing in a row of buttons.
+  struct ChildState {
+    const GameObject* object;
+    bool active, destroyed, isRect;
+    size_t components;  // components are only ever added: a new one may be a LayoutIgnored
+    Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchored;
+    bool operator==(const ChildState&) const = default;
+  };
+  struct Arranged {
+    uint64_t childrenVersion = 0;
+    Vec2 inside{}, anchorMin{}, anchorMax{};
+    Padding padding;
+    float spacing = 0;
+    bool fitContent = false, fillCrossAxis = false;
+    Vec2 childAlignment{};
+    Shape shape;
+    bool operator==(const Arranged&) const = default;
+  };
+  static ChildState StateOf(const GameObject& child);
+  Arranged SettingsNow(Vec2 inside) const;
+  bool StillArranged(Vec2 inside) const;
   // The group's inside. A rectangle's size walks up the tree as far as anchors stretch, and groups
   // arrange every frame, so it is read once a frame.
   Vec2 Inside() const;
@@ -49,6 +80,9 @@ class LayoutGroup : public Component {
   // Kept from frame to frame with their room.
   std::vector<GameObject*> children_;
   std::vector<Vec2> sizes_;  // ArrangeLine's sizes of the children, in their order
+  Arranged arranged_;
+  std::vector<ChildState> arrangedChildren_;
+  bool hasArranged_ = false;
 };
 
 class HorizontalLayoutGroup : public ClonableComponent<HorizontalLayoutGroup, LayoutGroup> {
@@ -73,6 +107,7 @@ class GridLayoutGroup : public ClonableComponent<GridLayoutGroup, LayoutGroup> {
 
  protected:
   Vec2 Arrange(const std::vector<GameObject*>& children, Vec2 inside) override;
+  Shape OwnShape() const override { return {cellSize, columns}; }
 };
 
 }  // namespace engine
