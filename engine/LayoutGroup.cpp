@@ -7,9 +7,7 @@
 namespace engine {
 
 LayoutGroup::ChildState LayoutGroup::StateOf(const GameObject& child) {
-  const Transform& t = child.transform();
-  return {&child,        child.activeSelf(), child.isDestroyed(), t.isRect(),    child.components().size(),
-          t.anchorMin(), t.anchorMax(),      t.pivot(),           t.sizeDelta(), t.anchoredPosition()};
+  return {&child, child.transform().rectChanges(), child.components().size(), child.activeSelf(), child.isDestroyed()};
 }
 
 LayoutGroup::Arranged LayoutGroup::SettingsNow(Vec2 inside) const {

@@ -55,9 +55,9 @@ class LayoutGroup : public Component {
   // frames change nothing in a row of buttons.
   struct ChildState {
     const GameObject* object;
-    bool active, destroyed, isRect;
+    uint64_t rectChanges;
     size_t components;  // components are only ever added: a new one may be a LayoutIgnored
-    Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchored;
+    bool active, destroyed;
     bool operator==(const ChildState&) const = default;
   };
   struct Arranged {

@@ -15,6 +15,7 @@ void Transform::CopyPoseFrom(const Transform& o) {
   pivot_ = o.pivot_;
   sizeDelta_ = o.sizeDelta_;
   anchored_ = o.anchored_;
+  ++rectChanges_;
 }
 
 Vec2 Transform::AnchorReference() const {
@@ -40,17 +41,20 @@ void Transform::SetLocalPosition(Vec3 p) {
   }
   anchored_ = p.xy() - AnchorReference();
   rectZ_ = p.z;
+  ++rectChanges_;
 }
 
 void Transform::MakeRect() {
   if (isRect_) return;
   Vec3 p = position_;
   isRect_ = true;
+  ++rectChanges_;
   SetLocalPosition(p);
 }
 
 void Transform::SetAnchors(Vec2 min, Vec2 max) {
   Vec3 keep = localPosition();
+  ++rectChanges_;
   anchorMin_ = min;
   anchorMax_ = max;
   SetLocalPosition(keep);
@@ -76,9 +80,7 @@ Vec2 Transform::rectMax() const {
   return {(1 - pivot_.x) * s.x, (1 - pivot_.y) * s.y};
 }
 
-Affine2 Transform::localMatrix() const {
-  return Affine2::FromTRS(localPosition().xy(), euler_.z, scale_.xy());
-}
+Affine2 Transform::localMatrix() const { return Affine2::FromTRS(localPosition().xy(), euler_.z, scale_.xy()); }
 
 Affine2 Transform::localToWorld() const {
   Affine2 m = localMatrix();

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -34,9 +36,21 @@ class Transform {
   Vec2 sizeDelta() const { return sizeDelta_; }
   Vec2 anchoredPosition() const { return anchored_; }
   void SetAnchors(Vec2 min, Vec2 max);
-  void SetPivot(Vec2 p) { pivot_ = p; }
-  void SetSizeDelta(Vec2 s) { sizeDelta_ = s; }
-  void SetAnchoredPosition(Vec2 p) { anchored_ = p; }
+  void SetPivot(Vec2 p) {
+    pivot_ = p;
+    ++rectChanges_;
+  }
+  void SetSizeDelta(Vec2 s) {
+    sizeDelta_ = s;
+    ++rectChanges_;
+  }
+  void SetAnchoredPosition(Vec2 p) {
+    anchored_ = p;
+    ++rectChanges_;
+  }
+  // Counts the settings of the rectangle (its anchors, pivot, size or anchored position), so a
+  // layout that finds the count it left knows that nothing has touched them since.
+  uint64_t rectChanges() const { return rectChanges_; }
   // The rectangle's size after its anchors stretch it over the parent.
   Vec2 rectSize() const;
   // The rectangle's lower-left and upper-right corners in its own local space.
@@ -46,8 +60,8 @@ class Transform {
   Affine2 localMatrix() const;
   Affine2 localToWorld() const;
   Affine2 worldToLocal() const { return localToWorld().Inverse(); }
-  Vec3 position() const;          // world position of the pivot
-  void SetPosition(Vec3 world);   // keeps the parent, moves in its space
+  Vec3 position() const;         // world position of the pivot
+  void SetPosition(Vec3 world);  // keeps the parent, moves in its space
 
  private:
   Vec2 AnchorReference() const;  // anchor point in the parent's local space
@@ -60,6 +74,7 @@ class Transform {
   bool isRect_ = false;
   Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
   Vec2 sizeDelta_{}, anchored_{};
+  uint64_t rectChanges_ = 0;
 };
 
 }  // namespace engine
