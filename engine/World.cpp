@@ -242,7 +242,8 @@ void World::RunStarts() {
   }
   // The started join the update lists; the inactive and the disabled wait outside any list until
   // they are woken; one woken during this pass starts on the next frame.
-  std::vector<Component*> waiting;
+  std::vector<Component*>& waiting = stillUnstarted_;
+  waiting.clear();
   for (Component* c : unstarted_) {
     if (c->started_) {
       c->awaitingStart_ = false;
@@ -253,7 +254,7 @@ void World::RunStarts() {
       c->awaitingStart_ = false;
     }
   }
-  unstarted_ = std::move(waiting);
+  unstarted_.swap(waiting);
 }
 
 void World::JoinFrameLists(Component& c) {

@@ -98,6 +98,7 @@ class World {
   // list until it is enabled), and started ones that may still use Update or LateUpdate. A frame
   // visits only these, not every component.
   std::vector<Component*> unstarted_;
+  std::vector<Component*> stillUnstarted_;  // RunStarts' scratch, kept with its room
   // A list a phase of the frame walks, in creation order. A component joining while it is walked
   // waits until the walk is over.
   struct FrameList {
@@ -115,7 +116,7 @@ class World {
   void JoinFrameLists(Component& c);
   static bool ByOrder(const Component* a, const Component* b);
   static bool Runs(const Component& c);  // a listed component is called this frame
-  std::vector<Component*> created_;  // added during this frame, joined at the flush
+  std::vector<Component*> created_;      // added during this frame, joined at the flush
   // Components sleeping until a known frame; an entry whose component woke early or sleeps until
   // another frame is dropped when it falls due.
   struct TimedWake {
