@@ -44,6 +44,9 @@ std::string BreederLevelPicture(std::string_view set, std::string_view levelName
 std::string CharacterAnimationSet(std::string_view roomID) { return Joined("Character/", roomID, " Character"); }
 std::string BeltFrame(std::string_view frames, int number) { return Joined(frames, " ", std::to_string(number)); }
 std::string BoostBadgePicture(int factor) { return Joined("Shop/Boostx", std::to_string(factor), ""); }
+std::string TownHousePicture(int place, bool on) {
+  return Joined("UI/Town/House ", std::to_string(place), on ? " On" : " Off");
+}
 
 const std::vector<std::string_view> layoutPhrases{
 #define NUBLING_LAYOUT_PHRASE_NAME(id, text) text,

@@ -198,6 +198,8 @@ inline constexpr std::array<std::string_view, 5> tokens{nameToken, breederLevelT
   X(noticeDataError, "Notice Data Error") \
   X(noticeStageError, "Notice Stage Error") \
   X(popupNotEnoughGems, "Popup NotEnoughGems") \
+  X(popupAdvertUnavailable, "Popup AdvertUnavailable") \
+  X(townMapGuide, "Town Map Guide") \
   X(popupNoEggOfGrade, "Popup NoEggOfGrade") \
   X(hudRooms, "HUD Rooms") \
   X(hudCollection, "HUD Collection") \
@@ -255,6 +257,23 @@ inline constexpr std::string_view heartFillPicture = "UI/Heart/Fill";
 inline constexpr std::string_view starFillPicture = "UI/Star/Fill";
 inline constexpr std::array<std::string_view, 5> roomPictures{careBubblePicture, giftBubblePicture, quizBubblePicture,
                                                               heartFillPicture, starFillPicture};
+// The room list and the town map: a slot's lock (closed, broken), its notice, a slot without a
+// room, and the map's houses ("UI/Town/House " + place + " On" / " Off") and their buttons.
+inline constexpr std::string_view lockPicture = "UI/Icon/Lock";
+inline constexpr std::string_view unlockPicture = "UI/Icon/Unlock";
+inline constexpr std::string_view noticePicture = "UI/Icon/Exclamation";
+inline constexpr std::string_view emptyRoomPicture = "UI/Room/Empty";
+inline constexpr std::string_view constructionPicture = "UI/Room/Construction";
+inline constexpr std::string_view townButtonOnPicture = "UI/Town/Button On";
+inline constexpr std::string_view townButtonOffPicture = "UI/Town/Button Off";
+inline constexpr std::array<std::string_view, 7> townPictures{lockPicture,          unlockPicture,
+                                                              noticePicture,        emptyRoomPicture,
+                                                              constructionPicture,  townButtonOnPicture,
+                                                              townButtonOffPicture};
+inline constexpr int townHouseCount = 3;  // houses drawn on the map, one per town in table order
+std::string TownHousePicture(int place, bool on);  // place 1..townHouseCount
+// The care result's frame of a Nubling of each grade: prefix + the grade's name.
+inline constexpr std::string_view careGradeFramePrefix = "UI/Care/Grade ";
 // The main scene's controls, one icon each: "UI/HUD/" + the control's name.
 inline constexpr std::string_view hudIconPrefix = "UI/HUD/";
 inline constexpr std::array<std::string_view, 6> hudControlNames{"Rooms",  "Collection", "Shop",

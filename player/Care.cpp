@@ -24,6 +24,7 @@ void SetCare(const std::optional<std::string>& careID, int careTime) {
   state.careExpireTime = AddSeconds(state.careStartTime, careTime);
   state.careNubling.clear();
   state.careGift.clear();
+  state.careGiftEgg.clear();
   state.careGiftFurniture.clear();
   SaveScope::Mark(SaveGroup::Care);
 }
@@ -61,6 +62,13 @@ void AddCareGift(Global::NublingGift giftType) {
   SaveScope::Mark(SaveGroup::Care);
 }
 
+void AddCareEggGift(Global::Grade eggGrade) {
+  SaveScope scope;
+  int& count = state.careGiftEgg[eggGrade];
+  count = engine::SaturatingAdd(count, 1);
+  SaveScope::Mark(SaveGroup::Care);
+}
+
 bool careExist() { return state.careCharacterID.has_value(); }
 
 int careRemainTime() {
@@ -74,6 +82,7 @@ DateTime careStartTime() { return state.careStartTime; }
 DateTime careExpireTime() { return state.careExpireTime; }
 const std::map<std::string, int>& careNubling() { return state.careNubling; }
 const std::map<Global::NublingGift, int>& careGift() { return state.careGift; }
+const std::map<Global::Grade, int>& careGiftEgg() { return state.careGiftEgg; }
 const std::vector<const DB::Furniture*>& careGiftFurniture() { return state.careGiftFurniture; }
 
 namespace Nubling {
@@ -103,6 +112,14 @@ bool NublingCare() {
       AddNublingCareLog(*nubling, gain);
       AddBreederExp(engine::SaturatingMul(DB::obtainExp.Get(Global::ObtainExp::CareNubling), magnification));
       nubling->neglectStartTime = AddSeconds(start, Global::NublingCareDelay);
+      applied = true;
+    }
+    // The day's gift chance is drawn once, as the room draws it; a won gift is made at once and the
+    // next day begins. Only while the service runs: an ended one waits for its result to be seen.
+    if (IsCarePossible(now) && nubling->isGiftable()) {
+      MakeGift(*nubling, true);
+      nubling->giftReady = false;
+      nubling->UpdateGiftTime(now);
       applied = true;
     }
   }

@@ -300,7 +300,10 @@ std::optional<Global::NublingGift> MakeGift(DB::Nubling& maker, bool isCaring) {
     case Gift::Shoes: AddItem(Global::ItemType::AddMoveCount, 1); break;
   }
   if (isCaring) {
-    if (given) AddCareGift(*given);
+    if (given && *given == Gift::Egg)
+      AddCareEggGift(eggGrade);
+    else if (given)
+      AddCareGift(*given);
   } else {
     // Cleared when nothing was given, so the reward popup never shows an earlier gift.
     recentGift.reset();

@@ -79,6 +79,8 @@ void LoadCare() {
   state.careGift = Store().Load<std::map<Global::NublingGift, int>>(ids::careGift, {}, ToEnumIntMap<Global::NublingGift>);
   state.careGiftFurniture =
       Store().Load<std::vector<const DB::Furniture*>>(ids::careGiftFurniture, {}, ToFurnitureList);
+  // Saves from before eggs were logged by grade have no such document: their eggs stay in careGift.
+  state.careGiftEgg = Store().Load<std::map<Global::Grade, int>>(ids::careGiftEgg, {}, ToEnumIntMap<Global::Grade>);
 }
 
 }  // namespace
@@ -166,6 +168,7 @@ void SaveCare() {
   Json furniture = Json::array();
   for (const DB::Furniture* piece : state.careGiftFurniture) furniture.push_back({{"id", piece->id}});
   Store().Save(ids::careGiftFurniture, furniture);
+  Store().Save(ids::careGiftEgg, format::FromMap(state.careGiftEgg, format::Same));
 }
 
 void SaveCoupon() { Store().Save(ids::couponLog, format::FromMap(state.couponLog, format::Utc)); }

@@ -30,6 +30,7 @@ struct PlayerState {
   DateTime careExpireTime{};
   std::map<std::string, int> careNubling;
   std::map<Global::NublingGift, int> careGift;
+  std::map<Global::Grade, int> careGiftEgg;  // egg gifts by grade; careGift's Egg is from older saves
   std::vector<const DB::Furniture*> careGiftFurniture;
   std::map<std::string, DateTime> couponLog;
 };

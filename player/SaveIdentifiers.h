@@ -25,6 +25,7 @@ inline constexpr const char* careExpire = "Care Expire";
 inline constexpr const char* careNubling = "Care Nubling";
 inline constexpr const char* careGift = "Care Gift";
 inline constexpr const char* careGiftFurniture = "Care Gift Furniture";
+inline constexpr const char* careGiftEgg = "Care Gift Egg";
 inline constexpr const char* couponLog = "Coupon Log";
 inline constexpr const char* stage = "Inventory_Stage";
 inline constexpr const char* webtoon = "Inventory_Webtoon";

@@ -8,6 +8,9 @@
 #include "engine/World.h"
 #include "screens/hatch/HatchScreenLayout.h"
 #include "screens/MainSceneControls.h"
+#include "screens/care/CareScreensLayout.h"
+#include "screens/towns/MainScene_Town_Room.h"
+#include "screens/towns/TownScreensLayout.h"
 #include "screens/hatch/MainScene_Hatch.h"
 #include "screens/rewards/BreederExpSliderLayout.h"
 #include "screens/rewards/RewardPopup.h"
@@ -53,7 +56,10 @@ GameObject* BuildMainScene(engine::World& world, GameObject*) {
 
   BuildTopBar(canvas);
   // Each later screen binds its control here, after building its popup over the room.
-  BuildMainSceneControls(canvas);
+  MainSceneControls& controls = BuildMainSceneControls(canvas);
+  BuildCareScreens(canvas);
+  MainScene_Town_Room& rooms = BuildTownScreens(canvas);
+  controls.Bind(MainSceneControl::Rooms, [&rooms] { rooms.OpenPopup(); });
 
   // Made before the hatch screen, so the screen covers it when open; it stands above the room's floor.
   constexpr float kDockMargin = 180;  // above the phone's home gesture area

@@ -102,6 +102,51 @@ TEST_F(Care, GiftsAreCountedPerBandAndFurnitureListedOnce) {
   EXPECT_EQ(OnDisk("Care Gift"), nlohmann::json({{"Bomb", 2}}));
 }
 
+TEST_F(Care, TheServiceDrawsEachNublingsGiftChanceOnceADayAndLogsEggsByGrade) {
+  for (const char* id : {"Pebbly", "Cushimo", "Tockle", "Hearthling"}) Inventory::Nubling::Collect(id);
+  Inventory::SetCare("Nanny Owl", 31 * 86400);
+  const int eggsBefore = Inventory::eggRemain();
+  int gifts = 0;
+  for (int day = 1; day <= 30; ++day) {
+    Advance(std::chrono::hours(24) + 1s);
+    Inventory::UpdateCare();
+    for (const char* id : {"Dustbun", "Pebbly", "Cushimo", "Tockle", "Hearthling"}) {
+      SCOPED_TRACE(id);
+      // Won or lost, the chance of this day is spent: the next one comes a day later.
+      EXPECT_EQ(N(id).lastGiftTime, engine::WallClock::NowUtc());
+      EXPECT_FALSE(N(id).giftReady);
+    }
+  }
+  int eggs = 0;
+  for (const auto& [grade, count] : Inventory::careGiftEgg()) eggs += count;
+  for (const auto& [kind, count] : Inventory::careGift()) gifts += count;
+  gifts += eggs + static_cast<int>(Inventory::careGiftFurniture().size());
+  EXPECT_GT(gifts, 0);
+  EXPECT_LE(gifts, 5 * 30);
+  EXPECT_GT(eggs, 0) << "the seed gives some eggs";
+  EXPECT_FALSE(Inventory::careGift().contains(Gift::Egg)) << "eggs are logged with their grade";
+  EXPECT_EQ(Inventory::eggRemain(), eggsBefore + eggs);
+  const auto logged = Inventory::careGiftEgg();
+  Restart();
+  EXPECT_EQ(Inventory::careGiftEgg(), logged);
+}
+
+TEST_F(Care, AnEndedServiceMakesNoMoreGifts) {
+  engine::WallClock::Set(At("2026-12-25T12:00:00Z"));  // two days on, an hour's service long over
+  dustbun->giftReady = true;
+  Inventory::UpdateCare();
+  EXPECT_TRUE(dustbun->giftReady) << "the won gift waits for the player";
+  EXPECT_TRUE(Inventory::careGift().empty());
+}
+
+TEST_F(Care, AnOlderSavesEggGiftsWithoutGradeStayReadable) {
+  Stored("Care Gift", {{"Egg", 2}, {"Gem", 1}});
+  Restart();
+  EXPECT_EQ(Inventory::careGift().at(Gift::Egg), 2);
+  EXPECT_EQ(Inventory::careGift().at(Gift::Gem), 1);
+  EXPECT_TRUE(Inventory::careGiftEgg().empty());
+}
+
 TEST_F(Care, ASaveWithAnAbsurdServiceCannotHangTheStart) {
   Stored("Care Buy", "1700-01-01T00:00:00Z");
   Stored("Care Expire", "2260-12-31T00:00:00Z");

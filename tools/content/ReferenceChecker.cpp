@@ -105,6 +105,16 @@ void ReferenceChecker::CheckFixedNames() {
   for (std::string_view picture : names::careResultGiftPictures) Picture(Code(Kind::Picture, picture), picture);
   for (std::string_view picture : names::rewardEffectPictures) Picture(Code(Kind::Picture, picture), picture);
   for (std::string_view picture : names::roomPictures) Picture(Code(Kind::Picture, picture), picture);
+  for (std::string_view picture : names::townPictures) Picture(Code(Kind::Picture, picture), picture);
+  for (int place = 1; place <= names::townHouseCount; ++place)
+    for (bool on : {true, false}) {
+      const std::string picture = names::TownHousePicture(place, on);
+      Picture(Code(Kind::Picture, picture), picture);
+    }
+  for (const auto& [grade, name] : Global::EnumMembers<Global::Grade>()) {
+    const std::string picture = std::string(names::careGradeFramePrefix) + std::string(name);
+    Picture(Code(Kind::Picture, picture), picture);
+  }
   for (std::string_view control : names::hudControlNames) {
     const std::string picture = std::string(names::hudIconPrefix) + std::string(control);
     Picture(Code(Kind::Picture, picture), picture);
