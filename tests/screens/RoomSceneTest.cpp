@@ -39,25 +39,10 @@ class RoomSceneTest : public ScreensTest {
   static DB::Nubling& Nubling(const char* id) { return *DB::nubling.Get(id); }
   Room_Nubling& Piece(const char* id) { return *RoomManager::instance->nublingInstances.at(&Nubling(id)); }
   engine::GameObject& Bubble(const char* id) { return Piece(id).interaction->gameObject(); }
-  bool Played(const std::string& clip) const {
-    return std::any_of(mixer.plays().begin(), mixer.plays().end(),
-                       [&](const auto& play) { return play.clipPath.find(clip) != std::string::npos; });
-  }
   // Collects a Nubling whose last care lies longer ago than the care delay.
   static void CollectCareable(const char* id) {
     Inventory::Nubling::Collect(id);
     Nubling(id).UpdateNeglectTime(AddSeconds(engine::WallClock::NowUtc(), -(Global::NublingCareDelay + 1)));
-  }
-  // The fixture tables with the game's own sounds, so that a care is heard.
-  void HearTheGamesSounds() {
-    engine::Resources::ClearRootOverride();
-    const std::filesystem::path shipped = engine::Resources::Root();
-    const std::filesystem::path root = saveDir->path() / "resources";
-    std::filesystem::create_directories(root);
-    for (const char* folder : {"DB", "Localization"})
-      std::filesystem::create_directory_symlink(fixtures::TablesDir() / folder, root / folder);
-    std::filesystem::create_directory_symlink(shipped / "Sounds", root / "Sounds");
-    engine::Resources::SetRoot(root);
   }
   void Drag(engine::Vec2 from, float dx, int frames = 10) {
     input.PointerDown(0, from);

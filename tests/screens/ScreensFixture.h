@@ -1,7 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <initializer_list>
 #include <optional>
+#include <string>
 
 #include "data/DB.h"
 #include "data/Global.h"
@@ -96,6 +100,26 @@ class ScreensTest : public ::testing::Test {
     world.Step();
   }
   void StepSeconds(double seconds) { world.StepFrames(engine::SecondsToFrames(seconds)); }
+  // The fixture tables with some of the game's own resource folders ("Sounds", so that what a
+  // screen plays is heard; "Babysitter", so that a babysitter can be drawn).
+  void WithShipped(std::initializer_list<const char*> folders) {
+    engine::Resources::ClearRootOverride();
+    const std::filesystem::path shipped = engine::Resources::Root();
+    const std::filesystem::path root = saveDir->path() / "resources";
+    std::filesystem::create_directories(root);
+    for (const char* folder : {"DB", "Localization"})
+      std::filesystem::create_directory_symlink(fixtures::TablesDir() / folder, root / folder);
+    for (const char* folder : folders) std::filesystem::create_directory_symlink(shipped / folder, root / folder);
+    engine::Resources::SetRoot(root);
+  }
+  void HearTheGamesSounds() { WithShipped({"Sounds"}); }
+  // How many times a clip whose path holds `clip` was played.
+  int Plays(const std::string& clip) const {
+    return static_cast<int>(std::count_if(mixer.plays().begin(), mixer.plays().end(), [&](const auto& play) {
+      return play.clipPath.find(clip) != std::string::npos;
+    }));
+  }
+  bool Played(const std::string& clip) const { return Plays(clip) > 0; }
   static int Active() { return engine::SceneList::activeIndex(); }
   static int IndexOf(const char* path) { return engine::SceneList::IndexOf(path); }
   static int Milk() {
