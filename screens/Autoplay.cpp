@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "data/Room.h"
+#include "data/Town.h"
+#include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/GameTime.h"
 #include "engine/HitTest.h"
@@ -17,10 +20,15 @@
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzlePlayerState.h"
 #include "puzzle/PuzzleTile.h"
+#include "screens/MainSceneControls.h"
 #include "screens/MainSceneLayout.h"
 #include "screens/hatch/MainScene_Hatch.h"
 #include "screens/room/RoomManager.h"
 #include "screens/hatch/SelectEgg.h"
+#include "screens/towns/MainScene_SelectTown.h"
+#include "screens/towns/MainScene_Town_Room.h"
+#include "screens/towns/MainScene_Town_RoomSlot.h"
+#include "screens/towns/TownScreensLayout.h"
 #include "shell/PuzzleLaunchRules.h"
 #include "shell/RewardedAdvert.h"
 #include "ui/FadePop.h"
@@ -106,6 +114,22 @@ std::vector<const PuzzleTile*> ItemTargets(engine::World& world, const PuzzleMan
     if (tile->tileState == puzzle::TileState::Normal && Touchable(world, *tile))
       targets.push_back(tile);
   return targets;
+}
+
+template <class Popup>
+Popup* PopupAt(engine::World& world, const char* path) {
+  GameObject* object = world.Find(path);
+  return object ? object->GetComponent<Popup>() : nullptr;
+}
+
+// A popup that is open and has finished opening, so its buttons take taps.
+bool Shown(const UI_PopupBehaviour& popup) { return popup.isOpend() && !popup.animation_ShowPopup.isPlay(); }
+
+// The room a player buys next: the first closed room, in table order, whose predecessor is open.
+DB::Room* NextRoomToOpen() {
+  for (const auto& [id, room] : DB::room)
+    if (!Inventory::Room::IsOpen(*room) && room->precedRoom && Inventory::Room::IsOpen(*room->precedRoom)) return room;
+  return nullptr;
 }
 
 int Stock(Global::ItemType type) {
@@ -259,6 +283,7 @@ bool Autoplay::PlayMainScene(engine::World& world, int64_t frame) {
   auto* hatch = dynamic_cast<MainScene_Hatch*>(RoomManager::instance->hatchPop.get());
   if (!hatch) return false;
   if (hatch->isOpend()) return PlayHatchScreen(world, *hatch, frame);
+  if (PlayRooms(world, frame)) return true;
   milkAdvertWeighed_ = milkWeighed_ = wantMilk_ = false;
   // Without eggs it waits here for the refill.
   if (Inventory::eggRemain() <= 0) return false;
@@ -266,6 +291,56 @@ bool Autoplay::PlayMainScene(engine::World& world, int64_t frame) {
   if (!open || !Usable(open->GetComponent<engine::Button>())) return false;
   Tap(*open, frame);
   return true;
+}
+
+bool Autoplay::PlayRooms(engine::World& world, int64_t frame) {
+  auto* list = PopupAt<MainScene_Town_Room>(world, TownScreens::kRoomListPath);
+  auto* map = PopupAt<MainScene_SelectTown>(world, TownScreens::kTownMapPath);
+  if (!list || !map) return false;
+  // A purchase that did not go through is not entered; the next look decides afresh.
+  if (roomToEnter_ && !Inventory::Room::IsOpen(*roomToEnter_)) roomToEnter_ = nullptr;
+  DB::Room* goal = roomToEnter_;
+  if (!goal && habits_.openRoom > 0 && Inventory::IsGemEnough(MainScene_Town_RoomSlot::kOpenPrice))
+    goal = NextRoomToOpen();
+  if (!goal) return false;
+  if (!list->isOpend()) {
+    const GameObject* open = world.Find(MainScene::ControlPath(MainSceneControl::Rooms).c_str());
+    if (!open || !Usable(open->GetComponent<engine::Button>())) return false;
+    Tap(*open, frame);
+    return true;
+  }
+  if (map->isOpend()) {
+    if (!Shown(*map)) return true;
+    const std::string& town = goal->parent->id;
+    const GameObject* press = map->currentSelectedTown && map->currentSelectedTown->name == town
+                                  ? map->gameObject().FindInDescendants(TownScreens::kMoveButton)
+                                  : map->gameObject().FindInDescendants(town);
+    if (!press) return false;
+    Tap(*press, frame);
+    return true;
+  }
+  if (!Shown(*list)) return true;
+  if (Global::currentSelectedTown != goal->parent) {
+    if (const GameObject* toMap = list->gameObject().FindInDescendants(TownScreens::kTownMapButton)) {
+      Tap(*toMap, frame);
+      return true;
+    }
+    return false;
+  }
+  for (const auto& ref : list->roomSlots) {
+    const MainScene_Town_RoomSlot* slot = ref.get();
+    if (!slot || slot->targetRoom != goal) continue;
+    if (goal == roomToEnter_) {
+      // In once the lock is gone; the tap moves the room scene there and closes the list.
+      if (!slot->lockAnimator->IsPlaying(MainScene_Town_RoomSlot::kUnlockState)) return true;
+      roomToEnter_ = nullptr;
+    } else {
+      roomToEnter_ = goal;  // the alert's OK is taken as every open question's is
+    }
+    Tap(slot->gameObject(), frame);
+    return true;
+  }
+  return false;
 }
 
 bool Autoplay::PlayHatchScreen(engine::World& world, MainScene_Hatch& hatch, int64_t frame) {

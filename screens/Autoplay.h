@@ -14,6 +14,9 @@ class GameObject;
 class PointerInput;
 class World;
 }  // namespace engine
+namespace DB {
+class Room;
+}
 class MainScene_Hatch;
 class PuzzleManager;
 
@@ -27,14 +30,17 @@ struct AutoplayHabits {
   float itemAdvert = 0.03f;     // an advert for items before a move, when there are none
   float continueAdvert = 0.5f;  // the advert that continues a lost stage with more moves
   float skipAdvert = 0.2f;      // skipping an advert rather than watching it to the end
+  // Buying the next room open (the first closed one after an open one) whenever the gems allow.
+  float openRoom = 1;
 
   // Only hatching, moves and the way home.
-  static AutoplayHabits None() { return {0, 0, 0, 0, 0, 0}; }
+  static AutoplayHabits None() { return {0, 0, 0, 0, 0, 0, 0}; }
 };
 
 // The game playing itself through the same input a player gives: taps and drags at the screen
-// positions of controls and tiles. On the main scene it opens the hatch screen and hatches the
-// first grade that has eggs (or waits for a refill); in a stage the greedy bot picks each move that
+// positions of controls and tiles. On the main scene it buys the next room open when it has the
+// gems (through the room list, and the town map for a room of another town) and moves into it,
+// then opens the hatch screen and hatches the first grade that has eggs (or waits for a refill); in a stage the greedy bot picks each move that
 // a finger can make, made as a drag between the tiles' cells (or a double tap on a bomb); on a
 // result popup it takes the way back to the main scene. Now and then it also does what players do
 // besides: milk on the egg, an item before a move, an advert for milk, items or a continue, and
@@ -94,6 +100,7 @@ class Autoplay {
   // What to do on each screen; false when there is nothing to do this frame.
   bool PlayAdvert(engine::World& world, int64_t frame);
   bool PlayMainScene(engine::World& world, int64_t frame);
+  bool PlayRooms(engine::World& world, int64_t frame);
   bool PlayHatchScreen(engine::World& world, MainScene_Hatch& hatch, int64_t frame);
   bool PlayMilk(engine::World& world, MainScene_Hatch& hatch, int64_t frame);
   bool PlayStage(engine::World& world, PuzzleManager& board, int64_t frame);
@@ -128,6 +135,8 @@ class Autoplay {
   bool continueWeighed_ = false;
   // An aimed item (bomb, health drink) chosen and waiting for its tile.
   bool aiming_ = false;
+  // The room just bought, entered once its unlock has played.
+  DB::Room* roomToEnter_ = nullptr;
 
   // The last move made and the moves left before it; the moves the board refused since it last
   // took one, never tried again on the same board.

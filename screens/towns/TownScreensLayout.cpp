@@ -149,7 +149,7 @@ MainScene_SelectTown& BuildTownMap(GameObject& canvas, MainScene_Town_Room& list
   UiBuild::Text(guide, "Text", Theme::Text::Body, Layout::townMapGuide);
   map.defaultPanel = &guide;
   GameObject& toggle = UiBuild::Stretch(below, "TogglePanel");
-  UiBuild::Button(UiBuild::Row(toggle, "Row"), "MoveButton", {Theme::Tone::Mint, Theme::ButtonSize::Wide},
+  UiBuild::Button(UiBuild::Row(toggle, "Row"), TownScreens::kMoveButton, {Theme::Tone::Mint, Theme::ButtonSize::Wide},
                   Layout::townMove, [&map] { map.OnMoveTown(); });
   map.togglePanel = &toggle;
   return map;
@@ -168,7 +168,7 @@ MainScene_Town_Room& BuildTownScreens(GameObject& canvas) {
   GameObject& area = UiBuild::Box(panel, "Rooms", {kSlotColumns * kSlot.x + Theme::kGap, 2 * kSlot.y + Theme::kGap});
   GameObject& grid = UiBuild::Grid(area, "Grid", kSlot, kSlotColumns);
   for (int i = 0; i < kSlotCount; ++i) list.roomSlots.push_back(&BuildSlot(grid, i, list, alert, *message));
-  UiBuild::Button(UiBuild::Line(panel, "Buttons", Theme::Look(Theme::ButtonSize::Wide).size.y), "TownMapButton",
+  UiBuild::Button(UiBuild::Line(panel, "Buttons", Theme::Look(Theme::ButtonSize::Wide).size.y), TownScreens::kTownMapButton,
                   {Theme::Tone::Sky, Theme::ButtonSize::Wide}, Layout::townMapTitle, [&list] { list.OpenTownMap(); });
   list.townPopup = &BuildTownMap(canvas, list);
   return list;
