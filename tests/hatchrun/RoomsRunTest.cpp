@@ -24,29 +24,17 @@ constexpr int kRooms = 12;
 constexpr int kRoomPrice = 30;
 constexpr int kGems = 400;
 
-// The town of each room, from the shipped room table.
-std::map<std::string, std::string> TownOfRoom(const fs::path& resources) {
-  std::map<std::string, std::string> towns;
-  std::ifstream table(resources / "DB" / "Room.csv");
+// A table's first column mapped to its second: a room's town, a Nubling's room.
+std::map<std::string, std::string> SecondColumnByFirst(const fs::path& table) {
+  std::map<std::string, std::string> second;
+  std::ifstream in(table);
   std::string line;
-  std::getline(table, line);  // the header
-  while (std::getline(table, line)) {
+  std::getline(in, line);  // the header
+  while (std::getline(in, line)) {
     const size_t a = line.find(','), b = line.find(',', a + 1);
-    if (a != std::string::npos && b != std::string::npos) towns[line.substr(0, a)] = line.substr(a + 1, b - a - 1);
+    if (a != std::string::npos && b != std::string::npos) second[line.substr(0, a)] = line.substr(a + 1, b - a - 1);
   }
-  return towns;
-}
-
-std::map<std::string, std::string> RoomOfNubling(const fs::path& resources) {
-  std::map<std::string, std::string> rooms;
-  std::ifstream table(resources / "DB" / "Nubling.csv");
-  std::string line;
-  std::getline(table, line);
-  while (std::getline(table, line)) {
-    const size_t a = line.find(','), b = line.find(',', a + 1);
-    if (a != std::string::npos && b != std::string::npos) rooms[line.substr(0, a)] = line.substr(a + 1, b - a - 1);
-  }
-  return rooms;
+  return second;
 }
 
 }  // namespace
@@ -74,8 +62,8 @@ TEST(RoomsRun, WithGemsToSpareTheSelfPlayedGameOpensEveryRoomAndHatchesInTheLate
   EXPECT_EQ(SavedValue(save, "GemRemain"), kGems - (kRooms - 1) * kRoomPrice);
 
   // Hatched Nublings come from the second and third towns too.
-  const auto roomOf = RoomOfNubling(kRunDir / "resources");
-  const auto townOf = TownOfRoom(kRunDir / "resources");
+  const auto roomOf = SecondColumnByFirst(kRunDir / "resources" / "DB" / "Nubling.csv");
+  const auto townOf = SecondColumnByFirst(kRunDir / "resources" / "DB" / "Room.csv");
   std::set<std::string> towns;
   for (const nlohmann::json& nubling : SavedValue(save, "Inventory_Nubling"))
     if (nubling.value("isCollected", false)) towns.insert(townOf.at(roomOf.at(nubling.value("id", ""))));
