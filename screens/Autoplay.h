@@ -40,9 +40,9 @@ struct AutoplayHabits {
 // The game playing itself through the same input a player gives: taps and drags at the screen
 // positions of controls and tiles. On the main scene it buys the next room open when it has the
 // gems (through the room list, and the town map for a room of another town) and moves into it,
-// then opens the hatch screen and hatches the first grade that has eggs (or waits for a refill); in a stage the greedy bot picks each move that
-// a finger can make, made as a drag between the tiles' cells (or a double tap on a bomb); on a
-// result popup it takes the way back to the main scene. Now and then it also does what players do
+// then opens the hatch screen and hatches the first grade that has eggs (or waits for a refill); in
+// a stage the greedy bot picks each move that a finger can make, made as a drag between the tiles'
+// cells (or a double tap on a bomb); on a result popup it takes the way back to the main scene. Now and then it also does what players do
 // besides: milk on the egg, an item before a move, an advert for milk, items or a continue, and
 // skipping an advert. It serves demos, soak runs and the end-to-end test.
 class Autoplay {

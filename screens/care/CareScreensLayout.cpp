@@ -46,14 +46,15 @@ struct PanelParts {
   engine::Label* remain;
 };
 PanelParts Fill(GameObject& panel) {
-  GameObject& row = UiBuild::Row(panel, "Content", {.gap = Theme::kGapSmall, .padding = {Theme::kGap, Theme::kGap, 0, 0},
-                                                    .align = {0, 0.5f}});
+  GameObject& row = UiBuild::Row(
+      panel, "Content", {.gap = Theme::kGapSmall, .padding = {Theme::kGap, Theme::kGap, 0, 0}, .align = {0, 0.5f}});
   GameObject& portrait = UiBuild::Box(row, "Portrait", {kPortrait, kPortrait});
   GameObject& lines = UiBuild::Box(row, "Lines", {kPanel.x - kPortrait - 3 * Theme::kGap, kPanel.y});
   GameObject& column = UiBuild::Column(lines, "Column", {.gap = 0});
   const Vec2 line{kPanel.x - kPortrait - 3 * Theme::kGap, Theme::Text::Caption.lineHeight()};
   engine::Label& title = UiBuild::Text(column, "Title", Theme::Text::Caption, line);
-  engine::Label& remain = UiBuild::Text(column, "Remain", Theme::Text::Number, {line.x, Theme::Text::Number.lineHeight()});
+  engine::Label& remain =
+      UiBuild::Text(column, "Remain", Theme::Text::Number, {line.x, Theme::Text::Number.lineHeight()});
   return {&portrait, &title, &remain};
 }
 
@@ -74,8 +75,8 @@ void BuildBoost(GameObject& panels, GameObject& canvas) {
                         .gameObject();
   boost.textTitle = parts.title;
   boost.textRemain = parts.remain;
-  boost.boostAdPopup = &UiBuild::MakeConfirm(canvas, "BoostAdPop", Layout::popupBoostAd, Layout::buttonWatchAd,
-                                             Layout::buttonCancel);
+  boost.boostAdPopup =
+      &UiBuild::MakeConfirm(canvas, "BoostAdPop", Layout::popupBoostAd, Layout::buttonWatchAd, Layout::buttonCancel);
   boost.boostedResultPop = &UiBuild::MakeConfirm(canvas, "BoostedResultPop", Layout::popupBoostedResult);
   boost.advertUnavailablePop = &UiBuild::MakeConfirm(canvas, "AdvertUnavailablePop", Layout::popupAdvertUnavailable);
   panel.AddComponent<engine::Button>().onClick.AddListener([&boost] { boost.OpenBoostPop(); });
@@ -104,8 +105,8 @@ CareResultPopup& BuildResult(GameObject& canvas) {
   popup.nublingTemplate = &nublingItem;
 
   UiBuild::Text(panel, "GiftHeading", Theme::Text::Heading, Layout::careResultGift);
-  GameObject& gifts = UiBuild::Grid(UiBuild::Box(panel, "Gifts", {inside, kEntry.y}), "Grid", kEntry, 5,
-                                    {.gap = Theme::kGapSmall});
+  GameObject& gifts =
+      UiBuild::Grid(UiBuild::Box(panel, "Gifts", {inside, kEntry.y}), "Grid", kEntry, 5, {.gap = Theme::kGapSmall});
   GameObject& gift = UiBuild::Box(gifts, "GiftTemplate", kEntry);
   auto& giftItem = gift.AddComponent<CareResult_GiftItem>();
   giftItem.icon = &UiBuild::Picture(gift, "Icon", "", {kEntryIcon, kEntryIcon});

@@ -55,8 +55,13 @@ void Resource_Boost::OpenBoostPop() {
   if (Inventory::GetBoostMagnification() != 1) return;
   engine::Ref<Resource_Boost> self = this;
   if (UI_Confirm* offer = boostAdPopup.get())
-    offer->OpenPopup([self] { if (auto* panel = self.get()) panel->ShowAdForCareNubling(); },
-                     [self] { if (auto* panel = self.get()) panel->CancelShowAd(); });
+    offer->OpenPopup(
+        [self] {
+          if (auto* panel = self.get()) panel->ShowAdForCareNubling();
+        },
+        [self] {
+          if (auto* panel = self.get()) panel->CancelShowAd();
+        });
 }
 
 void Resource_Boost::ShowAdForCareNubling() {

@@ -79,11 +79,17 @@ void MainScene_Town_RoomSlot::MoveToThisRoom() {
                              true);
   Utility::SetLocalizedToken(std::string(ContentNames::collectRateCurrentToken),
                              Percent(preceding ? preceding->collectRate() : 0), true);
-  if (engine::Label* message = alertMessage.get()) message->text = UiBuild::Phrase(ContentNames::Layout::popupRoomAlert);
+  if (engine::Label* message = alertMessage.get())
+    message->text = UiBuild::Phrase(ContentNames::Layout::popupRoomAlert);
   engine::Ref<MainScene_Town_RoomSlot> self = this;
   if (UI_Confirm* alert = alertPopup.get())
-    alert->OpenPopup([self] { if (auto* slot = self.get()) slot->OpenAndMoveRoom(); },
-                     [self] { if (auto* slot = self.get()) slot->CloseRoomAlert(); });
+    alert->OpenPopup(
+        [self] {
+          if (auto* slot = self.get()) slot->OpenAndMoveRoom();
+        },
+        [self] {
+          if (auto* slot = self.get()) slot->CloseRoomAlert();
+        });
 }
 
 void MainScene_Town_RoomSlot::OpenAndMoveRoom() {

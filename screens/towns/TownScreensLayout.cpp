@@ -46,9 +46,11 @@ engine::AnimationSet LockAnimations() {
   lock.tracks.frames = {{0, std::string(ContentNames::lockPicture)}};
   AnimationState unlock{.name = MainScene_Town_RoomSlot::kUnlockState};
   unlock.tracks.alpha = Curve::Constant(0);
-  AnimationState breaking{.name = MainScene_Town_RoomSlot::kUnlockAnimState, .duration = kGone,
+  AnimationState breaking{.name = MainScene_Town_RoomSlot::kUnlockAnimState,
+                          .duration = kGone,
                           .next = MainScene_Town_RoomSlot::kUnlockState};
-  breaking.tracks.frames = {{0, std::string(ContentNames::lockPicture)}, {kBreak, std::string(ContentNames::unlockPicture)}};
+  breaking.tracks.frames = {{0, std::string(ContentNames::lockPicture)},
+                            {kBreak, std::string(ContentNames::unlockPicture)}};
   breaking.tracks.scaleX = breaking.tracks.scaleY =
       Curve::Piecewise({{0, 1}, {kBreak - 0.1f, 0.9f}, {kBreak, 1.3f}, {kGone, 1.1f}});
   breaking.tracks.alpha = Curve::Piecewise({{0, 1}, {1.0f, 1}, {kGone, 0}});
@@ -100,8 +102,8 @@ MainScene_Town_RoomSlot& BuildSlot(GameObject& grid, int index, MainScene_Town_R
 }
 
 // Two pictures, one shown at a time: the chosen and the plain look of a house or its button.
-void OnOff(GameObject& parent, const std::string& name, std::string_view on, std::string_view off, Vec2 at,
-           Vec2 size, engine::Ref<GameObject>& onRef, engine::Ref<GameObject>& offRef) {
+void OnOff(GameObject& parent, const std::string& name, std::string_view on, std::string_view off, Vec2 at, Vec2 size,
+           engine::Ref<GameObject>& onRef, engine::Ref<GameObject>& offRef) {
   offRef = &Art(parent, name + "Off", off, at, size);
   onRef = &Art(parent, name + "On", on, at, size);
 }
@@ -122,9 +124,9 @@ void BuildHouses(GameObject& houses, MainScene_SelectTown& map) {
           info.buttonOn, info.buttonOff);
     GameObject& label = UiBuild::Rect(o, "Name", {0.5f, 0.5f}, buttonAt, kTownButton);
     UiBuild::AddLabel(label, Theme::Text::Caption).text = town->ToString();
-    info.exclamationMark = &Art(o, "Notice", ContentNames::noticePicture,
-                                {kHousePicture.x / 2 - kNoticeSize / 2, kHouse.y / 2 - kNoticeSize / 2},
-                                {kNoticeSize, kNoticeSize});
+    info.exclamationMark =
+        &Art(o, "Notice", ContentNames::noticePicture,
+             {kHousePicture.x / 2 - kNoticeSize / 2, kHouse.y / 2 - kNoticeSize / 2}, {kNoticeSize, kNoticeSize});
     map.townInfo.push_back(info);
     auto& button = o.AddComponent<engine::Button>();
     button.onClick.AddListener([&map, id = id] { map.OnTownSelected(id); });
@@ -161,15 +163,16 @@ MainScene_Town_Room& BuildTownScreens(GameObject& canvas) {
   auto& list = UiBuild::MakePopup<MainScene_Town_Room>(
       canvas, "RoomList", {.size = Theme::PopupSize::Stage, .title = Layout::roomListTitle, .closeButton = true});
   GameObject& panel = UiBuild::PanelOf(list);
-  UI_Confirm& alert = UiBuild::MakeConfirm(canvas, "RoomAlert", Layout::popupRoomAlert, Layout::buttonOpenRoom,
-                                           Layout::buttonCancel);
+  UI_Confirm& alert =
+      UiBuild::MakeConfirm(canvas, "RoomAlert", Layout::popupRoomAlert, Layout::buttonOpenRoom, Layout::buttonCancel);
   auto* message = UiBuild::PanelOf(alert).FindInDescendants("Message")->GetComponent<engine::Label>();
   list.notEnoughGemsPop = &UiBuild::MakeConfirm(canvas, "NotEnoughGemsPop", Layout::popupNotEnoughGems);
   GameObject& area = UiBuild::Box(panel, "Rooms", {kSlotColumns * kSlot.x + Theme::kGap, 2 * kSlot.y + Theme::kGap});
   GameObject& grid = UiBuild::Grid(area, "Grid", kSlot, kSlotColumns);
   for (int i = 0; i < kSlotCount; ++i) list.roomSlots.push_back(&BuildSlot(grid, i, list, alert, *message));
-  UiBuild::Button(UiBuild::Line(panel, "Buttons", Theme::Look(Theme::ButtonSize::Wide).size.y), TownScreens::kTownMapButton,
-                  {Theme::Tone::Sky, Theme::ButtonSize::Wide}, Layout::townMapTitle, [&list] { list.OpenTownMap(); });
+  UiBuild::Button(UiBuild::Line(panel, "Buttons", Theme::Look(Theme::ButtonSize::Wide).size.y),
+                  TownScreens::kTownMapButton, {Theme::Tone::Sky, Theme::ButtonSize::Wide}, Layout::townMapTitle,
+                  [&list] { list.OpenTownMap(); });
   list.townPopup = &BuildTownMap(canvas, list);
   return list;
 }

@@ -10,9 +10,9 @@
 #include "screens/care/CareResultPopup.h"
 #include "screens/care/CareResult_GiftItem.h"
 #include "screens/care/CareResult_NublingItem.h"
+#include "screens/care/CareScreensLayout.h"
 #include "screens/care/Resource_Boost.h"
 #include "screens/care/Resource_Care.h"
-#include "screens/room/RoomHooks.h"
 #include "screens/room/Room_Babysitter.h"
 #include "shell/AdServiceHelper.h"
 #include "tests/screens/ScreensFixture.h"
@@ -22,20 +22,12 @@ namespace {
 
 class CareScreensTest : public ScreensTest {
  protected:
-  void TearDown() override {
-    RoomHooks::Forget();
-    ScreensTest::TearDown();
+  Resource_Care& Care() { return *Named(CareScreens::kCarePanelPath).GetComponent<Resource_Care>(); }
+  Resource_Boost& Boost() { return *Named(CareScreens::kBoostBadgePath).GetComponent<Resource_Boost>(); }
+  CareResultPopup& Result() { return *Named(CareScreens::kResultPopupPath).GetComponent<CareResultPopup>(); }
+  UI_Confirm& Confirm(const char* name) {
+    return *Named((std::string("Canvas/") + name).c_str()).GetComponent<UI_Confirm>();
   }
-  template <class Before>
-  void OpenMainSceneAfter(Before before) {
-    ASSERT_TRUE(engine::SceneList::Load(world, engine::SceneList::IndexOf(ScenePaths::kMainScene)));
-    before();
-    world.Step();
-  }
-  Resource_Care& Care() { return *Named("Canvas/CarePanels/CarePanel").GetComponent<Resource_Care>(); }
-  Resource_Boost& Boost() { return *Named("Canvas/CarePanels/BoostBadge").GetComponent<Resource_Boost>(); }
-  CareResultPopup& Result() { return *Named("Canvas/CareResultPopup").GetComponent<CareResultPopup>(); }
-  UI_Confirm& Confirm(const char* name) { return *Named((std::string("Canvas/") + name).c_str()).GetComponent<UI_Confirm>(); }
   bool BabysitterInRoom() { return RoomManager::instance->babysitter->gameObject().activeInHierarchy(); }
   // Game time and the wall clock move on together, a second at a time.
   void LiveSeconds(int seconds) {
@@ -43,11 +35,6 @@ class CareScreensTest : public ScreensTest {
       engine::WallClock::Advance(std::chrono::seconds(1));
       StepSeconds(1);
     }
-  }
-  void TapIn(UI_PopupBehaviour& popup, const char* button) {
-    StepSeconds(0.5);
-    Tap(*popup.gameObject().FindInDescendants(button));
-    StepSeconds(0.5);
   }
   static DB::Nubling& Nubling(const char* id) { return *DB::nubling.Get(id); }
 };
@@ -142,9 +129,9 @@ TEST_F(CareScreensTest, TheAdvertBoostIsGivenAndToldOnlyWhenTheAdvertIsWatchedTo
     bool boosted;
   };
   // In this order: a boost, once given, is not offered again.
-  for (const Case& c : {Case{"skipped", engine::AdResult::Skipped, false},
-                        Case{"failed", engine::AdResult::Failed, false},
-                        Case{"finished", engine::AdResult::Finished, true}}) {
+  for (const Case& c :
+       {Case{"skipped", engine::AdResult::Skipped, false}, Case{"failed", engine::AdResult::Failed, false},
+        Case{"finished", engine::AdResult::Finished, true}}) {
     SCOPED_TRACE(c.name);
     ads.Queue(c.outcome);
     Tap(Boost().gameObject());

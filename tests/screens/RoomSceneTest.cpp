@@ -25,17 +25,6 @@ namespace {
 
 class RoomSceneTest : public ScreensTest {
  protected:
-  void TearDown() override {
-    RoomHooks::Forget();
-    ScreensTest::TearDown();
-  }
-  // Loads the main scene; `before` changes the loaded game before the scene's first frame.
-  template <class Before>
-  void OpenMainSceneAfter(Before before) {
-    ASSERT_TRUE(engine::SceneList::Load(world, engine::SceneList::IndexOf(ScenePaths::kMainScene)));
-    before();
-    world.Step();
-  }
   static DB::Nubling& Nubling(const char* id) { return *DB::nubling.Get(id); }
   Room_Nubling& Piece(const char* id) { return *RoomManager::instance->nublingInstances.at(&Nubling(id)); }
   engine::GameObject& Bubble(const char* id) { return Piece(id).interaction->gameObject(); }

@@ -29,8 +29,9 @@
 #include "puzzle/PuzzleManager.h"
 #include "screens/MainSceneLayout.h"
 #include "screens/hatch/MainScene_Hatch.h"
-#include "screens/room/RoomManager.h"
 #include "screens/hatch/SelectEgg.h"
+#include "screens/room/RoomHooks.h"
+#include "screens/room/RoomManager.h"
 #include "shell/DataLoader.h"
 #include "shell/SceneManager.h"
 #include "shell/ScenePaths.h"
@@ -58,6 +59,7 @@ class ScreensTest : public ::testing::Test {
     RegisterMainScene();
   }
   void TearDown() override {
+    RoomHooks::Forget();
     testsupport::ForgetProcessState();
     engine::Services::ResetToHeadless();
     engine::WallClock::FollowRealTime();
@@ -77,6 +79,19 @@ class ScreensTest : public ::testing::Test {
     world.Step();
     hatch = dynamic_cast<MainScene_Hatch*>(RoomManager::instance->hatchPop.get());
     ASSERT_NE(hatch, nullptr);
+  }
+  // Loads the main scene; `before` changes the loaded game before the scene's first frame.
+  template <class Before>
+  void OpenMainSceneAfter(Before before) {
+    ASSERT_TRUE(engine::SceneList::Load(world, engine::SceneList::IndexOf(ScenePaths::kMainScene)));
+    before();
+    world.Step();
+  }
+  // Taps a button of a popup once the popup has finished opening, and lets the tap's answer show.
+  void TapIn(UI_PopupBehaviour& popup, const char* button) {
+    StepSeconds(0.5);
+    Tap(*popup.gameObject().FindInDescendants(button));
+    StepSeconds(0.5);
   }
   // Opens the hatch screen from the room and waits until its carousel has taken its slots.
   void OpenHatchScreen() {

@@ -9,10 +9,10 @@
 #include "engine/SaveStore.h"
 #include "player/InventoryNubling.h"
 #include "screens/MainSceneControls.h"
-#include "screens/room/RoomHooks.h"
 #include "screens/towns/MainScene_SelectTown.h"
 #include "screens/towns/MainScene_Town_Room.h"
 #include "screens/towns/MainScene_Town_RoomSlot.h"
+#include "screens/towns/TownScreensLayout.h"
 #include "tests/screens/ScreensFixture.h"
 #include "ui/UI_Confirm.h"
 
@@ -22,33 +22,17 @@ using Slot = MainScene_Town_RoomSlot;
 
 class TownsTest : public ScreensTest {
  protected:
-  void TearDown() override {
-    RoomHooks::Forget();
-    ScreensTest::TearDown();
-  }
-  template <class Before>
-  void OpenMainSceneAfter(Before before) {
-    ASSERT_TRUE(engine::SceneList::Load(world, engine::SceneList::IndexOf(ScenePaths::kMainScene)));
-    before();
-    world.Step();
-  }
   void OpenRoomList() {
     Tap(Named(MainScene::ControlPath(MainSceneControl::Rooms).c_str()));
     StepSeconds(0.5);
     ASSERT_TRUE(List().isOpend());
   }
-  MainScene_Town_Room& List() { return *Named("Canvas/RoomList").GetComponent<MainScene_Town_Room>(); }
-  MainScene_SelectTown& Map() { return *Named("Canvas/TownMap").GetComponent<MainScene_SelectTown>(); }
+  MainScene_Town_Room& List() { return *Named(TownScreens::kRoomListPath).GetComponent<MainScene_Town_Room>(); }
+  MainScene_SelectTown& Map() { return *Named(TownScreens::kTownMapPath).GetComponent<MainScene_SelectTown>(); }
   UI_Confirm& Alert() { return *Named("Canvas/RoomAlert").GetComponent<UI_Confirm>(); }
   UI_Confirm& GemsNotice() { return *Named("Canvas/NotEnoughGemsPop").GetComponent<UI_Confirm>(); }
   Slot& SlotAt(int index) { return *List().roomSlots[static_cast<size_t>(index)]; }
   std::string Lock(int index) { return SlotAt(index).lockAnimator->currentState(); }
-  // Taps a popup's button once the popup has finished opening.
-  void TapIn(UI_PopupBehaviour& popup, const char* button) {
-    StepSeconds(0.5);
-    Tap(*popup.gameObject().FindInDescendants(button));
-    StepSeconds(0.5);
-  }
   static DB::Room& Room(const char* id) { return *DB::room.Get(id); }
   static nlohmann::json SavedRoom(const char* id) {
     for (const nlohmann::json& entry : engine::SaveStore::Shared().Read("Inventory_Room").value_or(nlohmann::json()))
@@ -147,7 +131,7 @@ TEST_F(TownsTest, TheMapMarksATownWhoseRoomWantsAttentionAndMovesTheListThere) {
     DB::nubling.Get("Mistle")->UpdateNeglectTime(AddSeconds(engine::WallClock::NowUtc(), -1000));
   });
   OpenRoomList();
-  Tap(Named("Canvas/RoomList/Panel/Buttons/TownMapButton"));
+  Tap(*List().gameObject().FindInDescendants(TownScreens::kTownMapButton));
   StepSeconds(0.5);
   ASSERT_TRUE(Map().isOpend());
   ASSERT_EQ(Map().townInfo.size(), 2u);
@@ -166,7 +150,7 @@ TEST_F(TownsTest, TheMapMarksATownWhoseRoomWantsAttentionAndMovesTheListThere) {
   EXPECT_TRUE(Map().togglePanel->activeSelf());
   EXPECT_TRUE(Map().townInfo[1].houseOn->activeSelf());
   EXPECT_FALSE(Map().townInfo[0].houseOn->activeSelf());
-  Tap(*Map().togglePanel->FindInDescendants("MoveButton"));
+  Tap(*Map().togglePanel->FindInDescendants(TownScreens::kMoveButton));
   StepSeconds(0.5);
   EXPECT_FALSE(Map().isOpend());
   EXPECT_TRUE(List().isOpend());
