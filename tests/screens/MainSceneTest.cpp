@@ -11,6 +11,7 @@
 #include "ui/ControlLook.h"
 #include "ui/Theme.h"
 #include "ui/UI_Confirm.h"
+#include "ui/UiBuild.h"
 
 namespace {
 
@@ -35,8 +36,9 @@ constexpr std::array<MainSceneControl, kMainSceneControlCount> kControls{
 }  // namespace
 
 TEST_F(MainSceneTest, EachControlStaysHiddenInItsPlaceUntilBoundThenOpensItsScreenOrSaysWhyNot) {
-  OpenMainScene();
-  MainSceneControls& controls = *Named("Canvas/Controls").GetComponent<MainSceneControls>();
+  // On a canvas of their own: in the main scene the screens that exist have bound theirs already.
+  MainSceneControls& controls = BuildMainSceneControls(UiBuild::CanvasRoot(world, "Canvas"));
+  world.Step();
   for (MainSceneControl c : kControls) EXPECT_FALSE(Control(c).activeInHierarchy()) << "no screen yet";
 
   std::array<int, kMainSceneControlCount> opened{}, refused{};
