@@ -266,10 +266,11 @@ inline constexpr std::string_view emptyRoomPicture = "UI/Room/Empty";
 inline constexpr std::string_view constructionPicture = "UI/Room/Construction";
 inline constexpr std::string_view townButtonOnPicture = "UI/Town/Button On";
 inline constexpr std::string_view townButtonOffPicture = "UI/Town/Button Off";
-inline constexpr std::array<std::string_view, 7> townPictures{lockPicture,          unlockPicture,
+inline constexpr std::string_view townBlackoutPicture = "UI/Panel Dim";  // behind the houses once one is chosen
+inline constexpr std::array<std::string_view, 8> townPictures{lockPicture,          unlockPicture,
                                                               noticePicture,        emptyRoomPicture,
                                                               constructionPicture,  townButtonOnPicture,
-                                                              townButtonOffPicture};
+                                                              townButtonOffPicture, townBlackoutPicture};
 inline constexpr int townHouseCount = 3;  // houses drawn on the map, one per town in table order
 std::string TownHousePicture(int place, bool on);  // place 1..townHouseCount
 // The care result's frame of a Nubling of each grade: prefix + the grade's name.

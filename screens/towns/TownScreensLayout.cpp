@@ -142,7 +142,11 @@ MainScene_SelectTown& BuildTownMap(GameObject& canvas, MainScene_Town_Room& list
   map.roomPopup = &list;
   GameObject& area = UiBuild::Box(panel, "Map", {kHouse.x * 3 + 2 * Theme::kGap, kHouse.y});
   GameObject& blackout = UiBuild::Stretch(area, "Blackout");
-  UiBuild::AddImage(blackout, Theme::kDim).raycastTarget = false;
+  // A soft rounded shade, so the chosen house stands out from the others.
+  constexpr engine::Color kShade{1, 1, 1, 0.35f};
+  engine::Image& shade = UiBuild::AddImage(blackout, kShade, std::string(ContentNames::townBlackoutPicture));
+  shade.slice = Theme::kPanelSlice;
+  shade.raycastTarget = false;
   map.blackout = &blackout;
   BuildHouses(UiBuild::Row(area, "Houses"), map);
   const float buttonHeight = Theme::Look(Theme::ButtonSize::Wide).size.y;
