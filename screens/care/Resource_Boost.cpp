@@ -13,8 +13,6 @@
 
 void Resource_Boost::Start() {
   startPosY = gameObject().transform().anchoredPosition().y;
-  if (isOnce_) return;
-  isOnce_ = true;
   StartRoutine(Refresh());
 }
 

@@ -45,5 +45,4 @@ class Resource_Boost : public engine::Component {
  private:
   engine::Routine Refresh();
   void Redraw();
-  bool isOnce_ = false;
 };

@@ -11,8 +11,6 @@
 #include "screens/room/Room_Babysitter.h"
 
 void Resource_Care::Start() {
-  if (isOnce_) return;
-  isOnce_ = true;
   StartRoutine(Refresh());
 }
 

@@ -40,6 +40,5 @@ class Resource_Care : public engine::Component {
   engine::Routine Refresh();
   void Tick();
   void Show(Shown state);
-  bool isOnce_ = false;
   Shown shown_ = Shown::Unknown;
 };

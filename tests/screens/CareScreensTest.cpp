@@ -2,6 +2,7 @@
 // clock while the scene runs, its babysitter in the room, the result it leaves, and the boost an
 // advert gives only when watched to the end.
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "data/Nubling.h"
@@ -97,6 +98,23 @@ TEST_F(CareScreensTest, AServiceRunsForAnHourOnScreenAndLeavesItsResult) {
   EXPECT_FALSE(Inventory::careExist()) << "seen, the service is over";
   EXPECT_EQ(Care().careGroup->alpha, 0);
   EXPECT_FALSE(Care().careGroup->blocksRaycasts);
+}
+
+TEST_F(CareScreensTest, WithoutAServiceTheTickRunsTheNeglectRuleOncePerWeekLeftAlone) {
+  OpenMainSceneAfter([] {
+    Inventory::Nubling::Collect("Dustbun");
+    Nubling("Dustbun").affectionExp = 25;
+    Nubling("Dustbun").UpdateNeglectTime(AddSeconds(engine::WallClock::NowUtc(), -8 * 86400));
+  });
+  LiveSeconds(1);
+  EXPECT_EQ(Nubling("Dustbun").affectionExp, 5) << "the fixture's neglect takes 20";
+  EXPECT_EQ(Nubling("Dustbun").neglectStartTime, AddSeconds(engine::WallClock::NowUtc(), -1));
+  const auto saved = std::filesystem::last_write_time(saveDir->path() / "Inventory_Nubling.json");
+  LiveSeconds(60);
+  EXPECT_EQ(Nubling("Dustbun").affectionExp, 5) << "the week starts again";
+  EXPECT_EQ(std::filesystem::last_write_time(saveDir->path() / "Inventory_Nubling.json"), saved)
+      << "a tick that changes nothing writes nothing";
+  EXPECT_EQ(Care().careGroup->alpha, 0) << "no service, no panel";
 }
 
 TEST_F(CareScreensTest, TheResultClosedWhileTimeIsLeftKeepsTheService) {
