@@ -55,6 +55,7 @@ void Resource_Care::Tick() {
 
 void Resource_Care::Show(Shown state) {
   if (state == shown_) return;
+  const bool firstLook = shown_ == Shown::Unknown;
   shown_ = state;
   if (engine::Group* group = careGroup.get()) {
     group->alpha = state == Shown::Hidden ? 0 : 1;
@@ -63,7 +64,8 @@ void Resource_Care::Show(Shown state) {
   if (doImage) doImage->gameObject().SetActive(state == Shown::Running);
   if (textTitle) textTitle->gameObject().SetActive(state == Shown::Running);
   if (endImage) endImage->gameObject().SetActive(state == Shown::Ended);
-  // The babysitter is in the room exactly while the service runs.
+  // The babysitter is in the room exactly while the service runs; the room placed it as it opened.
+  if (firstLook) return;
   if (RoomManager* room = RoomManager::instance)
     if (Room_Babysitter* sitter = room->babysitter.get()) sitter->UpdateBabysitter();
 }
