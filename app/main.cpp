@@ -8,6 +8,8 @@
 #include <memory>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "app/InputScript.h"
 #include "app/PlatformEvents.h"
 #include "engine/Application.h"
@@ -29,7 +31,9 @@
 #include "engine/WallClock.h"
 #include "engine/WindowBackend.h"
 #include "engine/World.h"
+#include "player/InventoryLaunch.h"
 #include "puzzle/PuzzleStageScene.h"
+#include "puzzle/StageResume.h"
 #include "screens/Autoplay.h"
 #include "screens/MainSceneLayout.h"
 #include "shell/OnScreenAdService.h"
@@ -89,7 +93,9 @@ int main(int argc, char** argv) {
       .AddText("scene", "PATH", "open this scene directly (e.g. Scenes/Gallery)")
       .AddFlag("autoplay", "the game plays itself: hatches the eggs it has and plays their stages (exit 3 if one froze)")
       .AddInteger("runs", "N", "with --autoplay, quit once N hatch runs are back on the main scene")
-      .AddText("autoplay-shots", "DIR", "with --autoplay, save each run's hatch screen, cascade and result as PNGs");
+      .AddText("autoplay-shots", "DIR", "with --autoplay, save each run's hatch screen, cascade and result as PNGs")
+      .AddText("replay", "FILE", "show a stage record (a \"Puzzle Launch\" save document) play at normal speed; "
+               "the player's data is neither read nor written");
   if (!options.Parse(argc, argv)) {
     std::fprintf(stderr, "nubling: %s\n\n%s", options.error().c_str(), options.Usage().c_str());
     return 2;
@@ -180,6 +186,17 @@ int main(int argc, char** argv) {
   }
 
   std::string firstScene = options.Text("scene").value_or(ScenePaths::kStart);
+  if (auto file = options.Text("replay")) {
+    const std::optional<Inventory::Launch::Record> record = Inventory::Launch::Record::FromFile(*file);
+    if (!record) {
+      std::fprintf(stderr, "nubling: %s holds no stage record\n", file->c_str());
+      return 2;
+    }
+    // A data folder of its own: whatever the viewer does afterwards never touches the player's.
+    engine::DataFolder::SetOverride(std::filesystem::temp_directory_path() / ("nubling-replay-" + std::to_string(::getpid())));
+    StageResume::Prepare(*record, StageResume::Mode::Watch);
+    firstScene = ScenePaths::kPuzzleStage;
+  }
   int index = engine::SceneList::IndexOf(firstScene);
   if (index < 0 || !engine::SceneList::Load(world, index)) {
     std::fprintf(stderr, "nubling: there is no scene %s\n", firstScene.c_str());

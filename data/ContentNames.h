@@ -197,6 +197,8 @@ inline constexpr std::array<std::string_view, 5> tokens{nameToken, breederLevelT
   X(webtoonSkip, "Webtoon Skip") \
   X(noticeDataError, "Notice Data Error") \
   X(noticeStageError, "Notice Stage Error") \
+  X(noticeStageRecordBroken, "Notice StageRecordBroken") \
+  X(popupResumeStage, "Popup ResumeStage") \
   X(popupNotEnoughGems, "Popup NotEnoughGems") \
   X(popupAdvertUnavailable, "Popup AdvertUnavailable") \
   X(townMapGuide, "Town Map Guide") \

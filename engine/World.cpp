@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -166,6 +167,7 @@ void World::RunPendingSceneLoad() {
 // ---- the frame -------------------------------------------------------------------------------
 
 void World::Step() {
+  if (beforeNextFrame_) std::exchange(beforeNextFrame_, nullptr)();
   ++frame_;
   inFrame_ = true;
   if (frame_ >= nextTimedWake_) WakeDueSleepers();

@@ -60,6 +60,11 @@ class World {
   std::function<void()> onInput;  // reads platform events; set by the application
   std::function<void()> onDraw;   // draws the frame; absent when nothing is drawn
   void Step();
+  // Inside Step(), from its input to its end.
+  bool inFrame() const { return inFrame_; }
+  // Runs `job` once, at the start of the next Step() before that frame begins; the job may step the
+  // world itself (a stage rebuilt from its record catches up before its first frame is drawn).
+  void BeforeNextFrame(std::function<void()> job) { beforeNextFrame_ = std::move(job); }
   void StepFrames(int64_t count) {
     for (int64_t i = 0; i < count; ++i) Step();
   }
@@ -137,6 +142,7 @@ class World {
   std::vector<Ref<GameObject>> destroyQueue_;
   std::function<void(World&)> pendingScene_;
   bool inFrame_ = false;
+  std::function<void()> beforeNextFrame_;
 };
 
 }  // namespace engine

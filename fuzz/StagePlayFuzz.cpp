@@ -97,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PuzzleManager::SetPlayerState(&player);
   PuzzleLaunch::isRetry = true;  // no egg was spent on this play
   engine::Random::Shared().Seed(1);
+  PuzzleLaunch::stageSeed = 1;
   {
     engine::World world;
     BuildPuzzleStage(world, nullptr);

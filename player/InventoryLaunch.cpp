@@ -1,7 +1,11 @@
 #include "player/InventoryLaunch.h"
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "data/DB.h"
+#include "data/Nubling.h"
 #include "engine/Log.h"
 #include "engine/SaveStore.h"
 #include "player/EnumCodec.h"
@@ -18,9 +22,19 @@ constexpr Global::ItemType kMilk = Global::ItemType::Milk;
 
 engine::SaveStore& Store() { return engine::SaveStore::Shared(); }
 
-int MilkStock() {
-  const auto it = itemRemain().find(kMilk);
+
+int ItemStock(Global::ItemType type) {
+  const auto it = itemRemain().find(type);
   return it == itemRemain().end() ? 0 : it->second;
+}
+
+// The collection as the save holds it: a hatch always changes it (a new Nubling, or affection).
+std::string CollectionStamp() {
+  std::string stamp;
+  for (const auto& [id, nubling] : DB::nubling)
+    if (nubling->isCollected)
+      stamp += id + ":" + std::to_string(nubling->affectionLevel) + ":" + std::to_string(nubling->affectionExp) + ";";
+  return stamp;
 }
 
 void Write(const Record& record) { Store().Save(ids::launch, record.ToJson()); }
@@ -33,7 +47,7 @@ std::string Describe(const Record& record) {
 // Gives back each spend that reached the save; the stock is as the launch left it exactly when it did.
 std::string GiveBackSpent(const Record& record) {
   const bool eggSpent = GetEggCount(record.eggGrade) == record.eggsLeft;
-  const bool milkSpent = record.useMilk && MilkStock() == record.milkLeft;
+  const bool milkSpent = record.useMilk && ItemStock(kMilk) == record.milkLeft;
   SaveScope scope;
   if (eggSpent) AddEgg(record.eggGrade, 1);
   if (milkSpent) AddItem(kMilk, 1);
@@ -45,9 +59,20 @@ std::string GiveBackSpent(const Record& record) {
 }  // namespace
 
 Json Record::ToJson() const {
-  return {{"stageID", stageID},   {"eggGrade", format::FromEnum(eggGrade)},
-          {"useMilk", useMilk},   {"started", started},
-          {"eggsLeft", eggsLeft}, {"milkLeft", milkLeft}};
+  Json value = {{"stageID", stageID},   {"eggGrade", format::FromEnum(eggGrade)},
+                {"useMilk", useMilk},   {"started", started},
+                {"eggsLeft", eggsLeft}, {"milkLeft", milkLeft}};
+  if (stageSeed) {
+    value["stageSeed"] = *stageSeed;
+    Json stock = Json::object();
+    for (const auto& [type, count] : items) stock[std::string(Global::EnumName(type))] = count;
+    value["items"] = stock;
+    Json list = Json::array();
+    for (const Action& action : actions) list.push_back(Json::array({action.frame, action.action}));
+    value["actions"] = list;
+  }
+  if (hatchFrom) value["hatchFrom"] = *hatchFrom;
+  return value;
 }
 
 std::optional<Record> Record::FromJson(const Json& value) {
@@ -67,6 +92,32 @@ std::optional<Record> Record::FromJson(const Json& value) {
   record.started = flag("started");
   record.eggsLeft = count("eggsLeft");
   record.milkLeft = count("milkLeft");
+  if (value.contains("stageSeed") && value["stageSeed"].is_number_unsigned())
+    record.stageSeed = value["stageSeed"].get<uint64_t>();
+  if (const auto items = value.find("items"); items != value.end() && items->is_object())
+    for (const auto& [name, stock] : items->items())
+      if (auto type = Global::ParseEnum<Global::ItemType>(name); type && stock.is_number_integer())
+        record.items[*type] = stock.get<int>();
+  // A damaged action is kept as one that no board takes, so the replay fails and the record is set
+  // aside rather than replayed short of it.
+  if (const auto actions = value.find("actions"); actions != value.end() && actions->is_array())
+    for (const Json& entry : *actions) {
+      const bool whole = entry.is_array() && entry.size() == 2 && entry[0].is_number_integer() && entry[1].is_string();
+      record.actions.push_back(whole ? Action{entry[0].get<int64_t>(), entry[1].get<std::string>()} : Action{-1, ""});
+    }
+  if (value.contains("hatchFrom") && value["hatchFrom"].is_string()) record.hatchFrom = value["hatchFrom"].get<std::string>();
+  return record;
+}
+
+std::optional<Record> Record::FromFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream text;
+  text << in.rdbuf();
+  Json document = Json::parse(text.str(), nullptr, false);
+  if (document.is_object() && document.contains("id") && document.contains("value")) document = document["value"];
+  std::optional<Record> record = FromJson(document);
+  if (!record || !record->replayable()) return std::nullopt;
   return record;
 }
 
@@ -81,14 +132,16 @@ std::optional<Record> Current() {
   });
 }
 
-bool Spend(int stageID, Global::Grade eggGrade, bool useMilk) {
-  if (GetEggCount(eggGrade) <= 0 || (useMilk && MilkStock() <= 0)) return false;
+bool Spend(int stageID, Global::Grade eggGrade, bool useMilk, uint64_t stageSeed) {
+  if (GetEggCount(eggGrade) <= 0 || (useMilk && ItemStock(kMilk) <= 0)) return false;
   Record record;
   record.stageID = stageID;
   record.eggGrade = eggGrade;
   record.useMilk = useMilk;
   record.eggsLeft = GetEggCount(eggGrade) - 1;
-  record.milkLeft = useMilk ? MilkStock() - 1 : MilkStock();
+  record.milkLeft = useMilk ? ItemStock(kMilk) - 1 : ItemStock(kMilk);
+  record.stageSeed = stageSeed;
+  for (Global::ItemType type : kStageItems) record.items[type] = ItemStock(type);
   // Recorded before anything is spent: whichever write a kill interrupts, the start-up finds the
   // launch and can tell from the stock which spends were saved.
   Write(record);
@@ -109,6 +162,20 @@ void MarkStarted() {
   engine::Log::Debug("launch: " + Describe(*record) + ", started");
 }
 
+void Append(int64_t stageFrame, const std::string& action) {
+  std::optional<Record> record = Current();
+  if (!record || !record->replayable()) return;
+  record->actions.push_back({stageFrame, action});
+  Write(*record);
+}
+
+void BeforeHatch() {
+  std::optional<Record> record = Current();
+  if (!record) return;
+  record->hatchFrom = CollectionStamp();
+  Write(*record);
+}
+
 void End() {
   // Written only when there is a launch to end: saves happen when something changed.
   if (Current()) Store().Save(ids::launch, nullptr);
@@ -125,11 +192,50 @@ bool GiveBack() {
 void Recover() {
   const std::optional<Record> record = Current();
   if (!record) return;
-  if (record->started)
-    engine::Log::Info("launch: " + Describe(*record) + " was in play when the game stopped; its egg stays spent");
-  else
+  if (!record->started) {
     engine::Log::Info("launch: " + Describe(*record) + " never started; " + GiveBackSpent(*record));
+    End();
+  } else if (!record->replayable()) {
+    engine::Log::Info("launch: " + Describe(*record) + " was in play when the game stopped; its egg stays spent");
+    End();
+  } else if (record->hatchFrom && *record->hatchFrom != CollectionStamp()) {
+    engine::Log::Info("launch: " + Describe(*record) + " was won and its egg had hatched when the game stopped");
+    End();
+  } else {
+    engine::Log::Info("launch: " + Describe(*record) + " was in play when the game stopped; it can be resumed");
+  }
+}
+
+std::optional<Record> Resumable() {
+  std::optional<Record> record = Current();
+  if (!record || !record->started || !record->replayable()) return std::nullopt;
+  return record;
+}
+
+void Decline() {
+  const std::optional<Record> record = Resumable();
+  if (!record) return;
+  engine::Log::Info("launch: " + Describe(*record) + " was not resumed: a defeat, its egg stays spent");
   End();
+}
+
+void SetAside(const std::string& why) {
+  const std::optional<Record> record = Current();
+  if (!record) return;
+  // Given back first: a kill before the record is set aside finds the stock as given back, and
+  // gives nothing twice.
+  const std::string given = GiveBackSpent(*record);
+  engine::Log::Info("launch: " + Describe(*record) + " could not be replayed (" + why + "); " + given);
+  Store().Quarantine(ids::launch, why);
+}
+
+void MatchItemStock(const std::map<Global::ItemType, int>& stock) {
+  SaveScope scope;
+  for (const auto& [type, count] : stock) {
+    const int now = ItemStock(type);
+    if (now < count) AddItem(type, count - now);
+    for (int extra = now - count; extra > 0; --extra) UsingItem(type);
+  }
 }
 
 }  // namespace Inventory::Launch

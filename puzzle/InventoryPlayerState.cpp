@@ -9,6 +9,8 @@ bool InventoryPlayerState::IsStageClear(const std::string& stageID) { return Inv
 void InventoryPlayerState::ClearStage(const std::string& stageID) { Inventory::Stage::Clear(stageID); }
 
 std::optional<HatchedNubling> InventoryPlayerState::DrawNubling(Global::Grade grade) {
+  // Noted first, so a start-up after a kill can tell whether this hatch reached the save.
+  Inventory::Launch::BeforeHatch();
   const Inventory::Nubling::Hatch hatch = Inventory::Nubling::DrawNubling(grade);
   if (!hatch.nubling) return std::nullopt;
   return HatchedNubling{hatch.nubling->id, hatch.metAgain, hatch.affectionGained};
@@ -27,3 +29,7 @@ void InventoryPlayerState::AddItem(Global::ItemType itemType, int count) { Inven
 void InventoryPlayerState::StageStarted() { Inventory::Launch::MarkStarted(); }
 
 void InventoryPlayerState::StageEnded() { Inventory::Launch::End(); }
+
+void InventoryPlayerState::ActionAccepted(int64_t stageFrame, const std::string& action) {
+  Inventory::Launch::Append(stageFrame, action);
+}

@@ -13,4 +13,5 @@ class InventoryPlayerState : public PuzzlePlayerState {
   void AddItem(Global::ItemType itemType, int count) override;
   void StageStarted() override;
   void StageEnded() override;
+  void ActionAccepted(int64_t stageFrame, const std::string& action) override;
 };

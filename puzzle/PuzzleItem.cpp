@@ -6,6 +6,7 @@
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzlePlayerState.h"
 #include "puzzle/PuzzleTile.h"
+#include "puzzle/StageAction.h"
 #include "shell/AdServiceHelper.h"
 #include "ui/UI_PopupBehaviour.h"
 
@@ -118,6 +119,7 @@ bool PuzzleItem::UseItem(PuzzleTile* targetTile) {
     return false;
   }
   UpdateRemainCount();
+  board.RecordAction({.kind = StageAction::Kind::Item, .cell = targetTile ? targetTile->cell() : puzzle::Cell{}, .item = itemType});
 
   if (isImmediate()) {
     PuzzleManager::PlaySfx("Apply Shoes", "56. Apply Shoes");
@@ -188,8 +190,13 @@ void PuzzleItem::WatchAdsAndGetItem(UI_PopupBehaviour* resultPopup) {
       engine::Log::Debug(result == AdResult::Skipped ? "item advert skipped" : "item advert failed");
       return;
     }
-    for (ItemType type : {ItemType::Bomb, ItemType::HealthDrink, ItemType::AddMoveCount}) Stock().AddItem(type, 1);
-    for (PuzzleItem* item : items) item->UpdateRemainCount();
+    GrantAdvertItems();
+    if (PuzzleManager* board = PuzzleManager::instance) board->RecordAction({.kind = StageAction::Kind::ItemAdvert});
     if (UI_PopupBehaviour* shown = popup.get()) shown->OpenPopup();
   });
+}
+
+void PuzzleItem::GrantAdvertItems() {
+  for (ItemType type : {ItemType::Bomb, ItemType::HealthDrink, ItemType::AddMoveCount}) Stock().AddItem(type, 1);
+  for (PuzzleItem* item : items) item->UpdateRemainCount();
 }

@@ -38,6 +38,8 @@ class PuzzleItem : public engine::Component {
   // Shows a rewarded advert; a finished one adds one bomb, one health drink and one pair of shoes
   // and opens `resultPopup`.
   static void WatchAdsAndGetItem(UI_PopupBehaviour* resultPopup);
+  // What a finished item advert gives: one of each item, shown on the buttons.
+  static void GrantAdvertItems();
 
  protected:
   void Awake() override;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/Random.h"
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleTile.h"
 
@@ -162,7 +161,7 @@ PuzzleTile* PuzzleLine::CreateNewTile() {
   if (manager_.GetMatchedTileCount(TileState::SpecialFood) < manager_.specialFoodMin) {
     tile->tileState = TileState::SpecialFood;
     tile->SetImage();
-  } else if (manager_.transformTilePercentage > engine::Random::Shared().Range(0.0f, 100.0f)) {
+  } else if (manager_.transformTilePercentage > PuzzleManager::stageRandom.Range(0.0f, 100.0f)) {
     tile->isTransformTile = true;
   }
   return tile;

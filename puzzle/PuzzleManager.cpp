@@ -1,9 +1,9 @@
 #include "puzzle/PuzzleManager.h"
+#include "puzzle/StageAction.h"
 
 #include <algorithm>
 
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/World.h"
 #include "puzzle/InventoryPlayerState.h"
 #include "puzzle/PuzzleItem.h"
@@ -43,6 +43,8 @@ PuzzleManager::~PuzzleManager() = default;
 void PuzzleManager::Awake() {
   instance = this;
   RegisterExits();
+  stageRandom.Seed(PuzzleLaunch::stageSeed);
+  buildFrame_ = world().frame();
   // The tile timers are game times; a new stage may run in a fresh world whose clock starts at 0.
   PuzzleTile::FalldownBlockTime = 0;
   PuzzleTile::movableTime = 0;
@@ -127,7 +129,7 @@ PuzzleTile* PuzzleManager::GetRandomNormalTile() const {
         tile->cellVisibility() == VisibleType::Visible)
       candidates.push_back(tile);
   if (candidates.empty()) return nullptr;
-  return candidates[engine::Random::Shared().Range(0, static_cast<int>(candidates.size()))];
+  return candidates[PuzzleManager::stageRandom.Range(0, static_cast<int>(candidates.size()))];
 }
 
 void PuzzleManager::RefreshAllTilesImage() {
@@ -157,7 +159,7 @@ PuzzleTile* PuzzleManager::CreateTile(TileType tileType, bool isRandomType) {
   object.SetActive(true);  // the template itself stays hidden
   PuzzleTile* tile = object.GetComponent<PuzzleTile>();
   if (isRandomType && !ableTileTypes.empty())
-    tileType = ableTileTypes[engine::Random::Shared().Range(0, static_cast<int>(ableTileTypes.size()))];
+    tileType = ableTileTypes[PuzzleManager::stageRandom.Range(0, static_cast<int>(ableTileTypes.size()))];
   tile->tileType = tileType;
   tile->tileState = TileState::Normal;
   return tile;
@@ -299,4 +301,5 @@ void PuzzleManager::OnContinueByWatchAds() {
   isDefeated_ = false;
   isRevived = true;
   SetMoveRemain(moveRemain_ + 5);
+  RecordAction({.kind = StageAction::Kind::Continue});
 }

@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Random.h"
 #include "puzzle/PangList.h"
 #include "puzzle/PuzzlePlayerState.h"
 #include "puzzle/PuzzleTypes.h"
@@ -25,6 +26,7 @@ class UI_VictoryPopup;
 class UI_PredefeatPopup;
 class UI_DefeatPopup;
 class PuzzleObserver;
+struct StageAction;
 
 // The puzzle screen's controller: it owns the columns, answers lookups by coordinates, finds matches,
 // takes the player's swaps and drives each turn until the board accepts input again; it judges the
@@ -47,6 +49,10 @@ class PuzzleManager : public engine::Component {
   static inline int& stageID = PuzzleLaunch::stageID;
   static inline Global::Grade& eggGrade = PuzzleLaunch::eggGrade;
   static inline bool& useMilk = PuzzleLaunch::useMilk;
+  // The stage's own source of chance, seeded with the launch's stage seed when the stage is built:
+  // sounds, effects and the rest of the game draw elsewhere, so a stage's seed and the player's
+  // actions give the same stage every time.
+  static inline engine::Random stageRandom{1};
 
   // For a neighbour of a popping tile: where the pop was (offset −1..1) and what made it.
   struct NeighborPangData {
@@ -177,6 +183,10 @@ class PuzzleManager : public engine::Component {
   bool SetOffBomb(PuzzleTile& bomb);
   // Ends every accepted player action: input closes and the turn starts, even if nothing will land.
   void AcceptAction();
+  // An accepted player action goes into the stage's record, with the stage frame it takes effect
+  // on (frames counted from the one the stage was built on).
+  void RecordAction(const StageAction& action);
+  int64_t stageFrame() const;
   // Whether the board would take a player's action now: input open, nothing animating, no turn step
   // running, the stage still going.
   bool IsReadyForInput() const;
@@ -268,6 +278,8 @@ class PuzzleManager : public engine::Component {
   engine::Routine OpenUserInputRoutine();
   engine::Routine Settle(bool untilQueueEmpty);
   engine::Routine WaitWhileAnimating();
+  // Records the action when the board took it; passes `accepted` on.
+  bool Recorded(bool accepted, const StageAction& action);
   bool TileMoveCombination(PuzzleTile* a, PuzzleTile* b);
   bool TileMoveDrink(PuzzleTile* a, PuzzleTile* b);
   bool TileMoveSwap(PuzzleTile* a, PuzzleTile* b, Direction direction);
@@ -314,6 +326,7 @@ class PuzzleManager : public engine::Component {
 
   int moveRemain_ = 0;
   int rows_ = 0;
+  int64_t buildFrame_ = 0;
   std::vector<std::vector<PuzzleTile*>*> slots_;  // each line's slots, for quick lookups
   int tilesInFlight_ = 0;
   bool isDefeated_ = false;

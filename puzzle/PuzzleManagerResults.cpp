@@ -37,6 +37,7 @@ void PuzzleManager::ShowDefeat() {
 void PuzzleManager::LoadRetryGame() {
   // The same stage, egg and milk again: nothing more is spent.
   PuzzleLaunch::isRetry = true;
+  PuzzleLaunch::stageSeed = PuzzleLaunchRules::NewStageSeed();
   AppManager::Instance().CreateFadePop(&gameObject(), "LoadPuzzleStage");
 }
 

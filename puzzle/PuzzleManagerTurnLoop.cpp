@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/World.h"
 #include "puzzle/PuzzleLine.h"
 #include "puzzle/PuzzleManager.h"
+#include "puzzle/PuzzlePlayerState.h"
+#include "puzzle/StageAction.h"
 #include "puzzle/PuzzleMission.h"
 #include "puzzle/PuzzleObserver.h"
 #include "puzzle/PuzzleTile.h"
@@ -65,16 +66,16 @@ bool PuzzleManager::TileMove(int lineIndex, int tileIndex, Direction direction) 
       Log::Debug("---break tile1or2=Drink + tile1or2=SpecialFood");
       return false;
     }
-    return TileMoveDrink(a, b);
+    return Recorded(TileMoveDrink(a, b), {StageAction::Kind::Swap, from, direction});
   }
   if (a->isSpecial() && b->isSpecial()) {
     if (food) {
       Log::Debug("---break tile1:SpecialFood or tile2:SpecialFood");
       return false;
     }
-    return TileMoveCombination(a, b);
+    return Recorded(TileMoveCombination(a, b), {StageAction::Kind::Swap, from, direction});
   }
-  return TileMoveSwap(a, b, direction);
+  return Recorded(TileMoveSwap(a, b, direction), {StageAction::Kind::Swap, from, direction});
 }
 
 bool PuzzleManager::TileMoveSwap(PuzzleTile* a, PuzzleTile* b, Direction direction) {
@@ -177,7 +178,23 @@ bool PuzzleManager::SetOffBomb(PuzzleTile& bomb) {
   SetMoveRemain(moveRemain_ - 1);
   ChainReportAndPop(pangList, bombList);
   AcceptAction();
+  RecordAction({StageAction::Kind::DoubleTap, bomb.cell()});
   return true;
+}
+
+bool PuzzleManager::Recorded(bool accepted, const StageAction& action) {
+  if (accepted) RecordAction(action);
+  return accepted;
+}
+
+void PuzzleManager::RecordAction(const StageAction& action) {
+  playerState().ActionAccepted(stageFrame(), action.ToString());
+}
+
+int64_t PuzzleManager::stageFrame() const {
+  // Between frames an action takes effect on the next one, as a touch read at its start does.
+  const engine::World& w = world();
+  return (w.inFrame() ? w.frame() : w.frame() + 1) - buildFrame_;
 }
 
 void PuzzleManager::AcceptAction() {
@@ -316,7 +333,7 @@ bool PuzzleManager::TryShuffle(const std::vector<PuzzleTile*>& tiles, const std:
   for (int attempt = 0; attempt < kMaxShuffles; ++attempt) {
     std::vector<Cell> remaining = cells;
     for (size_t i = tiles.size(); i-- > 0;) {
-      size_t pick = static_cast<size_t>(engine::Random::Shared().Range(0, static_cast<int>(remaining.size())));
+      size_t pick = static_cast<size_t>(PuzzleManager::stageRandom.Range(0, static_cast<int>(remaining.size())));
       SetTile(remaining[pick], tiles[i]);
       remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(pick));
     }

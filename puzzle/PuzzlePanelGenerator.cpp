@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "puzzle/PuzzleLine.h"
@@ -59,7 +58,7 @@ void PuzzlePanelGenerator::CreateMissions(const StageData& stage) {
     // Colour missions take distinct colours, in random order.
     std::vector<TileType> colours = record.colours;
     for (int count : record.colourCounts) {
-      size_t pick = static_cast<size_t>(engine::Random::Shared().Range(0, static_cast<int>(colours.size())));
+      size_t pick = static_cast<size_t>(PuzzleManager::stageRandom.Range(0, static_cast<int>(colours.size())));
       board.CreateMission(MissionType::Normal, colours[pick], false, count);
       colours.erase(colours.begin() + static_cast<std::ptrdiff_t>(pick));
     }

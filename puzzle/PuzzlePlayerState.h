@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -31,4 +32,6 @@ class PuzzlePlayerState {
   // that spent an egg on it hears of both, so the egg is never lost to a kill before its stage.
   virtual void StageStarted() {}
   virtual void StageEnded() {}
+  // The board took a player's action (written as StageAction writes it) on that stage frame.
+  virtual void ActionAccepted(int64_t /*stageFrame*/, const std::string& /*action*/) {}
 };

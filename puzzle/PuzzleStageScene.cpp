@@ -12,6 +12,7 @@
 #include "puzzle/PuzzleStageHud.h"
 #include "puzzle/PuzzleTile.h"
 #include "puzzle/StageLoadFailureExit.h"
+#include "puzzle/StageResume.h"
 #include "puzzle/UI_MissionPopup.h"
 #include "puzzle/objects/BoardObjectTemplates.h"
 #include "puzzle/objects/PuzzleEffectTemplates.h"
@@ -273,6 +274,7 @@ GameObject* BuildPuzzleStage(engine::World& world, GameObject* parent) {
 
   // Runs after the generator has read the stage.
   world.CreateObject("StageLoadFailureExit", &canvas).AddComponent<StageLoadFailureExit>().generator = &generator;
+  StageResume::OnStageBuilt(world);
   return scene.Finish();
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/GameTime.h"
-#include "engine/Random.h"
 #include "engine/World.h"
 #include "puzzle/PuzzleLine.h"
 #include "puzzle/PuzzleItem.h"
@@ -115,7 +114,7 @@ void PuzzleTile::Start() {
   if (IsPlaceholder(this)) return;
   if (!waypoints.empty()) lastWaypoint = waypoints.front();
   if (!manager().ableTileTypes.empty())
-    nextTileType = manager().ableTileTypes[engine::Random::Shared().Range(
+    nextTileType = manager().ableTileTypes[PuzzleManager::stageRandom.Range(
         0, static_cast<int>(manager().ableTileTypes.size()))];
   movableTime = std::max(movableTime, world().time() + gravityDelay);
   SetImage();

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/Random.h"
 #include "engine/World.h"
 #include "puzzle/PuzzleLine.h"
 #include "puzzle/PuzzleManager.h"
@@ -49,7 +48,7 @@ void PuzzleTile::ExecuteSpecialMethod(PangList& pangList, BombList& bombList, Pu
   PuzzleManager& board = manager();
   const puzzle::Cell at = cell();
   auto randomColour = [&board] {
-    return board.ableTileTypes[engine::Random::Shared().Range(0, static_cast<int>(board.ableTileTypes.size()))];
+    return board.ableTileTypes[PuzzleManager::stageRandom.Range(0, static_cast<int>(board.ableTileTypes.size()))];
   };
 
   if (swapTile && bSwapSynergy) {

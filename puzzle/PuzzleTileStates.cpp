@@ -67,10 +67,10 @@ void PuzzleTile::OpenRandomBox() {
       if (tile->tileState == TileState::Normal && !tile->isSpecial() && tile->cellVisibility() == VisibleType::Visible)
         candidates.push_back(tile);
     if (!candidates.empty())
-      target = candidates[engine::Random::Shared().Range(0, static_cast<int>(candidates.size()))];
+      target = candidates[PuzzleManager::stageRandom.Range(0, static_cast<int>(candidates.size()))];
   }
   if (target) {
-    engine::Random& random = engine::Random::Shared();
+    engine::Random& random = PuzzleManager::stageRandom;
     target->tileState = random.Range(0, 2) == 0 ? TileState::Ice : TileState::Stone;
     target->brokenHP = random.Range(1, 3);
     randomBoxEffectAnimation.targetTile = nullptr;
@@ -99,7 +99,7 @@ void PuzzleTile::OnNextTurn() {
     PuzzleManager::PlaySfx("TransformTile", "48. TransformTile");
     tileType = nextTileType;
     if (!board.ableTileTypes.empty())
-      nextTileType = board.ableTileTypes[engine::Random::Shared().Range(0, static_cast<int>(board.ableTileTypes.size()))];
+      nextTileType = board.ableTileTypes[PuzzleManager::stageRandom.Range(0, static_cast<int>(board.ableTileTypes.size()))];
     SetImage();
     board.PangCheck(this);
   }

@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "player/InventoryLaunch.h"
 #include "puzzle/PuzzlePanelGenerator.h"
+#include "puzzle/StageResume.h"
 #include "shell/AppManager.h"
 #include "shell/SceneManager.h"
 #include "shell/SceneStatics.h"
@@ -19,7 +20,8 @@ void StageLoadFailureExit::Awake() {
 void StageLoadFailureExit::Start() {
   const bool retry = PuzzleLaunch::isRetry;
   PuzzleLaunch::isRetry = false;
-  if (!generator || !generator->loadError()) return;
+  // A stage rebuilt from its record settles its own failure.
+  if (!generator || !generator->loadError() || StageResume::Rebuilding()) return;
   if (!retry) GiveBackLaunch();
   engine::GameObject* canvas = world().FindByName("Canvas");
   AppManager::Instance().CreateNoticePop(UiBuild::Phrase(ContentNames::Layout::noticeStageError), canvas, &gameObject(),

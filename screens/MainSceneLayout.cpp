@@ -78,6 +78,9 @@ GameObject* BuildMainScene(engine::World& world, GameObject*) {
       canvas, "ExistCharacteristicPop", Layout::popupExistCharacteristic, Layout::buttonOK, Layout::buttonCancel);
   room.existDiaryPop =
       &UiBuild::MakeConfirm(canvas, "ExistDiaryPop", Layout::popupExistDiary, Layout::buttonOK, Layout::buttonCancel);
+  // The question about a stage left in play comes above the news.
+  room.resumeStagePop =
+      &UiBuild::MakeConfirm(canvas, "ResumeStagePop", Layout::popupResumeStage, Layout::buttonYes, Layout::buttonNo);
   // The experience bar joins the top bar last, so its licence opens above everything else.
   AddBreederExpBar(*canvas.Find("TopBar"), canvas);
   // A back press on the bare room asks before leaving the game.

@@ -38,16 +38,20 @@ int ChooseStage() {
   return id.empty() ? 0 : StageNumber(id);
 }
 
+uint64_t NewStageSeed() { return engine::Random::Shared().NextUInt(); }
+
 bool StartNewGame(Global::Grade grade, bool wantMilk, std::optional<int> stage) {
   if (Inventory::GetEggCount(grade) <= 0) return false;
   const bool useMilk = wantMilk && MilkApplies(grade) && Inventory::IsItemExist(Global::ItemType::Milk);
   const int stageID = stage ? *stage : ChooseStage();
+  const uint64_t stageSeed = NewStageSeed();
   // The egg, the milk and the stage they pay for are recorded as one launch.
-  if (!Inventory::Launch::Spend(stageID, grade, useMilk)) return false;
+  if (!Inventory::Launch::Spend(stageID, grade, useMilk, stageSeed)) return false;
   if (useMilk) engine::Log::Debug("----Used Milk");
   PuzzleLaunch::eggGrade = grade;
   PuzzleLaunch::useMilk = useMilk;
   PuzzleLaunch::stageID = stageID;
+  PuzzleLaunch::stageSeed = stageSeed;
   // Playing is worth experience whatever the outcome.
   Inventory::AddBreederExp(DB::obtainExp.Get(Global::ObtainExp::PlayPuzzle));
   return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,8 @@ int StageNumber(const std::string& id);
 // The first listed stage not yet cleared; once every stage is cleared, any listed stage, each as
 // likely as the others; 0 when the list is empty.
 int ChooseStage();
+// The seed of a new stage's own random stream, drawn from the game's random source.
+uint64_t NewStageSeed();
 // A new game with an egg of `grade`: takes `stage`, or else the stage of ChooseStage, and spends the
 // egg, and milk when it is wanted, applies and there is some, as one launch on record (false, and
 // nothing changes, when there is no egg of the grade); then sets the launch values and grants the

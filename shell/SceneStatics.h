@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "data/Global.h"
 
 // The values that cross a scene change. Lower layers write what upper layers read (the puzzle's
@@ -14,6 +16,9 @@ struct PuzzleLaunch {
   // The stage is being played again without spending an egg; the stage reads and clears it, so a
   // stage that fails to load gives back only an egg that was spent on it.
   static inline bool isRetry = false;
+  // The seed of the stage's own random stream, drawn from the game's random source at each launch:
+  // the stage draws from nothing else, so its seed and the player's actions rebuild it exactly.
+  static inline uint64_t stageSeed = 1;
 };
 
 // `RoomManager.isContinueSet`: the main scene reopens the hatch screen at once when it starts.

@@ -54,6 +54,7 @@ void SoundManager::Init() { Log::Debug("SoundManager: Init"); }
 
 void SoundManager::PlaySound(SoundType soundType, const std::string& soundCode, const std::string& soundName,
                              float delay) {
+  if (silenced) return;
   const std::string path = std::string("Sounds/") + FolderOf(soundType) + "/" + soundName;
   std::optional<AudioClip> clip = engine::Resources::LoadAudioClip(path);
   if (!clip) {
@@ -78,6 +79,7 @@ void SoundManager::PlaySound(SoundType soundType, const ContentNames::SoundName&
 }
 
 void SoundManager::PlaySound(SoundType soundType, const std::string& soundCode, const AudioClip& clip, float delay) {
+  if (silenced) return;
   StartRoutine(PlayRoutine(soundType, soundCode, clip, delay));
 }
 

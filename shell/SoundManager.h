@@ -22,6 +22,8 @@ class SoundManager : public engine::Component {
   enum class SoundType { BGM = 0, SFX = 1 };
 
   // The registered instance; made (an object named "SoundManager") when there is none.
+  // While set, nothing plays: a stage catching up from its record makes no sound.
+  static inline bool silenced = false;
   static SoundManager& Instance();
 
   // Plays "Sounds/<BGM|SFX>/<soundName>" after `delay` seconds; nothing when there is no such clip.

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdlib>
 
-#include "engine/Random.h"
 #include "engine/World.h"
 #include "puzzle/PuzzleLine.h"
 #include "puzzle/PuzzleManager.h"
@@ -154,7 +153,7 @@ void PuzzleDish::GetMovableData() {
 bool PuzzleDish::Move() {
   GetMovableData();
   if (ableDirection.empty()) return false;
-  Direction d = ableDirection[engine::Random::Shared().Range(0, static_cast<int>(ableDirection.size()))];
+  Direction d = ableDirection[PuzzleManager::stageRandom.Range(0, static_cast<int>(ableDirection.size()))];
   position = puzzle::Neighbor(position, d);
   if (dishAnimator) dishAnimator->SetTrigger("Move");
   return true;

@@ -16,6 +16,7 @@
 #include "player/InventoryRoom.h"
 #include "player/InventoryWebtoon.h"
 #include "screens/room/RoomHooks.h"
+#include "screens/room/StageResumePrompt.h"
 #include "screens/room/Room_Babysitter.h"
 #include "screens/room/Room_Character.h"
 #include "screens/room/Room_Furniture.h"
@@ -31,6 +32,11 @@ void RoomManager::Awake() {
 }
 
 void RoomManager::Start() {
+  // A stage the game stopped in is asked about before anything else; the news waits for a "no".
+  if (StageResumePrompt::Ask(resumeStagePop.get(), gameObject(), [this] { PromptWaitingNews(); })) {
+    RefreshRoom();
+    return;
+  }
   // The popups are built after this object, so the start's prompts wait for the first frame.
   PromptWaitingNews();
   RefreshRoom();

@@ -39,6 +39,7 @@ class RoomManager : public engine::Component {
   engine::Ref<Room_Furniture> furnitureTemplate;
   engine::Ref<Room_Babysitter> babysitter;
   engine::Ref<Room_Character> character;
+  engine::Ref<UI_Confirm> resumeStagePop;  // asks first whether to continue a stage left in play
   engine::Ref<UI_Confirm> existDiaryPop;
   engine::Ref<UI_Confirm> existCharacteristicPop;
   engine::Ref<UI_PopupBehaviour> nublingPop;  // where the two prompts lead, once it exists

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(LaunchRecord, ALaunchIsRecordedFromTheSpendUntilItsStageEnds) {
-  ASSERT_TRUE(Inventory::Launch::Spend(12, Grade::Common, true));
+  ASSERT_TRUE(Inventory::Launch::Spend(12, Grade::Common, true, 99));
   EXPECT_EQ(Inventory::GetEggCount(Grade::Common), 4);
   EXPECT_EQ(Milk(), 1);
   std::optional<Inventory::Launch::Record> record = Inventory::Launch::Current();
@@ -108,7 +108,10 @@ TEST_F(LaunchRecord, ALaunchIsRecordedFromTheSpendUntilItsStageEnds) {
                                                             {"useMilk", true},
                                                             {"started", false},
                                                             {"eggsLeft", 4},
-                                                            {"milkLeft", 1}}));
+                                                            {"milkLeft", 1},
+                                                            {"stageSeed", 99},
+                                                            {"items", {{"Bomb", 0}, {"HealthDrink", 0}, {"AddMoveCount", 0}}},
+                                                            {"actions", nlohmann::json::array()}}));
 
   Inventory::Launch::MarkStarted();
   ASSERT_TRUE(Inventory::Launch::Current());
@@ -124,7 +127,7 @@ TEST_F(LaunchRecord, ALaunchIsRecordedFromTheSpendUntilItsStageEnds) {
 }
 
 TEST_F(LaunchRecord, AStageThatDidNotLoadGetsItsEggAndMilkBack) {
-  ASSERT_TRUE(Inventory::Launch::Spend(12, Grade::Common, true));
+  ASSERT_TRUE(Inventory::Launch::Spend(12, Grade::Common, true, 99));
   EXPECT_TRUE(Inventory::Launch::GiveBack());
   EXPECT_EQ(Inventory::GetEggCount(Grade::Common), 5);
   EXPECT_EQ(Milk(), 2);
@@ -135,9 +138,9 @@ TEST_F(LaunchRecord, AStageThatDidNotLoadGetsItsEggAndMilkBack) {
 }
 
 TEST_F(LaunchRecord, WithoutTheEggOrTheMilkNothingIsSpentOrRecorded) {
-  EXPECT_FALSE(Inventory::Launch::Spend(3, Grade::Rare, false));
+  EXPECT_FALSE(Inventory::Launch::Spend(3, Grade::Rare, false, 99));
   ASSERT_TRUE(Inventory::UsingItem(ItemType::Milk) && Inventory::UsingItem(ItemType::Milk));  // the two in stock
-  EXPECT_FALSE(Inventory::Launch::Spend(3, Grade::Common, true));
+  EXPECT_FALSE(Inventory::Launch::Spend(3, Grade::Common, true, 99));
   EXPECT_EQ(Inventory::GetEggCount(Grade::Common), 5);
   EXPECT_FALSE(Store().Exists(Inventory::ids::launch));
 }

@@ -66,6 +66,7 @@ PuzzleTestStage::PuzzleTestStage(const std::string& stageText, uint64_t seed) {
   std::filesystem::path file = dir_ / "Stage.csv";
   std::ofstream(file, std::ios::binary) << stageText;
   engine::Random::Shared().Seed(seed);
+  PuzzleLaunch::stageSeed = seed;
   PuzzleManager::SetPlayerState(&player);
   PuzzlePanelGenerator::stageFileOverride = file;
   BuildPuzzleStage(world, nullptr);

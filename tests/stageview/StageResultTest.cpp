@@ -271,7 +271,7 @@ TEST_F(StageResultTest, AfterTheContinueTheNextDefeatIsFinalAndReturnsHomeByItse
 
 TEST_F(StageResultTest, AStageThatCannotBeReadGivesItsEggBackAndLeadsHome) {
   Inventory::AddEgg(Grade::Epic, 1);
-  ASSERT_TRUE(Inventory::Launch::Spend(1, Grade::Epic, false));
+  ASSERT_TRUE(Inventory::Launch::Spend(1, Grade::Epic, false, 99));
   PuzzleLaunch::eggGrade = Grade::Epic;
   stage.emplace("Puzzle Size,0\n");
   stage->Step(2);

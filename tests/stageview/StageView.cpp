@@ -25,6 +25,7 @@ StageView::StageView(const std::string& stageText, uint64_t seed,
   std::filesystem::path file = dir / "Stage.csv";
   std::ofstream(file, std::ios::binary) << stageText;
   engine::Random::Shared().Seed(seed);
+  PuzzleLaunch::stageSeed = seed;
   PuzzleManager::SetPlayerState(&player);
   PuzzlePanelGenerator::stageFileOverride = file;
   BuildPuzzleStage(world, nullptr);

@@ -28,6 +28,7 @@ void ForgetProcessState() {
   PuzzleLaunch::useMilk = false;
   PuzzleLaunch::stageID = 0;
   PuzzleLaunch::isRetry = false;
+  PuzzleLaunch::stageSeed = 1;
   RoomFlags::isContinueSet = false;
   engine::Application::Reset();
 }

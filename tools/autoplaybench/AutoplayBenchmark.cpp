@@ -68,6 +68,7 @@ void BM_Stage1Autoplay(benchmark::State& state) {
   int plays = 0;
   int64_t playStart = 0, endedAt = -1;
   auto startPlay = [&] {
+    PuzzleLaunch::stageSeed = seed;
     engine::Random::Shared().Seed(seed++);
     PuzzleManager::stageID = 1;
     engine::SceneList::Load(world, engine::SceneList::IndexOf(ScenePaths::kPuzzleStage));

@@ -10,6 +10,7 @@
 #include "puzzle/PuzzlePanelGenerator.h"
 #include "puzzle/PuzzleStageScene.h"
 #include "puzzle/PuzzleTile.h"
+#include "puzzle/StageReplay.h"
 #include "shell/SceneStatics.h"
 
 namespace {
@@ -36,7 +37,9 @@ SimGame::SimGame(const SimStage& stage, uint64_t seed, const SimItems& items, st
   puzzleStageWithPresentation = false;  // nothing is drawn or heard
   // Played without spending an egg, so a stage that fails to load has nothing to give back.
   PuzzleLaunch::isRetry = true;
+  // --seed N names the stage's own stream; the hatch at the end draws from the game's.
   engine::Random::Shared().Seed(seed);
+  PuzzleLaunch::stageSeed = seed;
   if (stage.number) {
     PuzzleManager::stageID = *stage.number;
     PuzzlePanelGenerator::stageFileOverride.reset();
@@ -71,7 +74,7 @@ bool SimGame::Ended(const SimMove* next) const {
   if (b.isGameCleared) return true;
   // A defeat is final unless the next move takes the one continue on offer.
   const bool continueOffered = !b.isRevived && !b.isStuck();
-  return b.isDefeated() && !(next && next->kind == SimMove::Kind::Continue && continueOffered);
+  return b.isDefeated() && !(next && next->isContinue() && continueOffered);
 }
 
 void SimGame::Step() {
@@ -145,6 +148,26 @@ SimGame::Outcome SimGame::Play(const std::vector<SimMove>& moves) {
     report_.Move(move.text, accepted, board());
     report_.Missions();
   }
+  return Finish();
+}
+
+SimGame::Outcome SimGame::Replay(StageReplay& replay) {
+  if (!loadError_.empty()) return Outcome::LoadError;
+  report_.Start(stage_.argument, seed_, board());
+  while (!replay.finished()) {
+    while (board().stageFrame() < replay.nextFrame()) Step();
+    const size_t first = replay.applied();
+    const bool accepted = replay.ApplyDue(board());
+    for (size_t i = first; i < replay.applied(); ++i)
+      report_.Move(replay.steps()[i].action.ToString(), accepted || i + 1 < replay.applied(), board());
+    report_.Missions();
+    if (!accepted) return Outcome::Refused;
+    boardShown_ = false;
+  }
+  return Finish();
+}
+
+SimGame::Outcome SimGame::Finish() {
   if (!WaitForBoard(nullptr)) {
     report_.Stall(board());
     return Outcome::Stall;
@@ -172,27 +195,7 @@ bool SimGame::PlayBot() {
 
 bool SimGame::Make(const SimMove& move) {
   PuzzleManager& b = board();
-  bool accepted = false;
-  PuzzleTile* tile = b.GetTileOrNull(move.cell);
-  if (tile && PuzzleTile::IsPlaceholder(tile)) tile = nullptr;
-  switch (move.kind) {
-    case SimMove::Kind::Swap: accepted = b.TileMove(move.cell.x, move.cell.y, move.direction); break;
-    case SimMove::Kind::Tap: accepted = tile && tile->OnTap(); break;
-    case SimMove::Kind::DoubleTap: accepted = tile && Perform(b, {PuzzleAction::Kind::DoubleTap, move.cell}); break;
-    case SimMove::Kind::Item:
-      for (PuzzleItem* item : PuzzleItem::items)
-        if (item->itemType == move.item) accepted = item->UseItem(item->isImmediate() ? nullptr : tile);
-      break;
-    case SimMove::Kind::Continue: {
-      const bool wasDefeated = b.isDefeated();
-      b.OnContinueByWatchAds();
-      accepted = wasDefeated && !b.isDefeated();
-      break;
-    }
-    case SimMove::Kind::Wait:
-    case SimMove::Kind::Bot:
-    case SimMove::Kind::BotToEnd: break;
-  }
+  const bool accepted = Apply(b, move.action);
   // An accepted action closes input; the board is reported again when it reopens.
   if (accepted && !b.ableUserInput) boardShown_ = false;
   return accepted;

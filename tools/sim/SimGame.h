@@ -12,6 +12,7 @@
 #include "tools/sim/SimReport.h"
 
 class PuzzleManager;
+class StageReplay;
 
 // Which stage to play: a stage number (a stage resource) or a stage file on disk.
 struct SimStage {
@@ -25,7 +26,7 @@ struct SimStage {
 // player state held in memory. Nothing is saved.
 class SimGame {
  public:
-  enum class Outcome { Clear, Defeat, Open, Stall, LoadError };
+  enum class Outcome { Clear, Defeat, Open, Stall, LoadError, Refused };
 
   SimGame(const SimStage& stage, uint64_t seed, const SimItems& items, std::ostream* out, bool quiet);
   ~SimGame();
@@ -33,6 +34,9 @@ class SimGame {
   // Plays the moves; then runs on until input reopens or the stage ends, and a won stage has drawn
   // its reward.
   Outcome Play(const std::vector<SimMove>& moves);
+  // Plays a stage record's actions, each on its stage frame; then runs on as Play does. Refused
+  // when the board did not take one of them.
+  Outcome Replay(StageReplay& replay);
 
   const std::string& loadError() const { return loadError_; }
   int64_t frames() const { return world_.frame(); }
@@ -53,6 +57,8 @@ class SimGame {
   // Notes what the opening cascade did, the first time the board takes a move or the stage ends.
   void TakeOpening();
   bool Make(const SimMove& move);
+  // Runs on until input reopens or the stage ends, and reports the end.
+  Outcome Finish();
   bool PlayBot();
 
   engine::World world_;

@@ -22,14 +22,6 @@ std::optional<int> Int(std::string_view text) {
   return value;
 }
 
-std::optional<puzzle::Cell> CellOf(std::string_view text) {
-  std::vector<std::string_view> parts = Split(text, ',');
-  if (parts.size() != 2) return std::nullopt;
-  auto x = Int(parts[0]), y = Int(parts[1]);
-  if (!x || !y) return std::nullopt;
-  return puzzle::Cell{*x, *y};
-}
-
 bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
 }  // namespace
@@ -37,10 +29,6 @@ bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.s
 std::optional<SimMove> ParseSimMove(std::string_view text) {
   SimMove move;
   move.text = std::string(text);
-  if (text == "continue") {
-    move.kind = SimMove::Kind::Continue;
-    return move;
-  }
   if (text == "bot" || text == "bot*") {
     move.kind = text == "bot" ? SimMove::Kind::Bot : SimMove::Kind::BotToEnd;
     return move;
@@ -56,39 +44,9 @@ std::optional<SimMove> ParseSimMove(std::string_view text) {
     move.seconds = seconds;
     return move;
   }
-  if (StartsWith(text, "tap:") || StartsWith(text, "dtap:")) {
-    move.kind = text[0] == 't' ? SimMove::Kind::Tap : SimMove::Kind::DoubleTap;
-    auto cell = CellOf(text.substr(text.find(':') + 1));
-    if (!cell) return std::nullopt;
-    move.cell = *cell;
-    return move;
-  }
-  if (StartsWith(text, "item:")) {
-    move.kind = SimMove::Kind::Item;
-    std::string_view rest = text.substr(5);
-    if (rest == "AddMoveCount") {
-      move.item = Global::ItemType::AddMoveCount;
-      return move;
-    }
-    for (auto [name, type] : {std::pair{std::string_view("Bomb:"), Global::ItemType::Bomb},
-                              std::pair{std::string_view("HealthDrink:"), Global::ItemType::HealthDrink}}) {
-      if (!StartsWith(rest, name)) continue;
-      auto cell = CellOf(rest.substr(name.size()));
-      if (!cell) return std::nullopt;
-      move.item = type;
-      move.cell = *cell;
-      return move;
-    }
-    return std::nullopt;
-  }
-  std::vector<std::string_view> parts = Split(text, ',');
-  if (parts.size() != 3) return std::nullopt;
-  auto x = Int(parts[0]), y = Int(parts[1]);
-  auto direction = Global::ParseEnum<puzzle::Direction>(parts[2]);
-  if (!x || !y || !direction || *direction == puzzle::Direction::None) return std::nullopt;
-  move.kind = SimMove::Kind::Swap;
-  move.cell = {*x, *y};
-  move.direction = *direction;
+  std::optional<StageAction> action = StageAction::Parse(text);
+  if (!action) return std::nullopt;
+  move.action = *action;
   return move;
 }
 

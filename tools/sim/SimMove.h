@@ -3,22 +3,20 @@
 #include <string>
 #include <string_view>
 
-#include "data/Global.h"
-#include "puzzle/PuzzleTypes.h"
+#include "puzzle/StageAction.h"
 
-// One move of the simulator's command line.
+// One move of the simulator's command line: an action on the board, or a wait, or the bot's turn.
 struct SimMove {
-  enum class Kind { Swap, Tap, DoubleTap, Item, Continue, Wait, Bot, BotToEnd };
-  Kind kind = Kind::Swap;
-  puzzle::Cell cell;
-  puzzle::Direction direction = puzzle::Direction::None;
-  Global::ItemType item = Global::ItemType::Bomb;
+  enum class Kind { Action, Wait, Bot, BotToEnd };
+  Kind kind = Kind::Action;
+  StageAction action;
   double seconds = 0;
   std::string text;  // as written
+
+  bool isContinue() const { return kind == Kind::Action && action.kind == StageAction::Kind::Continue; }
 };
 
-// "X,Y,Left|Right|Up|Down", "tap:X,Y", "dtap:X,Y", "item:Bomb:X,Y", "item:HealthDrink:X,Y",
-// "item:AddMoveCount", "continue", "wait:S", "bot", "bot*"; none for anything else.
+// A stage action (see StageAction), "wait:S", "bot" or "bot*"; none for anything else.
 std::optional<SimMove> ParseSimMove(std::string_view text);
 
 // "Bomb=N,HealthDrink=N,AddMoveCount=N" (any of them, any order); none when malformed.

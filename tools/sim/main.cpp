@@ -10,6 +10,7 @@
 #include "tools/sim/SimBench.h"
 #include "tools/sim/SimGame.h"
 #include "tools/sim/SimPlayerState.h"
+#include "tools/sim/SimReplay.h"
 
 int main(int argc, char** argv) {
   engine::CommandLine options("nubling-sim", "Plays a puzzle stage headless: nubling-sim [options] STAGE [MOVE ...]");
@@ -19,7 +20,9 @@ int main(int argc, char** argv) {
       .AddInteger("runs", "N", "play N games one after another, seeds SEED..SEED+N-1 (default 1)")
       .AddFlag("quiet", "print only the start and the end")
       .AddInteger("bench", "RUNS", "play RUNS games with the greedy bot (seeds SEED..SEED+RUNS-1) and print one line")
-      .AddText("play-seconds", "S", "with --bench, the wall-clock limit of one play: past it the play hangs (exit 4)");
+      .AddText("play-seconds", "S", "with --bench, the wall-clock limit of one play: past it the play hangs (exit 4)")
+      .AddText("replay", "FILE", "play a stage record (the game's \"Puzzle Launch\" save document); exit 5 if the "
+               "board refuses one of its actions");
   if (!options.Parse(argc, argv)) {
     std::cerr << options.error() << '\n' << options.Usage();
     return 2;
@@ -28,15 +31,19 @@ int main(int argc, char** argv) {
     std::cout << options.Usage();
     return 0;
   }
-  if (options.positional().empty()) {
-    std::cerr << "no STAGE given\n" << options.Usage();
-    return 2;
-  }
   // The simulator's output is its JSON lines; the game's log stays quiet but for errors.
   engine::Log::SetSink([](engine::Log::Level level, std::string_view line) {
     if (level == engine::Log::Level::Error) std::cerr << line << '\n';
   });
   if (auto root = options.Text("resources")) engine::Resources::SetRoot(*root);
+  RegisterSoundTemplates();
+  RegisterPuzzleStageScene();
+  SimPlayerState::PrepareHatching();
+  if (auto file = options.Text("replay")) return ReplayStageRecord(*file, std::cout, std::cerr);
+  if (options.positional().empty()) {
+    std::cerr << "no STAGE given\n" << options.Usage();
+    return 2;
+  }
   SimItems items;
   if (auto text = options.Text("items")) {
     auto parsed = ParseSimItems(*text);
@@ -56,9 +63,6 @@ int main(int argc, char** argv) {
     }
     moves.push_back(*move);
   }
-  RegisterSoundTemplates();
-  RegisterPuzzleStageScene();
-  SimPlayerState::PrepareHatching();
   if (auto runs = options.Integer("bench")) {
     SimBenchRange range{options.Integer("seed").value_or(1), *runs, std::nullopt};
     if (auto limit = options.Text("play-seconds")) {

@@ -1,0 +1,119 @@
+#include "puzzle/StageAction.h"
+
+#include <charconv>
+#include <vector>
+
+#include "puzzle/PuzzleAction.h"
+#include "puzzle/PuzzleItem.h"
+#include "puzzle/PuzzleManager.h"
+#include "puzzle/PuzzleTile.h"
+
+namespace {
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  for (size_t start = 0;;) {
+    size_t at = text.find(separator, start);
+    parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) return parts;
+    start = at + 1;
+  }
+}
+
+std::optional<int> Int(std::string_view text) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::optional<puzzle::Cell> CellOf(std::string_view text) {
+  std::vector<std::string_view> parts = Split(text, ',');
+  if (parts.size() != 2) return std::nullopt;
+  auto x = Int(parts[0]), y = Int(parts[1]);
+  if (!x || !y) return std::nullopt;
+  return puzzle::Cell{*x, *y};
+}
+
+bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+
+std::string At(puzzle::Cell cell) { return std::to_string(cell.x) + "," + std::to_string(cell.y); }
+
+}  // namespace
+
+std::string StageAction::ToString() const {
+  switch (kind) {
+    case Kind::Swap: return At(cell) + "," + std::string(puzzle::Name(direction));
+    case Kind::Tap: return "tap:" + At(cell);
+    case Kind::DoubleTap: return "dtap:" + At(cell);
+    case Kind::Item:
+      return item == Global::ItemType::AddMoveCount ? "item:AddMoveCount"
+                                                    : "item:" + std::string(Global::EnumName(item)) + ":" + At(cell);
+    case Kind::Continue: return "continue";
+    case Kind::ItemAdvert: return "itemad";
+  }
+  return {};
+}
+
+std::optional<StageAction> StageAction::Parse(std::string_view text) {
+  StageAction action;
+  if (text == "continue" || text == "itemad") {
+    action.kind = text == "continue" ? Kind::Continue : Kind::ItemAdvert;
+    return action;
+  }
+  if (StartsWith(text, "tap:") || StartsWith(text, "dtap:")) {
+    action.kind = text[0] == 't' ? Kind::Tap : Kind::DoubleTap;
+    auto cell = CellOf(text.substr(text.find(':') + 1));
+    if (!cell) return std::nullopt;
+    action.cell = *cell;
+    return action;
+  }
+  if (StartsWith(text, "item:")) {
+    action.kind = Kind::Item;
+    std::string_view rest = text.substr(5);
+    if (rest == "AddMoveCount") {
+      action.item = Global::ItemType::AddMoveCount;
+      return action;
+    }
+    for (auto [name, type] : {std::pair{std::string_view("Bomb:"), Global::ItemType::Bomb},
+                              std::pair{std::string_view("HealthDrink:"), Global::ItemType::HealthDrink}}) {
+      if (!StartsWith(rest, name)) continue;
+      auto cell = CellOf(rest.substr(name.size()));
+      if (!cell) return std::nullopt;
+      action.item = type;
+      action.cell = *cell;
+      return action;
+    }
+    return std::nullopt;
+  }
+  std::vector<std::string_view> parts = Split(text, ',');
+  if (parts.size() != 3) return std::nullopt;
+  auto x = Int(parts[0]), y = Int(parts[1]);
+  auto direction = Global::ParseEnum<puzzle::Direction>(parts[2]);
+  if (!x || !y || !direction || *direction == puzzle::Direction::None) return std::nullopt;
+  action.kind = Kind::Swap;
+  action.cell = {*x, *y};
+  action.direction = *direction;
+  return action;
+}
+
+bool Apply(PuzzleManager& board, const StageAction& action) {
+  PuzzleTile* tile = board.GetTileOrNull(action.cell);
+  if (tile && PuzzleTile::IsPlaceholder(tile)) tile = nullptr;
+  switch (action.kind) {
+    case StageAction::Kind::Swap: return board.TileMove(action.cell.x, action.cell.y, action.direction);
+    case StageAction::Kind::Tap: return tile && tile->OnTap();
+    case StageAction::Kind::DoubleTap: return tile && Perform(board, {PuzzleAction::Kind::DoubleTap, action.cell});
+    case StageAction::Kind::Item:
+      for (PuzzleItem* item : PuzzleItem::items)
+        if (item->itemType == action.item) return item->UseItem(item->isImmediate() ? nullptr : tile);
+      return false;
+    case StageAction::Kind::Continue: {
+      const bool wasDefeated = board.isDefeated();
+      board.OnContinueByWatchAds();
+      return wasDefeated && !board.isDefeated();
+    }
+    case StageAction::Kind::ItemAdvert: PuzzleItem::GrantAdvertItems(); return true;
+  }
+  return false;
+}
