@@ -10,7 +10,7 @@
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
+std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
   for (size_t start = 0;;) {
     size_t at = text.find(separator, start);
@@ -20,35 +20,35 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   }
 }
 
-std::optional<int> Int(std::string_view text) {
+std::optional<int> WholeNumber(std::string_view text) {
   int value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
   return value;
 }
 
-std::optional<puzzle::Cell> CellOf(std::string_view text) {
-  std::vector<std::string_view> parts = Split(text, ',');
+std::optional<puzzle::Cell> CellText(std::string_view text) {
+  std::vector<std::string_view> parts = SplitAt(text, ',');
   if (parts.size() != 2) return std::nullopt;
-  auto x = Int(parts[0]), y = Int(parts[1]);
+  auto x = WholeNumber(parts[0]), y = WholeNumber(parts[1]);
   if (!x || !y) return std::nullopt;
   return puzzle::Cell{*x, *y};
 }
 
-bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+bool HasPrefix(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
-std::string At(puzzle::Cell cell) { return std::to_string(cell.x) + "," + std::to_string(cell.y); }
+std::string CellName(puzzle::Cell cell) { return std::to_string(cell.x) + "," + std::to_string(cell.y); }
 
 }  // namespace
 
 std::string StageAction::ToString() const {
   switch (kind) {
-    case Kind::Swap: return At(cell) + "," + std::string(puzzle::Name(direction));
-    case Kind::Tap: return "tap:" + At(cell);
-    case Kind::DoubleTap: return "dtap:" + At(cell);
+    case Kind::Swap: return CellName(cell) + "," + std::string(puzzle::Name(direction));
+    case Kind::Tap: return "tap:" + CellName(cell);
+    case Kind::DoubleTap: return "dtap:" + CellName(cell);
     case Kind::Item:
       return item == Global::ItemType::AddMoveCount ? "item:AddMoveCount"
-                                                    : "item:" + std::string(Global::EnumName(item)) + ":" + At(cell);
+                                                    : "item:" + std::string(Global::EnumName(item)) + ":" + CellName(cell);
     case Kind::Continue: return "continue";
     case Kind::ItemAdvert: return "itemad";
   }
@@ -61,14 +61,14 @@ std::optional<StageAction> StageAction::Parse(std::string_view text) {
     action.kind = text == "continue" ? Kind::Continue : Kind::ItemAdvert;
     return action;
   }
-  if (StartsWith(text, "tap:") || StartsWith(text, "dtap:")) {
+  if (HasPrefix(text, "tap:") || HasPrefix(text, "dtap:")) {
     action.kind = text[0] == 't' ? Kind::Tap : Kind::DoubleTap;
-    auto cell = CellOf(text.substr(text.find(':') + 1));
+    auto cell = CellText(text.substr(text.find(':') + 1));
     if (!cell) return std::nullopt;
     action.cell = *cell;
     return action;
   }
-  if (StartsWith(text, "item:")) {
+  if (HasPrefix(text, "item:")) {
     action.kind = Kind::Item;
     std::string_view rest = text.substr(5);
     if (rest == "AddMoveCount") {
@@ -77,8 +77,8 @@ std::optional<StageAction> StageAction::Parse(std::string_view text) {
     }
     for (auto [name, type] : {std::pair{std::string_view("Bomb:"), Global::ItemType::Bomb},
                               std::pair{std::string_view("HealthDrink:"), Global::ItemType::HealthDrink}}) {
-      if (!StartsWith(rest, name)) continue;
-      auto cell = CellOf(rest.substr(name.size()));
+      if (!HasPrefix(rest, name)) continue;
+      auto cell = CellText(rest.substr(name.size()));
       if (!cell) return std::nullopt;
       action.item = type;
       action.cell = *cell;
@@ -86,9 +86,9 @@ std::optional<StageAction> StageAction::Parse(std::string_view text) {
     }
     return std::nullopt;
   }
-  std::vector<std::string_view> parts = Split(text, ',');
+  std::vector<std::string_view> parts = SplitAt(text, ',');
   if (parts.size() != 3) return std::nullopt;
-  auto x = Int(parts[0]), y = Int(parts[1]);
+  auto x = WholeNumber(parts[0]), y = WholeNumber(parts[1]);
   auto direction = Global::ParseEnum<puzzle::Direction>(parts[2]);
   if (!x || !y || !direction || *direction == puzzle::Direction::None) return std::nullopt;
   action.kind = Kind::Swap;

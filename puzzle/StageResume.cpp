@@ -51,10 +51,9 @@ void UseReplayState(engine::World& world, const Inventory::Launch::Record& recor
   if (engine::GameObject* board = world.FindByName("PuzzleManager")) board->AddComponent<ReplayStateHolder>();
 }
 
-bool LoadFailed(engine::World& world) {
+PuzzlePanelGenerator* GeneratorOf(engine::World& world) {
   engine::GameObject* object = world.FindByName("PuzzlePanelGenerator");
-  PuzzlePanelGenerator* generator = object ? object->GetComponent<PuzzlePanelGenerator>() : nullptr;
-  return !generator || generator->loadError();
+  return object ? object->GetComponent<PuzzlePanelGenerator>() : nullptr;
 }
 
 // The record does not rebuild this stage: it is set aside, its egg and milk come back, and the
@@ -71,6 +70,8 @@ void CatchUp(engine::World& world, const Inventory::Launch::Record& record) {
   const auto started = std::chrono::steady_clock::now();
   std::optional<StageReplay> replay = StageReplay::Read(record.actions);
   UseReplayState(world, record);
+  PuzzlePanelGenerator* generator = GeneratorOf(world);
+  auto loadFailed = [generator] { return !generator || generator->loadError(); };
   bool ok = replay.has_value();
   // Nothing is drawn or heard while the stage catches up, and the player's touches wait.
   SoundManager::silenced = true;
@@ -90,7 +91,7 @@ void CatchUp(engine::World& world, const Inventory::Launch::Record& record) {
   // At least the stage's first frame, on which it loads.
   do {
     world.Step();
-    if (LoadFailed(world)) ok = false;
+    if (loadFailed()) ok = false;
   } while (ok && !replay->finished());
   world.onInput = std::move(input);
   world.onDraw = std::move(draw);
@@ -98,7 +99,7 @@ void CatchUp(engine::World& world, const Inventory::Launch::Record& record) {
   rebuilding = false;
   if (!ok) {
     PuzzleManager::SetPlayerState(&ReplayState());
-    GiveUp(world, LoadFailed(world) ? "its stage does not load" : "the board refused one of its actions");
+    GiveUp(world, loadFailed() ? "its stage does not load" : "the board refused one of its actions");
     return;
   }
   Inventory::Launch::MatchItemStock(ReplayState().items);

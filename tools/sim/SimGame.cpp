@@ -154,16 +154,24 @@ SimGame::Outcome SimGame::Play(const std::vector<SimMove>& moves) {
 SimGame::Outcome SimGame::Replay(StageReplay& replay) {
   if (!loadError_.empty()) return Outcome::LoadError;
   report_.Start(stage_.argument, seed_, board());
-  while (!replay.finished()) {
-    while (board().stageFrame() < replay.nextFrame()) Step();
+  // The record's actions are taken where the game reads a player's touches: at the start of the
+  // frame each was taken on.
+  world_.onInput = [this, &replay] {
     const size_t first = replay.applied();
     const bool accepted = replay.ApplyDue(board());
     for (size_t i = first; i < replay.applied(); ++i)
       report_.Move(replay.steps()[i].action.ToString(), accepted || i + 1 < replay.applied(), board());
-    report_.Missions();
-    if (!accepted) return Outcome::Refused;
-    boardShown_ = false;
+    if (replay.applied() > first) boardShown_ = false;
+  };
+  while (!replay.finished()) {
+    Step();
+    if (InputOpen() && !boardShown_) {
+      report_.Board(board());
+      boardShown_ = true;
+    }
   }
+  world_.onInput = nullptr;
+  if (replay.failed()) return Outcome::Refused;
   return Finish();
 }
 
