@@ -150,4 +150,9 @@ void OnStageBuilt(engine::World& world) {
 
 bool Rebuilding() { return rebuilding; }
 
+void Forget() {
+  pending.reset();
+  rebuilding = false;
+}
+
 }  // namespace StageResume

@@ -20,5 +20,7 @@ void Prepare(const Inventory::Launch::Record& record, Mode mode);
 void OnStageBuilt(engine::World& world);
 // A stage is being rebuilt from a record right now (its load failing is the record's failing).
 bool Rebuilding();
+// Drops a record handed over and not yet built, as a new process starts without one.
+void Forget();
 
 }  // namespace StageResume

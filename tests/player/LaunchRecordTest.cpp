@@ -1,10 +1,15 @@
 // The launch of a stage on record: a kill between spending the egg and reaching the stage never
 // loses the egg, and a stage that had started keeps it spent.
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/Log.h"
+#include "data/DB.h"
+#include "data/Nubling.h"
+#include "player/Inventory.h"
 #include "player/InventoryLaunch.h"
+#include "player/InventoryNubling.h"
 #include "player/SaveIdentifiers.h"
 #include "tests/player/PlayerFixture.h"
 
@@ -162,6 +167,78 @@ TEST_F(LaunchRecord, FieldsItDoesNotKnowAreIgnoredAndADamagedRecordIsSetAside) {
   RestartAndRecover();
   EXPECT_EQ(Inventory::GetEggCount(Grade::Common), 5);
   EXPECT_TRUE(std::filesystem::exists(Store().QuarantinePath(Inventory::ids::launch)));
+}
+
+// A stage that was in play when the game stopped, with its record: whether the next start keeps it
+// to be resumed depends only on whether its egg had hatched.
+struct InPlay {
+  const char* name;
+  bool hatching;     // the won stage was about to hatch its egg
+  bool hatchSaved;   // and the hatch reached the save
+  bool resumable;
+  const char* logged;
+};
+
+void PrintTo(const InPlay& c, std::ostream* out) { *out << c.name; }
+
+class LaunchInPlay : public LaunchRecord, public ::testing::WithParamInterface<InPlay> {};
+
+TEST_P(LaunchInPlay, TheNextStartKeepsItToResumeUnlessItsEggHadHatched) {
+  const InPlay& c = GetParam();
+  ASSERT_TRUE(Inventory::Launch::Spend(7, Grade::Common, false, 99));
+  Inventory::Launch::MarkStarted();
+  Inventory::Launch::Append(40, "1,2,Right");
+  if (c.hatching) Inventory::Launch::BeforeHatch();
+  if (c.hatchSaved) Inventory::Nubling::Collect(DB::nubling.begin()->second->id);
+
+  RestartAndRecover();
+  EXPECT_EQ(Inventory::GetEggCount(Grade::Common), 4) << "the egg stays spent";
+  EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+  const std::optional<Inventory::Launch::Record> record = Inventory::Launch::Resumable();
+  ASSERT_EQ(record.has_value(), c.resumable);
+  if (!record) return;
+  EXPECT_EQ(record->stageSeed, 99u);
+  EXPECT_EQ(record->actions, (std::vector<Inventory::Launch::Action>{{40, "1,2,Right"}}));
+  EXPECT_EQ(record->items.at(ItemType::Bomb), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kills, LaunchInPlay,
+    ::testing::Values(InPlay{"in_the_middle", false, false, true, "was in play when the game stopped; it can be resumed"},
+                      InPlay{"before_the_hatch_was_saved", true, false, true, "it can be resumed"},
+                      InPlay{"after_the_hatch_was_saved", true, true, false, "was won and its egg had hatched"}),
+    [](const ::testing::TestParamInfo<InPlay>& c) { return std::string(c.param.name); });
+
+TEST_F(LaunchRecord, ARecordThatCannotBeReplayedIsSetAsideAndGivesItsEggAndMilkBackOnce) {
+  ASSERT_TRUE(Inventory::Launch::Spend(7, Grade::Common, true, 99));
+  Inventory::Launch::MarkStarted();
+  Inventory::Launch::SetAside("its stage does not load");
+  EXPECT_EQ(Inventory::GetEggCount(Grade::Common), 5);
+  EXPECT_EQ(Milk(), 2);
+  EXPECT_FALSE(Inventory::Launch::Current());
+  EXPECT_TRUE(std::filesystem::exists(Store().QuarantinePath(Inventory::ids::launch)));
+  RestartAndRecover();
+  EXPECT_EQ(Inventory::GetEggCount(Grade::Common), 5);
+  EXPECT_EQ(Milk(), 2);
+}
+
+TEST_F(LaunchRecord, AResumedStageLeavesTheItemStockAsItsReplayDid) {
+  Inventory::AddItem(ItemType::Bomb, 2);
+  Inventory::AddItem(ItemType::HealthDrink, 1);
+  // A bomb whose spend was saved before its action, and an advert's drink whose grant was not.
+  Inventory::Launch::MatchItemStock({{ItemType::Bomb, 1}, {ItemType::HealthDrink, 2}, {ItemType::AddMoveCount, 0}});
+  Restart();
+  EXPECT_EQ(Inventory::itemRemain().at(ItemType::Bomb), 1);
+  EXPECT_EQ(Inventory::itemRemain().at(ItemType::HealthDrink), 2);
+}
+
+TEST_F(LaunchRecord, DecliningToResumeEndsTheStageAndKeepsTheEggSpent) {
+  ASSERT_TRUE(Inventory::Launch::Spend(7, Grade::Common, false, 99));
+  Inventory::Launch::MarkStarted();
+  Inventory::Launch::Decline();
+  EXPECT_FALSE(Inventory::Launch::Current());
+  RestartAndRecover();
+  EXPECT_EQ(Inventory::GetEggCount(Grade::Common), 4);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "data/Utility.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
+#include "player/InventoryLaunch.h"
 #include "player/InventoryNubling.h"
 #include "screens/rewards/RewardItem.h"
 #include "screens/rewards/RewardPopup.h"
@@ -18,6 +19,8 @@
 #include "screens/room/RoomSceneLayout.h"
 #include "screens/room/Room_Furniture.h"
 #include "screens/room/Room_Nubling.h"
+#include "shell/SceneManager.h"
+#include "shell/SceneStatics.h"
 #include "tests/screens/ScreensFixture.h"
 #include "ui/UI_Confirm.h"
 
@@ -160,6 +163,40 @@ TEST_F(RoomSceneTest, TheStartTellsOfAWaitingCharacteristicBeforeADiaryPageAndTh
     EXPECT_FALSE(room.existDiaryPop->isOpend());
     EXPECT_EQ(episode, c.episodeViewer ? "01" : "");
     EXPECT_EQ(room.nublingInstances.size(), 2u) << "the room is shown behind the prompt";
+  }
+}
+
+TEST_F(RoomSceneTest, AStageLeftInPlayIsAskedAboutBeforeTheNewsAndEitherAnswerSettlesIt) {
+  struct Case {
+    const char* answer;
+    bool resumes;
+  };
+  for (const Case& c : {Case{"OK", true}, Case{"Cancel", false}}) {
+    SCOPED_TRACE(c.answer);
+    Restart();
+    OpenMainSceneAfter([] {
+      Inventory::Nubling::Collect("Cushimo");
+      Nubling("Cushimo").affectionLevel = 1;  // news waits too
+      ASSERT_TRUE(Inventory::Launch::Spend(3, Global::Grade::Common, false, 77));
+      Inventory::Launch::MarkStarted();
+    });
+    RoomManager& room = *RoomManager::instance;
+    ASSERT_TRUE(room.resumeStagePop->isOpend());
+    EXPECT_FALSE(room.existCharacteristicPop->isOpend()) << "the news waits for the answer";
+    const int eggs = Inventory::GetEggCount(Global::Grade::Common);
+    StepSeconds(1);
+    Tap(*room.resumeStagePop->gameObject().FindInDescendants(c.answer));
+    StepSeconds(1.5);
+    EXPECT_EQ(Inventory::GetEggCount(Global::Grade::Common), eggs) << "nothing given back either way";
+    if (c.resumes) {
+      EXPECT_EQ(SceneManager::loadingTargetScene, engine::SceneList::IndexOf(ScenePaths::kPuzzleStage));
+      EXPECT_EQ(PuzzleLaunch::stageID, 3);
+      EXPECT_EQ(PuzzleLaunch::stageSeed, 77u);
+      EXPECT_TRUE(Inventory::Launch::Resumable()) << "the record stays until the stage has caught up";
+    } else {
+      EXPECT_FALSE(Inventory::Launch::Current()) << "declined: a defeat";
+      EXPECT_TRUE(room.existCharacteristicPop->isOpend());
+    }
   }
 }
 

@@ -187,7 +187,7 @@ ProgramRun RunProgram(const std::string& command) {
   return run;
 }
 
-class ResumedStage : public ::testing::TestWithParam<Play> {
+class StageProcesses : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::debugEnabled = true;  // the hatch tells of itself in a debug line
@@ -224,6 +224,8 @@ class ResumedStage : public ::testing::TestWithParam<Play> {
   int hatches = 0;
   std::vector<std::string> resumes;
 };
+
+class ResumedStage : public StageProcesses, public ::testing::WithParamInterface<Play> {};
 
 size_t ActionsTaken() {
   const std::optional<Inventory::Launch::Record> record = Inventory::Launch::Current();
@@ -341,6 +343,27 @@ TEST_P(ResumedStage, DroppedAtRandomFramesItResumesAsItStoodAndEndsOnce) {
       << "board " << (simAt - simBoards.begin()) << " of " << simBoards.size() << " and " << gameBoards.size()
       << ":\n  simulator " << (simAt == simBoards.end() ? "none" : *simAt) << "\n  game      "
       << (gameAt == gameBoards.end() ? "none" : *gameAt);
+}
+
+TEST_F(StageProcesses, ARecordTheStageRefusesIsSetAsideTheEggAndMilkComeBackAndThePlayerIsTold) {
+  testsupport::TempDir dir;
+  StartProcess(dir.path());
+  Inventory::AddEgg(Grade::Common, 1);
+  Inventory::AddItem(ItemType::Milk, 1);
+  const int eggs = Inventory::GetEggCount(Grade::Common);
+  ASSERT_TRUE(PuzzleLaunchRules::StartNewGame(Grade::Common, true, 12));
+  Inventory::Launch::MarkStarted();
+  // No board takes a move while its stage is still opening.
+  Inventory::Launch::Append(2, "0,0,Right");
+  StartProcess(dir.path());
+  StageResume::Prepare(*Inventory::Launch::Resumable(), StageResume::Mode::CatchUp);
+  GameProcess game(false);
+  game.world.Step();
+  EXPECT_EQ(Inventory::GetEggCount(Grade::Common), eggs);
+  EXPECT_EQ(Inventory::itemRemain().at(ItemType::Milk), 1);
+  EXPECT_FALSE(Inventory::Launch::Current());
+  EXPECT_TRUE(fs::exists(engine::SaveStore::Shared().QuarantinePath(Inventory::ids::launch)));
+  ASSERT_NE(game.world.FindByName("NoticePop"), nullptr) << "the player is told";
 }
 
 INSTANTIATE_TEST_SUITE_P(Plays, ResumedStage,

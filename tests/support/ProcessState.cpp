@@ -5,6 +5,7 @@
 #include "data/Localization.h"
 #include "engine/Application.h"
 #include "player/Inventory.h"
+#include "puzzle/StageResume.h"
 #include "shell/DataLoader.h"
 #include "shell/SceneManager.h"
 #include "shell/SceneStatics.h"
@@ -29,6 +30,7 @@ void ForgetProcessState() {
   PuzzleLaunch::stageID = 0;
   PuzzleLaunch::isRetry = false;
   PuzzleLaunch::stageSeed = 1;
+  StageResume::Forget();
   RoomFlags::isContinueSet = false;
   engine::Application::Reset();
 }
