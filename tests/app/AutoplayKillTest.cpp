@@ -1,8 +1,8 @@
-// The game killed again and again while it plays itself: every egg that is gone paid for a stage
-// that started, no cleared stage, collected Nubling or gem is ever lost, and no save document is
-// torn. Half the kills are aimed at the moment an egg has just been spent for a stage that has not
-// started yet; the others fall at random. CI kills it a few times; NUBLING_AUTOPLAY_KILLS=200 runs
-// the long sweep and prints its figures.
+// The game killed again and again while it plays itself, resuming the stage it was killed in at
+// each start: every egg that is gone paid for a stage that started, no cleared stage, collected
+// Nubling or gem is ever lost, and no save document is torn. Half the kills are aimed at the moment
+// an egg has just been spent for a stage that has not started yet; the others fall at random. CI
+// kills it a few times; NUBLING_AUTOPLAY_KILLS=200 runs the long sweep and prints its figures.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -167,13 +167,14 @@ TEST(AutoplayKills, EveryEggGonePaidForAStartedStageAndNothingElseGoesBack) {
     last = now;
   }
 
-  // The next start settles the launch the last kill left.
+  // The next start settles the launch the last kill left; a stage that was in play stays on record
+  // for the player to resume.
   const std::string settle = testsupport::ShellQuoted(NUBLING_GAME) + " --headless --frames 3 --save-dir " +
                              testsupport::ShellQuoted(save.string()) + " --clock " + kClock + " >" +
                              testsupport::ShellQuoted((dir.path() / "settle.log").string()) + " 2>&1";
   ASSERT_EQ(std::system(settle.c_str()), 0);
   const Saved final = ReadSave(save);
-  EXPECT_TRUE(final.launch.is_null());
+  EXPECT_TRUE(final.launch.is_null() || final.launch.value("started", false)) << final.launch.dump();
   EXPECT_EQ(first.eggs - final.eggs, stagesStarted) << "eggs spent against stages started";
   EXPECT_GT(killedOnTheWay, 0) << "no kill fell between an egg and its stage";
   std::printf(
