@@ -193,7 +193,8 @@ int main(int argc, char** argv) {
       return 2;
     }
     // A data folder of its own: whatever the viewer does afterwards never touches the player's.
-    engine::DataFolder::SetOverride(std::filesystem::temp_directory_path() / ("nubling-replay-" + std::to_string(::getpid())));
+    engine::DataFolder::SetOverride(std::filesystem::temp_directory_path() /
+                                    ("nubling-replay-" + std::to_string(::getpid())));
     StageResume::Prepare(*record, StageResume::Mode::Watch);
     firstScene = ScenePaths::kPuzzleStage;
   }

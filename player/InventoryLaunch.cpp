@@ -105,7 +105,8 @@ std::optional<Record> Record::FromJson(const Json& value) {
       const bool whole = entry.is_array() && entry.size() == 2 && entry[0].is_number_integer() && entry[1].is_string();
       record.actions.push_back(whole ? Action{entry[0].get<int64_t>(), entry[1].get<std::string>()} : Action{-1, ""});
     }
-  if (value.contains("hatchFrom") && value["hatchFrom"].is_string()) record.hatchFrom = value["hatchFrom"].get<std::string>();
+  if (value.contains("hatchFrom") && value["hatchFrom"].is_string())
+    record.hatchFrom = value["hatchFrom"].get<std::string>();
   return record;
 }
 

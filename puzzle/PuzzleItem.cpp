@@ -119,7 +119,8 @@ bool PuzzleItem::UseItem(PuzzleTile* targetTile) {
     return false;
   }
   UpdateRemainCount();
-  board.RecordAction({.kind = StageAction::Kind::Item, .cell = targetTile ? targetTile->cell() : puzzle::Cell{}, .item = itemType});
+  board.RecordAction(
+      {.kind = StageAction::Kind::Item, .cell = targetTile ? targetTile->cell() : puzzle::Cell{}, .item = itemType});
 
   if (isImmediate()) {
     PuzzleManager::PlaySfx("Apply Shoes", "56. Apply Shoes");

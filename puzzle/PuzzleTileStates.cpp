@@ -99,7 +99,8 @@ void PuzzleTile::OnNextTurn() {
     PuzzleManager::PlaySfx("TransformTile", "48. TransformTile");
     tileType = nextTileType;
     if (!board.ableTileTypes.empty())
-      nextTileType = board.ableTileTypes[PuzzleManager::stageRandom.Range(0, static_cast<int>(board.ableTileTypes.size()))];
+      nextTileType =
+          board.ableTileTypes[PuzzleManager::stageRandom.Range(0, static_cast<int>(board.ableTileTypes.size()))];
     SetImage();
     board.PangCheck(this);
   }

@@ -1,8 +1,8 @@
 #include "puzzle/StageAction.h"
 
-#include <charconv>
 #include <vector>
 
+#include "puzzle/ActionText.h"
 #include "puzzle/PuzzleAction.h"
 #include "puzzle/PuzzleItem.h"
 #include "puzzle/PuzzleManager.h"
@@ -10,32 +10,13 @@
 
 namespace {
 
-std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (size_t start = 0;;) {
-    size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + 1;
-  }
-}
-
-std::optional<int> WholeNumber(std::string_view text) {
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
-
 std::optional<puzzle::Cell> CellText(std::string_view text) {
-  std::vector<std::string_view> parts = SplitAt(text, ',');
+  std::vector<std::string_view> parts = ActionText::Split(text, ',');
   if (parts.size() != 2) return std::nullopt;
-  auto x = WholeNumber(parts[0]), y = WholeNumber(parts[1]);
+  auto x = ActionText::WholeNumber(parts[0]), y = ActionText::WholeNumber(parts[1]);
   if (!x || !y) return std::nullopt;
   return puzzle::Cell{*x, *y};
 }
-
-bool HasPrefix(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
 std::string CellName(puzzle::Cell cell) { return std::to_string(cell.x) + "," + std::to_string(cell.y); }
 
@@ -43,14 +24,20 @@ std::string CellName(puzzle::Cell cell) { return std::to_string(cell.x) + "," + 
 
 std::string StageAction::ToString() const {
   switch (kind) {
-    case Kind::Swap: return CellName(cell) + "," + std::string(puzzle::Name(direction));
-    case Kind::Tap: return "tap:" + CellName(cell);
-    case Kind::DoubleTap: return "dtap:" + CellName(cell);
+    case Kind::Swap:
+      return CellName(cell) + "," + std::string(puzzle::Name(direction));
+    case Kind::Tap:
+      return "tap:" + CellName(cell);
+    case Kind::DoubleTap:
+      return "dtap:" + CellName(cell);
     case Kind::Item:
-      return item == Global::ItemType::AddMoveCount ? "item:AddMoveCount"
-                                                    : "item:" + std::string(Global::EnumName(item)) + ":" + CellName(cell);
-    case Kind::Continue: return "continue";
-    case Kind::ItemAdvert: return "itemad";
+      return item == Global::ItemType::AddMoveCount
+                 ? "item:AddMoveCount"
+                 : "item:" + std::string(Global::EnumName(item)) + ":" + CellName(cell);
+    case Kind::Continue:
+      return "continue";
+    case Kind::ItemAdvert:
+      return "itemad";
   }
   return {};
 }
@@ -61,14 +48,14 @@ std::optional<StageAction> StageAction::Parse(std::string_view text) {
     action.kind = text == "continue" ? Kind::Continue : Kind::ItemAdvert;
     return action;
   }
-  if (HasPrefix(text, "tap:") || HasPrefix(text, "dtap:")) {
+  if (ActionText::StartsWith(text, "tap:") || ActionText::StartsWith(text, "dtap:")) {
     action.kind = text[0] == 't' ? Kind::Tap : Kind::DoubleTap;
     auto cell = CellText(text.substr(text.find(':') + 1));
     if (!cell) return std::nullopt;
     action.cell = *cell;
     return action;
   }
-  if (HasPrefix(text, "item:")) {
+  if (ActionText::StartsWith(text, "item:")) {
     action.kind = Kind::Item;
     std::string_view rest = text.substr(5);
     if (rest == "AddMoveCount") {
@@ -77,7 +64,7 @@ std::optional<StageAction> StageAction::Parse(std::string_view text) {
     }
     for (auto [name, type] : {std::pair{std::string_view("Bomb:"), Global::ItemType::Bomb},
                               std::pair{std::string_view("HealthDrink:"), Global::ItemType::HealthDrink}}) {
-      if (!HasPrefix(rest, name)) continue;
+      if (!ActionText::StartsWith(rest, name)) continue;
       auto cell = CellText(rest.substr(name.size()));
       if (!cell) return std::nullopt;
       action.item = type;
@@ -86,9 +73,9 @@ std::optional<StageAction> StageAction::Parse(std::string_view text) {
     }
     return std::nullopt;
   }
-  std::vector<std::string_view> parts = SplitAt(text, ',');
+  std::vector<std::string_view> parts = ActionText::Split(text, ',');
   if (parts.size() != 3) return std::nullopt;
-  auto x = WholeNumber(parts[0]), y = WholeNumber(parts[1]);
+  auto x = ActionText::WholeNumber(parts[0]), y = ActionText::WholeNumber(parts[1]);
   auto direction = Global::ParseEnum<puzzle::Direction>(parts[2]);
   if (!x || !y || !direction || *direction == puzzle::Direction::None) return std::nullopt;
   action.kind = Kind::Swap;
@@ -101,9 +88,12 @@ bool Apply(PuzzleManager& board, const StageAction& action) {
   PuzzleTile* tile = board.GetTileOrNull(action.cell);
   if (tile && PuzzleTile::IsPlaceholder(tile)) tile = nullptr;
   switch (action.kind) {
-    case StageAction::Kind::Swap: return board.TileMove(action.cell.x, action.cell.y, action.direction);
-    case StageAction::Kind::Tap: return tile && tile->OnTap();
-    case StageAction::Kind::DoubleTap: return tile && Perform(board, {PuzzleAction::Kind::DoubleTap, action.cell});
+    case StageAction::Kind::Swap:
+      return board.TileMove(action.cell.x, action.cell.y, action.direction);
+    case StageAction::Kind::Tap:
+      return tile && tile->OnTap();
+    case StageAction::Kind::DoubleTap:
+      return tile && Perform(board, {PuzzleAction::Kind::DoubleTap, action.cell});
     case StageAction::Kind::Item:
       for (PuzzleItem* item : PuzzleItem::items)
         if (item->itemType == action.item) return item->UseItem(item->isImmediate() ? nullptr : tile);
@@ -113,7 +103,9 @@ bool Apply(PuzzleManager& board, const StageAction& action) {
       board.OnContinueByWatchAds();
       return wasDefeated && !board.isDefeated();
     }
-    case StageAction::Kind::ItemAdvert: PuzzleItem::GrantAdvertItems(); return true;
+    case StageAction::Kind::ItemAdvert:
+      PuzzleItem::GrantAdvertItems();
+      return true;
   }
   return false;
 }

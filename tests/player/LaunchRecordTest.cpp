@@ -115,7 +115,8 @@ TEST_F(LaunchRecord, ALaunchIsRecordedFromTheSpendUntilItsStageEnds) {
                                                             {"eggsLeft", 4},
                                                             {"milkLeft", 1},
                                                             {"stageSeed", 99},
-                                                            {"items", {{"Bomb", 0}, {"HealthDrink", 0}, {"AddMoveCount", 0}}},
+                                                            {"items",
+                                                             {{"Bomb", 0}, {"HealthDrink", 0}, {"AddMoveCount", 0}}},
                                                             {"actions", nlohmann::json::array()}}));
 
   Inventory::Launch::MarkStarted();
@@ -204,7 +205,8 @@ TEST_P(LaunchInPlay, TheNextStartKeepsItToResumeUnlessItsEggHadHatched) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kills, LaunchInPlay,
-    ::testing::Values(InPlay{"in_the_middle", false, false, true, "was in play when the game stopped; it can be resumed"},
+    ::testing::Values(InPlay{"in_the_middle", false, false, true,
+                             "was in play when the game stopped; it can be resumed"},
                       InPlay{"before_the_hatch_was_saved", true, false, true, "it can be resumed"},
                       InPlay{"after_the_hatch_was_saved", true, true, false, "was won and its egg had hatched"}),
     [](const ::testing::TestParamInfo<InPlay>& c) { return std::string(c.param.name); });

@@ -5,23 +5,21 @@
 // item stock equals that of the same play left uninterrupted, and the outcome is granted once. The
 // record of that play replays in nubling-sim to the same boards and end, byte for byte.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "data/DB.h"
 #include "engine/DataFolder.h"
@@ -124,9 +122,11 @@ class ScriptedPlayer {
       board.WatchAdsAndGetItem();
       return;
     }
-    const std::map<size_t, ItemType> items{{2, ItemType::Bomb}, {4, ItemType::AddMoveCount}, {6, ItemType::HealthDrink}};
-    if (auto item = items.find(taken); item != items.end() &&
-                                       Apply(board, {.kind = StageAction::Kind::Item, .cell = PlainTile(board), .item = item->second}))
+    const std::map<size_t, ItemType> items{
+        {2, ItemType::Bomb}, {4, ItemType::AddMoveCount}, {6, ItemType::HealthDrink}};
+    if (auto item = items.find(taken);
+        item != items.end() &&
+        Apply(board, {.kind = StageAction::Kind::Item, .cell = PlainTile(board), .item = item->second}))
       return;
     if (!careless_) {
       if (const std::optional<PuzzleAction> action = GreedyBot::Choose(board)) Perform(board, *action);
@@ -255,7 +255,8 @@ TEST_P(ResumedStage, DroppedAtRandomFramesItResumesAsItStoodAndEndsOnce) {
   const std::optional<Inventory::Launch::Record> played = Inventory::Launch::Record::FromJson(*lastRecord);
   ASSERT_TRUE(played);
   std::set<std::string> kinds;
-  for (const Inventory::Launch::Action& action : played->actions) kinds.insert(action.action.substr(0, action.action.find(':')));
+  for (const Inventory::Launch::Action& action : played->actions)
+    kinds.insert(action.action.substr(0, action.action.find(':')));
   for (const char* kind : {"item", "itemad"}) EXPECT_TRUE(kinds.contains(kind)) << "the script took no " << kind;
   EXPECT_EQ(kinds.contains("continue"), play.continues);
   ASSERT_EQ(hatches, 1) << "the play left alone ended with " << expected.back().moves << " moves left";
@@ -303,15 +304,18 @@ TEST_P(ResumedStage, DroppedAtRandomFramesItResumesAsItStoodAndEndsOnce) {
   // the game when watched.
   const fs::path file = dir.path() / "record.json";
   std::ofstream(file) << lastRecord->dump();
-  const ProgramRun sim = RunProgram(testsupport::ShellQuoted(NUBLING_SIM_TOOL) + " --replay " + testsupport::ShellQuoted(file.string()));
+  const ProgramRun sim =
+      RunProgram(testsupport::ShellQuoted(NUBLING_SIM_TOOL) + " --replay " + testsupport::ShellQuoted(file.string()));
   ASSERT_EQ(sim.exitCode, 0) << sim.out;
   std::vector<std::string> simBoards;
   std::string simEnd;
   std::istringstream lines(sim.out);
   for (std::string line; std::getline(lines, line);) {
     const Json event = Json::parse(line);
-    if (event["event"] == "board") simBoards.push_back(std::to_string(event["frame"].get<int64_t>()) + " " + event["rows"].dump());
-    if (event["event"] == "end") simEnd = event["result"].get<std::string>() + " " + std::to_string(event["movesLeft"].get<int>());
+    if (event["event"] == "board")
+      simBoards.push_back(std::to_string(event["frame"].get<int64_t>()) + " " + event["rows"].dump());
+    if (event["event"] == "end")
+      simEnd = event["result"].get<std::string>() + " " + std::to_string(event["movesLeft"].get<int>());
   }
   EXPECT_EQ(simEnd, "clear " + std::to_string(expected.back().moves));
   std::vector<std::string> gameBoards;

@@ -3,7 +3,6 @@
 // took input (target: under 100 ms). The stage is a shipped one with its effects, as the game shows
 // it; the record is made by the greedy bot in the game, with the continue when the moves run out.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>

@@ -27,9 +27,15 @@ int ReplayStageRecord(const std::filesystem::path& file, std::ostream& out, std:
   const SimStage stage = SimStage::FromArgument(std::to_string(record->stageID));
   SimGame game(stage, *record->stageSeed, items, &out, false);
   switch (game.Replay(*replay)) {
-    case SimGame::Outcome::LoadError: err << game.loadError() << '\n'; return 2;
-    case SimGame::Outcome::Stall: return 3;
-    case SimGame::Outcome::Refused: err << file.string() << ": the board refused an action of the record\n"; return 5;
-    default: return 0;
+    case SimGame::Outcome::LoadError:
+      err << game.loadError() << '\n';
+      return 2;
+    case SimGame::Outcome::Stall:
+      return 3;
+    case SimGame::Outcome::Refused:
+      err << file.string() << ": the board refused an action of the record\n";
+      return 5;
+    default:
+      return 0;
   }
 }
