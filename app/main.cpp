@@ -222,6 +222,10 @@ int main(int argc, char** argv) {
   // On a desktop, closing goes to the background first, so nothing gained since the last save is lost.
   engine::Application::SetPaused(true);
   engine::Application::Quit();
+  if (options.Text("replay")) {
+    std::error_code ignored;
+    std::filesystem::remove_all(engine::DataFolder::Path(), ignored);  // the viewer's own folder
+  }
   engine::Log::Info("nubling: " + std::to_string(world.frame()) + " frames run");
   // A tester's script that could not do a step fails the run; so does a frozen stage, as the stage
   // simulator's stalls do.
