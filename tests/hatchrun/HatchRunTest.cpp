@@ -179,9 +179,12 @@ TEST(HatchRun, ThreeRunsFillTheRoomWithTheirNublingsAtTheirPlacesAndPanningShows
     std::getline(cells, y, ',');
     table[id] = {room, std::stod(x), std::stod(y)};
   }
+  // The room shown is the first one; a Nubling of a room its predecessor's collection opened on the
+  // way stands in its own room.
   std::set<std::string> collected;
   for (const nlohmann::json& nubling : SavedValue(save, "Inventory_Nubling"))
-    if (nubling.value("isCollected", false)) collected.insert(nubling.value("id", ""));
+    if (nubling.value("isCollected", false) && table.at(nubling.value("id", "")).room == "Bunbear Livingroom")
+      collected.insert(nubling.value("id", ""));
   ASSERT_FALSE(collected.empty());
 
   // The room seen at the start, then panned to its right end and to its left end.
@@ -209,7 +212,6 @@ TEST(HatchRun, ThreeRunsFillTheRoomWithTheirNublingsAtTheirPlacesAndPanningShows
     const double left = (*room)["rect"][0], bottom = (*room)["rect"][1].get<double>() + (*room)["rect"][3].get<double>();
     for (const std::string& id : collected) {
       SCOPED_TRACE(id);
-      ASSERT_EQ(table.at(id).room, "Bunbear Livingroom") << "only the first room is open";
       std::vector<const nlohmann::json*> pictures;
       // Its figure, in whichever frame of its animation ("Room/Nubling/Dustbun Blink").
       const std::string figure = "Room/Nubling/" + id;
