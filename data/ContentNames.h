@@ -153,9 +153,15 @@ inline constexpr std::array<std::string_view, 5> tokens{nameToken, breederLevelT
   X(shopTabCare, "Shop Tab Care") \
   X(shopCommentAd, "Shop Comment Ad") \
   X(shopCommentGem, "Shop Comment Gem") \
+  X(shopSale, "Shop Sale") \
+  X(buttonGoShop, "Button Go Shop") \
+  X(popupNotEnoughGemsOffer, "Popup NotEnoughGems Offer") \
   X(couponTitle, "Coupon Title") \
   X(couponPlaceholder, "Coupon Placeholder") \
   X(couponGuide, "Coupon Guide") \
+  X(couponInvalid, "Coupon Invalid") \
+  X(couponAlreadyUsed, "Coupon AlreadyUsed") \
+  X(couponSuccess, "Coupon Success") \
   X(captureTitle, "Capture Title") \
   X(captureSaved, "Capture Saved") \
   X(settingsTitle, "Settings Title") \

@@ -9,6 +9,8 @@
 #include "screens/hatch/HatchScreenLayout.h"
 #include "screens/MainSceneControls.h"
 #include "screens/care/CareScreensLayout.h"
+#include "screens/coupon/Coupon.h"
+#include "screens/coupon/CouponLayout.h"
 #include "screens/towns/MainScene_Town_Room.h"
 #include "screens/towns/TownScreensLayout.h"
 #include "screens/hatch/MainScene_Hatch.h"
@@ -19,6 +21,9 @@
 #include "screens/room/Resource_Gem.h"
 #include "screens/room/RoomManager.h"
 #include "screens/room/RoomSceneLayout.h"
+#include "screens/settings/SettingsLayout.h"
+#include "screens/shop/ShopPopup.h"
+#include "screens/shop/ShopPopupLayout.h"
 #include "shell/SceneCanvas.h"
 #include "shell/ScenePaths.h"
 #include "ui/BackPress.h"
@@ -69,9 +74,18 @@ GameObject* BuildMainScene(engine::World& world, GameObject*) {
   MainScene_Hatch& hatch = BuildHatchScreen(canvas);
   open.onClick.AddListener([&hatch] { hatch.OpenPopup(); });
   room.hatchPop = &hatch;
+  // Over the hatch screen, which leads to the shop, and under the reward popup, which a coupon opens.
+  ShopPopup& shop = BuildShopPopup(canvas);
+  controls.Bind(MainSceneControl::Shop, [&shop] { shop.OpenPopup(); });
+  hatch.openShop = [&shop](ShopTab tab) { shop.OpenPopup(tab); };
+  Coupon& coupon = BuildCouponScreen(canvas);
+  controls.Bind(MainSceneControl::Coupon, [&coupon] { coupon.OpenPopup(); });
+  UI_PopupBehaviour& settings = BuildSettingsScreen(canvas);
+  controls.Bind(MainSceneControl::Settings, [&settings] { settings.OpenPopup(); });
   // A Nubling's gift is shown over the room; a piece of furniture then arrives in it.
   RewardPopup& reward = BuildRewardPopup(canvas);
   room.rewardPop = &reward;
+  coupon.rewardPop = &reward;
   reward.onGiftFurniture.AddListener([&room](const DB::Furniture& piece) { room.OnGiftFurniture(piece); });
   // What waits to be read is told over everything else the scene shows on start.
   room.existCharacteristicPop = &UiBuild::MakeConfirm(

@@ -15,7 +15,7 @@ class DataLoader : public engine::Component {
   // "Settings" loaded with an empty map as default; an empty map is seeded with everything on.
   void LoadSetting();
   // Stores "Settings", but only once LoadSetting has run in this process.
-  void SaveSetting();
+  static void SaveSetting();
 
   static inline bool isSettingLoaded = false;
 

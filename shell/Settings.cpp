@@ -1,6 +1,7 @@
 #include "shell/Settings.h"
 
 #include "engine/GameObject.h"
+#include "shell/DataLoader.h"
 #include "shell/SoundManager.h"
 #include "ui/ToggleSlider.h"
 
@@ -29,17 +30,24 @@ std::map<Settings::Type, float> Settings::FromJson(const std::optional<nlohmann:
   return map;
 }
 
+// A switch is kept as soon as it is flipped: a kill before the next background save would otherwise
+// bring the music back.
 void Settings::SetBGM(bool isOn) {
   settings[Type::BGM] = isOn ? 1.0f : 0.0f;
   SoundManager::Instance().SetVolume(SoundManager::SoundType::BGM, settings[Type::BGM]);
+  DataLoader::SaveSetting();
 }
 
 void Settings::SetSFX(bool isOn) {
   settings[Type::SFX] = isOn ? 1.0f : 0.0f;
   SoundManager::Instance().SetVolume(SoundManager::SoundType::SFX, settings[Type::SFX]);
+  DataLoader::SaveSetting();
 }
 
-void Settings::SetAlarm(bool isOn) { settings[Type::Alarm] = isOn ? 1.0f : 0.0f; }
+void Settings::SetAlarm(bool isOn) {
+  settings[Type::Alarm] = isOn ? 1.0f : 0.0f;
+  DataLoader::SaveSetting();
+}
 
 void Settings::Awake() {
   // Before the slider's own start, so it begins in the stored position without a transition.

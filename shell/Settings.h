@@ -9,7 +9,7 @@
 class ToggleSlider;
 
 // The player's switches for music, sound effects and the egg-full reminder: the map `settings`
-// (1 on, 0 off), saved as "Settings"; and the switch component of the settings screen, one per
+// (1 on, 0 off), saved as "Settings" at each change and at every background save; and the switch component of the settings screen, one per
 // option, which shows its slider from the map and writes the map when the slider changes.
 class Settings : public engine::Component {
  public:

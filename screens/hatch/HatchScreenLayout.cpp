@@ -126,7 +126,7 @@ void BuildMilkShop(GameObject& panel, MainScene_Hatch& hatch, UI_Confirm& result
   // Too few gems: grey, and a tap says so instead of doing nothing.
   auto& look = *buy.gameObject().GetComponent<ControlLook>();
   look.canAct = [] { return BuyMilkItem::CanAfford(); };
-  look.whyNot = [&shortPop] { shortPop.OpenPopup(); };
+  look.whyNot = [&shortPop, &hatch] { shortPop.OpenPopup([&hatch] { hatch.OpenShop(ShopTab::Gem); }, {}); };
   UiBuild::Button(shop, "AdMilkButton", {Theme::Tone::Lemon, Theme::ButtonSize::Wide}, Layout::hatchMilkAd,
                   [&milkShop] { milkShop.ShowAdForMilk(); });
   milkShop.buyMilk = &buy;
@@ -169,14 +169,16 @@ MainScene_Hatch& BuildHatchScreen(GameObject& canvas) {
   hatch.closeButton = panel.Find("CloseButton")->GetComponent<engine::Button>();
 
   UI_Confirm& noEgg = UiBuild::MakeConfirm(root, "NoEggOfGradePop", Layout::popupNoEggOfGrade);
-  UI_Confirm& shortOfGems = UiBuild::MakeConfirm(root, "NotEnoughGemsPop", Layout::popupNotEnoughGems);
+  UI_Confirm& shortOfGems = UiBuild::MakeConfirm(root, "NotEnoughGemsPop", Layout::popupNotEnoughGemsOffer,
+                                                 Layout::buttonGoShop, Layout::buttonCancel);
   hatch.noEggOfGradePop = &noEgg;
 
   SelectEgg& carousel = BuildCarousel(panel, hatch);
   hatch.selectEgg = &carousel;
   hatch.usingMilk = &BuildMilkToggle(panel, hatch);
   hatch.milkBreakPop = &UiBuild::MakeConfirm(root, "MilkBreakPop", Layout::popupMilkBreak);
-  hatch.milkEmptyPop = &UiBuild::MakeConfirm(root, "MilkEmptyPop", Layout::popupMilkEmpty);
+  hatch.milkEmptyPop =
+      &UiBuild::MakeConfirm(root, "MilkEmptyPop", Layout::popupMilkEmpty, Layout::buttonGoShop, Layout::buttonCancel);
   UI_Confirm& bought = UiBuild::MakeConfirm(root, "BuyMilkResultPop", Layout::popupBuyMilkResult);
   BuildMilkShop(panel, hatch, bought, shortOfGems);
   BuildStageInput(panel, hatch);

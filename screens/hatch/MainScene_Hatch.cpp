@@ -94,8 +94,12 @@ void MainScene_Hatch::OnMilkToggled() {
   if (engine::Image* image = useMilk.get()) image->SetEnabled(toggle->isOn());
   if (toggle->isOn() && MilkStock() == 0) {
     SwitchMilkOff();
-    if (UI_Confirm* pop = milkEmptyPop.get()) pop->OpenPopup();
+    if (UI_Confirm* pop = milkEmptyPop.get()) pop->OpenPopup([this] { OpenShop(ShopTab::Item); }, {});
   }
+}
+
+void MainScene_Hatch::OpenShop(ShopTab tab) const {
+  if (openShop) openShop(tab);
 }
 
 void MainScene_Hatch::LockForLaunch() {

@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "data/Global.h"
+#include "screens/shop/ShopTab.h"
 #include "ui/UIAnimation_DecreaseEffect.h"
 #include "ui/UI_PopupBehaviour.h"
 
@@ -36,6 +38,9 @@ class MainScene_Hatch : public UI_PopupBehaviour {
   engine::Ref<SelectEgg> selectEgg;
 
   Global::Grade selectedEgg = Global::Grade::Common;
+  // The main scene's shop on a tab: the no-milk notice leads to its Item tab, a gem shortage to its
+  // Gem tab. Unset, the notices only tell.
+  std::function<void(ShopTab)> openShop;
 
   // The test builds' stage field and its caption, children of "PopupPanel".
   static constexpr const char* kStageInput = "StageInput";
@@ -51,6 +56,7 @@ class MainScene_Hatch : public UI_PopupBehaviour {
   // The hatch button was tapped while it could not act: with no egg of the grade, the notice says so.
   void OnHatchRefused();
   void OnMilkToggled();
+  void OpenShop(ShopTab tab) const;
   void LoadPuzzleStage();
   bool isLaunching() const { return isLaunching_; }
 

@@ -60,15 +60,24 @@ TEST_F(SettingsTest, SavingBeforeLoadingWritesNothing) {
   EXPECT_FALSE(OnDisk());
 }
 
-TEST_F(SettingsTest, TheSetterWritesTheMapAndTheSwitchSavesNothingByItself) {
+TEST_F(SettingsTest, EachSetterWritesTheMapAndKeepsItAtOnce) {
   DataLoader::Instance().LoadSetting();
-  Settings::SetAlarm(false);
-  Settings::SetSFX(false);
-  Settings::SetBGM(true);
+  struct Case {
+    void (*set)(bool);
+    bool on;
+    nlohmann::json onDisk;
+  } cases[] = {
+      {Settings::SetAlarm, false, {{"BGM", 1}, {"SFX", 1}, {"Alarm", 0}}},
+      {Settings::SetSFX, false, {{"BGM", 1}, {"SFX", 0}, {"Alarm", 0}}},
+      {Settings::SetBGM, false, {{"BGM", 0}, {"SFX", 0}, {"Alarm", 0}}},
+      {Settings::SetBGM, true, {{"BGM", 1}, {"SFX", 0}, {"Alarm", 0}}},
+  };
+  for (const Case& c : cases) {
+    c.set(c.on);
+    // A kill right after the switch keeps it: no background save is needed.
+    EXPECT_EQ(OnDisk(), c.onDisk);
+  }
   EXPECT_EQ(Settings::settings, (std::map<Type, float>{{Type::BGM, 1}, {Type::SFX, 0}, {Type::Alarm, 0}}));
-  EXPECT_FALSE(OnDisk());
-  DataLoader::Instance().SaveSetting();
-  EXPECT_EQ(OnDisk(), (nlohmann::json{{"BGM", 1}, {"SFX", 0}, {"Alarm", 0}}));
 }
 
 TEST_F(SettingsTest, TappingTheMusicSwitchOffSilencesTheMusicAndNewMusicStartsSilent) {
