@@ -49,6 +49,13 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
   return batch.Stage(file, bytes) && batch.Commit();
 }
 
+bool RemoveFileDurably(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::remove(file, error)) return false;
+  SyncFolder(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."));
+  return true;
+}
+
 AtomicWriteBatch::~AtomicWriteBatch() {
   for (Staged& staged : staged_) Discard(staged);
 }

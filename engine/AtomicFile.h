@@ -40,6 +40,9 @@ class AtomicWriteBatch {
   std::vector<Staged> staged_;
 };
 
+// Removes `file` and makes the removal durable (its folder synced); false when it could not be removed.
+bool RemoveFileDurably(const std::filesystem::path& file);
+
 // Temporary files are named `<file>.tmp-<process>-<n>`; one left behind by a crash can be swept.
 inline constexpr const char* kTemporarySuffix = ".tmp-";
 

@@ -17,6 +17,16 @@ namespace {
 
 constexpr const char* kDocumentExtension = ".json";
 constexpr const char* kQuarantineExtension = ".bad";
+constexpr const char* kJournalName = "Save Batch.journal";
+
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in && !in.eof()) return std::nullopt;
+  return text.str();
+}
 
 }  // namespace
 
@@ -30,6 +40,8 @@ std::filesystem::path SaveStore::Folder() const { return folder_.empty() ? DataF
 std::filesystem::path SaveStore::DocumentPath(const std::string& identifier) const {
   return Folder() / (identifier + kDocumentExtension);
 }
+
+std::filesystem::path SaveStore::JournalPath() const { return Folder() / kJournalName; }
 
 std::filesystem::path SaveStore::QuarantinePath(const std::string& identifier) const {
   return Folder() / (identifier + kQuarantineExtension);
@@ -49,6 +61,7 @@ bool SaveStore::Save(const std::string& identifier, const nlohmann::json& value)
   std::string text =
       nlohmann::json{{"id", identifier}, {"value", value}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
       "\n";
+  FinishInterruptedBatch();
   const std::filesystem::path document = DocumentPath(identifier);
   if (batch_) {
     if (auto it = staged_.find(document); it != staged_.end() ? it->second == text : IsOnDisk(document, text))
@@ -100,7 +113,16 @@ void SaveStore::CommitBatch() {
   std::map<std::filesystem::path, std::string> staged;
   staged.swap(staged_);
   if (staged.empty()) return;
+  // Documents that belong together are noted whole before any is replaced; the note goes once the
+  // batch is in place (also after a refusal, or a later run would bring back what it held).
+  bool journaled = false;
+  if (staged.size() > 1) {
+    nlohmann::json journal = nlohmann::json::object();
+    for (const auto& [document, text] : staged) journal[document.filename().string()] = text;
+    journaled = WriteFileAtomically(JournalPath(), journal.dump());
+  }
   const bool committed = batch->Commit();
+  if (journaled) RemoveFileDurably(JournalPath());
   for (auto& [document, text] : staged) {
     // After a partial failure it is unknown which documents were replaced: the next save writes.
     if (committed)
@@ -117,28 +139,49 @@ bool SaveStore::Exists(const std::string& identifier) const {
   return staged_.contains(path) || std::filesystem::exists(path, error);
 }
 
+void SaveStore::FinishInterruptedBatch() {
+  const std::filesystem::path folder = Folder();
+  if (finishedFolder_ == folder) return;
+  finishedFolder_ = folder;
+  const std::optional<std::string> text = ReadText(JournalPath());
+  if (!text) return;
+  const nlohmann::json journal = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  int finished = 0;
+  if (journal.is_object())
+    for (const auto& [name, document] : journal.items()) {
+      // Only documents of this folder: a name that could lead elsewhere is no journal's.
+      const std::string identifier = name.ends_with(kDocumentExtension)
+                                         ? name.substr(0, name.size() - std::string_view(kDocumentExtension).size())
+                                         : "";
+      if (!IsValidIdentifier(identifier) || !document.is_string()) continue;
+      finished += WriteFileAtomically(DocumentPath(identifier), document.get<std::string>()) ? 1 : 0;
+    }
+  RemoveFileDurably(JournalPath());
+  Log::Warning("the last run stopped in the middle of a save; " + std::to_string(finished) +
+               " documents of it were written now");
+}
+
 std::optional<nlohmann::json> SaveStore::Read(const std::string& identifier) {
   if (!IsValidIdentifier(identifier)) return std::nullopt;
+  FinishInterruptedBatch();
   const std::filesystem::path path = DocumentPath(identifier);
   if (auto it = staged_.find(path); it != staged_.end()) return nlohmann::json::parse(it->second).at("value");
   if (!Exists(identifier)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in && !in.eof()) {
+  const std::optional<std::string> text = ReadText(path);
+  if (!text) {
     Quarantine(identifier, "it cannot be read");
     return std::nullopt;
   }
-  const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+  const nlohmann::json document = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
   if (document.is_discarded()) {
-    Quarantine(identifier, text.str().empty() ? "it is empty" : "it is not whole JSON");
+    Quarantine(identifier, text->empty() ? "it is empty" : "it is not whole JSON");
     return std::nullopt;
   }
   if (!document.is_object() || !document.contains("value") || document.value("id", std::string()) != identifier) {
     Quarantine(identifier, "it is not a save document of this identifier");
     return std::nullopt;
   }
-  Remember(path, text.str());
+  Remember(path, *text);
   return document.at("value");
 }
 

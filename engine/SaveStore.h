@@ -24,7 +24,10 @@ namespace engine {
 //
 // A save that would write the text the document already holds (as this store last read or wrote
 // it, and the file untouched since) writes nothing: the game saves whole groups, most of which have
-// not changed. Saves made while a Batch is open are flushed to disk together when it closes.
+// not changed. Saves made while a Batch is open are flushed to disk together when it closes, and
+// they land together: a batch of several documents is first noted whole in a journal, so a kill
+// between their replacements is finished by the next run's first access to the folder, which
+// writes the rest of them. A run sees either all of a batch or none of it.
 class SaveStore {
  public:
   // Saves made while one is open (on this store) are staged and made durable together, with one
@@ -85,6 +88,9 @@ class SaveStore {
   // Identifiers are fixed names of the game; anything that could leave the folder is refused.
   static bool IsValidIdentifier(const std::string& identifier);
 
+  // The journal of a batch being committed: {"<file name>": "<document text>", ...}.
+  std::filesystem::path JournalPath() const;
+
  private:
   // Which file a path names and its state: a file replaced (renamed over) or written by anyone
   // else since shows another stamp.
@@ -102,12 +108,15 @@ class SaveStore {
   bool IsOnDisk(const std::filesystem::path& document, const std::string& text) const;
   void Remember(const std::filesystem::path& document, std::string text);
   void CommitBatch();
+  // Writes the documents of a batch that a kill interrupted; once per folder, before its first use.
+  void FinishInterruptedBatch();
 
   std::filesystem::path folder_;
   std::map<std::filesystem::path, Known> known_;
   int openBatches_ = 0;
   std::unique_ptr<AtomicWriteBatch> batch_;
   std::map<std::filesystem::path, std::string> staged_;  // the batch's documents, by path
+  std::optional<std::filesystem::path> finishedFolder_;   // the folder whose journal was looked for
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <optional>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -44,7 +45,8 @@ long long CounterOnDisk(const engine::SaveStore& store, const std::string& ident
 }
 
 // Killing the game at any moment of a long series of saves leaves every document either as it was
-// or as it was last written: never torn, never half of each; saved one by one or in batches.
+// or as it was last written: never torn, never half of each; saved one by one or in batches. The
+// documents of a batch are moreover all of the same batch once the next run has looked at them.
 class SaveStoreCrash : public ::testing::TestWithParam<bool> {};
 
 TEST_P(SaveStoreCrash, KillsInTheMiddleOfSavesNeverTearADocument) {
@@ -64,13 +66,14 @@ TEST_P(SaveStoreCrash, KillsInTheMiddleOfSavesNeverTearADocument) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       close(started[0]);
-      store.Save(kIdentifiers[0], ValueFor(nextCounter));
-      if (write(started[1], "s", 1) != 1) _exit(1);
-      for (long long counter = nextCounter;; ++counter) {
+      auto saveAll = [&](long long counter) {
         std::optional<engine::SaveStore::Batch> batch;
         if (batched) batch.emplace(store);
         for (const std::string& id : kIdentifiers) store.Save(id, ValueFor(counter));
-      }
+      };
+      saveAll(nextCounter);
+      if (write(started[1], "s", 1) != 1) _exit(1);
+      for (long long counter = nextCounter + 1;; ++counter) saveAll(counter);
     }
     close(started[1]);
     char signal = 0;
@@ -84,13 +87,21 @@ TEST_P(SaveStoreCrash, KillsInTheMiddleOfSavesNeverTearADocument) {
 
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
       killedWhileWriting += entry.path().string().find(".tmp-") != std::string::npos ? 1 : 0;
+    // The next run's first look at the folder finishes a batch the kill cut through.
+    engine::SaveStore(dir.path()).Read(kIdentifiers[0]);
+    std::set<long long> counters;
     for (const std::string& id : kIdentifiers) {
       const long long counter = CounterOnDisk(store, id);
+      counters.insert(counter);
       ASSERT_GE(counter, lastSeen.contains(id) ? lastSeen[id] : -1) << id << " went back";
       lastSeen[id] = counter;
       nextCounter = std::max(nextCounter, counter + 1);
     }
     EXPECT_FALSE(std::filesystem::exists(store.QuarantinePath(kIdentifiers[0])));
+    // A batch lands whole: its documents all hold the same write.
+    if (batched) {
+      EXPECT_EQ(counters.size(), 1u) << "run " << run;
+    }
   }
   // The kills did land in the middle of writes, not only between them.
   EXPECT_GT(killedWhileWriting, 0);

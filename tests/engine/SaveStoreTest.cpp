@@ -178,6 +178,33 @@ TEST_F(SaveStoreTest, ABatchReachesTheDiskWhenTheOutermostOneCloses) {
   EXPECT_EQ(InodeOf(store.DocumentPath("GemRemain")), written);
 }
 
+// A kill after the first of a batch's documents was replaced: the next run's first look at the
+// folder writes the rest from the journal, so it sees the whole batch, and the journal goes.
+TEST_F(SaveStoreTest, ABatchAKillCutThroughIsFinishedByTheNextRun) {
+  ASSERT_TRUE(store.Save("GemRemain", 11));
+  ASSERT_TRUE(store.Save("ItemRemain_Bomb", 0));
+  // What the batch wrote, as a store writes it, taken from a folder of its own.
+  testsupport::TempDir other;
+  SaveStore written{other.path()};
+  ASSERT_TRUE(written.Save("GemRemain", 2));
+  ASSERT_TRUE(written.Save("ItemRemain_Bomb", 3));
+  auto textOf = [&](const std::string& identifier) {
+    std::ifstream in(written.DocumentPath(identifier), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  WriteRaw("GemRemain", textOf("GemRemain"));  // replaced before the kill
+  const nlohmann::json journal{{"GemRemain.json", textOf("GemRemain")},
+                               {"ItemRemain_Bomb.json", textOf("ItemRemain_Bomb")},
+                               {"../Outside.json", textOf("GemRemain")}};  // never a file of another folder
+  std::ofstream(store.JournalPath(), std::ios::binary) << journal.dump();
+
+  SaveStore nextRun{dir.path()};
+  EXPECT_EQ(nextRun.Load<int>("ItemRemain_Bomb", -1, codec::ToInt), 3);
+  EXPECT_EQ(nextRun.Load<int>("GemRemain", -1, codec::ToInt), 2);
+  EXPECT_FALSE(std::filesystem::exists(store.JournalPath()));
+  EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "Outside.json"));
+}
+
 TEST(DateTimeText, RoundTripKeepsEveryTickAndTheKind) {
   using namespace std::chrono;
   const auto base = engine::WallClock::TimePoint(sys_days{2026y / 12 / 23}) + hours(9);

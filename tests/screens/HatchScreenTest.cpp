@@ -115,8 +115,9 @@ TEST_F(HatchScreenTest, MilkIsUsedAndSpentOnlyWhereItRaisesTheGrade) {
     EXPECT_EQ(hatch->useMilk->enabled(), c.useMilk);
     EXPECT_EQ(hatch->milkBreakPop->isOpend(), c.refused);
     EXPECT_EQ(hatch->milkEmptyPop->isOpend(), c.empty);
+    // Closed without taking the no-milk notice's way to the shop.
     for (UI_Confirm* pop : {hatch->milkBreakPop.get(), hatch->milkEmptyPop.get()})
-      if (pop->isOpend()) pop->OnOK();
+      if (pop->isOpend()) pop->OnCancel();
     StepSeconds(0.3);
 
     Tap(HatchButton());
