@@ -32,6 +32,8 @@ std::string ShopPopup_Slot::CountText(const DB::ShopItem& item, bool isCountTitl
 }
 
 std::string ShopPopup_Slot::BonusText(const DB::ShopItem& item) {
+  // A boost's second number is its length in seconds, which its title states; it is no bonus.
+  if (item.itemType == Type::ExpBoost) return "";
   return item.bonusCount >= 2 ? "(+" + std::to_string(item.bonusCount) + " Bonus)" : "";
 }
 

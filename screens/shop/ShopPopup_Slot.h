@@ -36,7 +36,7 @@ class ShopPopup_Slot : public engine::ClonableComponent<ShopPopup_Slot> {
 
   // "x{0}" for the amount, or empty where an amount means nothing (a boost, a single service).
   static std::string CountText(const DB::ShopItem& item, bool isCountTitle);
-  // "(+{0} Bonus)" from a bonus of 2; a bonus of 1 or none shows nothing.
+  // "(+{0} Bonus)" from a bonus of 2; a bonus of 1 or none shows nothing, nor a boost's seconds.
   static std::string BonusText(const DB::ShopItem& item);
   // Services and items have long names; their titles are set smaller.
   static bool HasLongTitle(DB::ShopItem::Type type);
