@@ -150,6 +150,48 @@ const std::vector<BrokenCopy>& Cases() {
          WriteLines(r / "DB/Room.csv", lines);
          return Expected{r / "DB/Room.csv", static_cast<int>(lines.size()), "Nowhere Town"};
        }},
+      {"AffectionBoostOffer",
+       [](const fs::path& r) {
+         std::vector<std::string> lines = Lines(r / "DB/Shop Item.csv");
+         lines.push_back("Heart Charm,Shop/Icon/Sparkle Pouch,AffectionBoost,2,600,Gem,10,False");
+         WriteLines(r / "DB/Shop Item.csv", lines);
+         return Expected{r / "DB/Shop Item.csv", static_cast<int>(lines.size()), "an AffectionBoost does nothing"};
+       }},
+      {"OfferForNoGems",
+       [](const fs::path& r) {
+         std::vector<std::string> lines = Lines(r / "DB/Shop Item.csv");
+         const int line = LineStartingWith(r / "DB/Shop Item.csv", "Cow Bottle Pack,");
+         lines.at(static_cast<size_t>(line - 1)) = "Cow Bottle Pack,Shop/Icon/Cow Bottle Pack,Milk,5,1,Gem,0,False";
+         WriteLines(r / "DB/Shop Item.csv", lines);
+         return Expected{r / "DB/Shop Item.csv", line, "a gem price must be positive"};
+       }},
+      {"OfferOfNothing",
+       [](const fs::path& r) {
+         std::vector<std::string> lines = Lines(r / "DB/Shop Item.csv");
+         const int line = LineStartingWith(r / "DB/Shop Item.csv", "Boom Ball Pack,");
+         lines.at(static_cast<size_t>(line - 1)) = "Boom Ball Pack,Shop/Icon/Boom Ball Pack,Bomb,0,0,Gem,9,False";
+         WriteLines(r / "DB/Shop Item.csv", lines);
+         return Expected{r / "DB/Shop Item.csv", line, "grants nothing"};
+       }},
+      {"CareWithoutItsPicture",
+       [](const fs::path& r) {
+         fs::remove(r / "Shop/Nanny Owl.svg");
+         return Expected{r / "DB/Shop Care.csv", LineStartingWith(r / "DB/Shop Care.csv", "Nanny Owl,"),
+                         "no picture \"Shop/Nanny Owl\""};
+       }},
+      {"CareWithoutItsAnimations",
+       [](const fs::path& r) {
+         fs::remove(r / "Babysitter/Nanny Owl.json");
+         return Expected{r / "DB/Shop Care.csv", LineStartingWith(r / "DB/Shop Care.csv", "Nanny Owl,"),
+                         "no animation set \"Babysitter/Nanny Owl\""};
+       }},
+      {"CareWithoutPoses",
+       [](const fs::path& r) {
+         std::vector<std::string> lines = Lines(r / "DB/Care.csv");
+         std::erase_if(lines, [](const std::string& line) { return line.rfind("Nanny Owl,", 0) == 0; });
+         WriteLines(r / "DB/Care.csv", lines);
+         return Expected{r / "DB/Care.csv", 0, "the babysitter \"Nanny Owl\" has no pose in room"};
+       }},
       {"SvgWithFilter",
        [](const fs::path& r) {
          WriteText(r / "Egg/Common.svg",
