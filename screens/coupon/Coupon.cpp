@@ -15,22 +15,11 @@ namespace {
 // Korean keyboard, in UTF-8.
 constexpr std::array<std::string_view, 8> kSpaces{" ", "\t", "\n", "\r", "\f", "\v", "\xC2\xA0", "\xE3\x80\x80"};
 
-bool StripFront(std::string_view& text) {
+// The length of the white space `text` starts with (front) or ends with, or 0.
+size_t SpaceAt(std::string_view text, bool front) {
   for (std::string_view space : kSpaces)
-    if (text.starts_with(space)) {
-      text.remove_prefix(space.size());
-      return true;
-    }
-  return false;
-}
-
-bool StripBack(std::string_view& text) {
-  for (std::string_view space : kSpaces)
-    if (text.ends_with(space)) {
-      text.remove_suffix(space.size());
-      return true;
-    }
-  return false;
+    if (front ? text.starts_with(space) : text.ends_with(space)) return space.size();
+  return 0;
 }
 
 ContentNames::LayoutPhrase ResultPhrase(Inventory::CouponResult result) {
@@ -46,10 +35,8 @@ ContentNames::LayoutPhrase ResultPhrase(Inventory::CouponResult result) {
 
 std::string Coupon::TrimmedCode(const std::string& typed) {
   std::string_view code = typed;
-  while (StripFront(code)) {
-  }
-  while (StripBack(code)) {
-  }
+  while (const size_t n = SpaceAt(code, true)) code.remove_prefix(n);
+  while (const size_t n = SpaceAt(code, false)) code.remove_suffix(n);
   return std::string(code);
 }
 

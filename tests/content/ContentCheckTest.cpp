@@ -69,6 +69,15 @@ int LineStartingWith(const fs::path& file, const std::string& start) {
   return 0;
 }
 
+// Replaces the line of a table that starts with `start` and gives its 1-based number.
+int ReplaceLineStartingWith(const fs::path& file, const std::string& start, const std::string& line) {
+  std::vector<std::string> lines = Lines(file);
+  const int number = LineStartingWith(file, start);
+  lines.at(static_cast<size_t>(number - 1)) = line;
+  WriteLines(file, lines);
+  return number;
+}
+
 // What a broken copy must make the checker say: a line that starts with "FILE:LINE:" and holds the
 // text.
 struct Expected {
@@ -159,19 +168,19 @@ const std::vector<BrokenCopy>& Cases() {
        }},
       {"OfferForNoGems",
        [](const fs::path& r) {
-         std::vector<std::string> lines = Lines(r / "DB/Shop Item.csv");
-         const int line = LineStartingWith(r / "DB/Shop Item.csv", "Cow Bottle Pack,");
-         lines.at(static_cast<size_t>(line - 1)) = "Cow Bottle Pack,Shop/Icon/Cow Bottle Pack,Milk,5,1,Gem,0,False";
-         WriteLines(r / "DB/Shop Item.csv", lines);
-         return Expected{r / "DB/Shop Item.csv", line, "a gem price must be positive"};
+         const fs::path table = r / "DB/Shop Item.csv";
+         return Expected{table,
+                         ReplaceLineStartingWith(table, "Cow Bottle Pack,",
+                                                 "Cow Bottle Pack,Shop/Icon/Cow Bottle Pack,Milk,5,1,Gem,0,False"),
+                         "a gem price must be positive"};
        }},
       {"OfferOfNothing",
        [](const fs::path& r) {
-         std::vector<std::string> lines = Lines(r / "DB/Shop Item.csv");
-         const int line = LineStartingWith(r / "DB/Shop Item.csv", "Boom Ball Pack,");
-         lines.at(static_cast<size_t>(line - 1)) = "Boom Ball Pack,Shop/Icon/Boom Ball Pack,Bomb,0,0,Gem,9,False";
-         WriteLines(r / "DB/Shop Item.csv", lines);
-         return Expected{r / "DB/Shop Item.csv", line, "grants nothing"};
+         const fs::path table = r / "DB/Shop Item.csv";
+         return Expected{table,
+                         ReplaceLineStartingWith(table, "Boom Ball Pack,",
+                                                 "Boom Ball Pack,Shop/Icon/Boom Ball Pack,Bomb,0,0,Gem,9,False"),
+                         "grants nothing"};
        }},
       {"CareWithoutItsPicture",
        [](const fs::path& r) {

@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <optional>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <set>
 #include <sstream>
-#include <thread>
 
 #include "engine/SaveStore.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -58,32 +55,18 @@ TEST_P(SaveStoreCrash, KillsInTheMiddleOfSavesNeverTearADocument) {
   long long nextCounter = 0;
   int killedWhileWriting = 0;
   for (int run = 0; run < 60; ++run) {
-    // The child says when its first save is on disk, so on a busy machine that is slow to run it
-    // the kill still lands among the saves, not before the first one.
-    int started[2];
-    ASSERT_EQ(pipe(started), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(started[0]);
-      auto saveAll = [&](long long counter) {
-        std::optional<engine::SaveStore::Batch> batch;
-        if (batched) batch.emplace(store);
-        for (const std::string& id : kIdentifiers) store.Save(id, ValueFor(counter));
-      };
-      saveAll(nextCounter);
-      if (write(started[1], "s", 1) != 1) _exit(1);
-      for (long long counter = nextCounter + 1;; ++counter) saveAll(counter);
-    }
-    close(started[1]);
-    char signal = 0;
-    ASSERT_EQ(read(started[0], &signal, 1), 1);
-    close(started[0]);
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(500, 30000)(random)));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(testsupport::RunUntilKilled(
+        [&](const std::function<void()>& started) {
+          auto saveAll = [&](long long counter) {
+            std::optional<engine::SaveStore::Batch> batch;
+            if (batched) batch.emplace(store);
+            for (const std::string& id : kIdentifiers) store.Save(id, ValueFor(counter));
+          };
+          saveAll(nextCounter);
+          started();
+          for (long long counter = nextCounter + 1;; ++counter) saveAll(counter);
+        },
+        random));
 
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
       killedWhileWriting += entry.path().string().find(".tmp-") != std::string::npos ? 1 : 0;

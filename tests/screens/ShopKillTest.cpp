@@ -1,18 +1,14 @@
 // A kill in the middle of a purchase: the next run finds the gems and the goods of the same moment,
 // before the purchase or after it, never the gems spent without the goods.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
+#include <functional>
 #include <random>
-#include <thread>
 
 #include "engine/SaveCodec.h"
 #include "engine/SaveStore.h"
 #include "player/SaveIdentifiers.h"
 #include "screens/shop/ShopPopup_Panel.h"
 #include "tests/screens/ScreensFixture.h"
+#include "tests/support/KilledChild.h"
 
 namespace {
 
@@ -41,29 +37,17 @@ TEST_F(ShopKillTest, TheGemsAndTheGoodsOfAPurchaseReachTheSaveTogether) {
   std::mt19937 random(20261225);
   int bought = 0;
   for (int run = 0; run < 30; ++run) {
-    int started[2];
-    ASSERT_EQ(pipe(started), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      // The game as it runs, buying packs one after another until it is killed.
-      close(started[0]);
-      testsupport::ForgetProcessState();
-      engine::World game;
-      if (!engine::SceneList::Load(game, engine::SceneList::IndexOf(ScenePaths::kMainScene))) _exit(1);
-      game.Step();
-      if (write(started[1], "s", 1) != 1) _exit(1);
-      for (;;) ShopPopup_Panel::PurchaseItem(pack, nullptr);
-    }
-    close(started[1]);
-    char signal = 0;
-    ASSERT_EQ(read(started[0], &signal, 1), 1);
-    close(started[0]);
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(200, 20000)(random)));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(testsupport::RunUntilKilled(
+        [&](const std::function<void()>& started) {
+          // The game as it runs, buying packs one after another until it is killed.
+          testsupport::ForgetProcessState();
+          engine::World game;
+          if (!engine::SceneList::Load(game, engine::SceneList::IndexOf(ScenePaths::kMainScene))) return;
+          game.Step();
+          started();
+          for (;;) ShopPopup_Panel::PurchaseItem(pack, nullptr);
+        },
+        random));
 
     const auto [gems, bombs] = NextRunReads();
     const int spent = kStartingGems - gems;
