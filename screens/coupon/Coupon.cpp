@@ -24,9 +24,12 @@ size_t SpaceAt(std::string_view text, bool front) {
 
 ContentNames::LayoutPhrase ResultPhrase(Inventory::CouponResult result) {
   switch (result) {
-    case Inventory::CouponResult::Invalid: return ContentNames::Layout::couponInvalid;
-    case Inventory::CouponResult::AlreadyUsed: return ContentNames::Layout::couponAlreadyUsed;
-    case Inventory::CouponResult::Success: return ContentNames::Layout::couponSuccess;
+    case Inventory::CouponResult::Invalid:
+      return ContentNames::Layout::couponInvalid;
+    case Inventory::CouponResult::AlreadyUsed:
+      return ContentNames::Layout::couponAlreadyUsed;
+    case Inventory::CouponResult::Success:
+      return ContentNames::Layout::couponSuccess;
   }
   return ContentNames::Layout::couponInvalid;
 }

@@ -17,9 +17,9 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kRowHeight = 150;          // a switch or a check box with air
-constexpr float kCaptionWidth = 640;       // "알 충전 알림" at the heading style
-const Vec2 kSwitchSize{240, 110};          // the sliding switch's track
+constexpr float kRowHeight = 150;     // a switch or a check box with air
+constexpr float kCaptionWidth = 640;  // "알 충전 알림" at the heading style
+const Vec2 kSwitchSize{240, 110};     // the sliding switch's track
 
 struct SwitchSpec {
   Settings::Type type;

@@ -28,8 +28,10 @@ bool CopiesSlotTitle(Type type) {
     case Type::Common:
     case Type::Rare:
     case Type::Epic:
-    case Type::Legend: return true;
-    default: return false;
+    case Type::Legend:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -47,20 +49,31 @@ void CopyLabel(engine::Label& to, const engine::Label* from) {
 
 std::optional<int> ShopConfirmPopup::Stock(const DB::ShopItem& item) {
   switch (item.itemType) {
-    case Type::RandomEgg: return Inventory::eggRemain();
-    case Type::Common: return Inventory::GetEggCount(Global::Grade::Common);
-    case Type::Rare: return Inventory::GetEggCount(Global::Grade::Rare);
-    case Type::Epic: return Inventory::GetEggCount(Global::Grade::Epic);
-    case Type::Legend: return Inventory::GetEggCount(Global::Grade::Legend);
-    case Type::Gem: return Inventory::gemRemain();
-    case Type::Milk: return ItemStock(Global::ItemType::Milk);
-    case Type::Bomb: return ItemStock(Global::ItemType::Bomb);
-    case Type::HealthDrink: return ItemStock(Global::ItemType::HealthDrink);
-    case Type::AddMoveCount: return ItemStock(Global::ItemType::AddMoveCount);
+    case Type::RandomEgg:
+      return Inventory::eggRemain();
+    case Type::Common:
+      return Inventory::GetEggCount(Global::Grade::Common);
+    case Type::Rare:
+      return Inventory::GetEggCount(Global::Grade::Rare);
+    case Type::Epic:
+      return Inventory::GetEggCount(Global::Grade::Epic);
+    case Type::Legend:
+      return Inventory::GetEggCount(Global::Grade::Legend);
+    case Type::Gem:
+      return Inventory::gemRemain();
+    case Type::Milk:
+      return ItemStock(Global::ItemType::Milk);
+    case Type::Bomb:
+      return ItemStock(Global::ItemType::Bomb);
+    case Type::HealthDrink:
+      return ItemStock(Global::ItemType::HealthDrink);
+    case Type::AddMoveCount:
+      return ItemStock(Global::ItemType::AddMoveCount);
     case Type::Care:
     case Type::AffectionBoost:
     case Type::ExpBoost:
-    case Type::ItemPackage: return std::nullopt;
+    case Type::ItemPackage:
+      return std::nullopt;
   }
   return std::nullopt;
 }

@@ -57,11 +57,13 @@ ShopPopup_Slot& BuildSlotTemplate(GameObject& list, ShopTab tab) {
   GameObject& texts = UiBuild::Box(row, "Texts", {kTextWidth, kSlotHeight});
   GameObject& column = UiBuild::Column(texts, "Column", {.gap = 0});
   slot.title = &UiBuild::Text(column, "Title", Theme::Text::Heading, {kTextWidth, Theme::Text::Heading.lineHeight()});
-  slot.comment = &UiBuild::Text(column, "Comment", Theme::Text::Caption, {kTextWidth, Theme::Text::Caption.lineHeight()});
+  slot.comment =
+      &UiBuild::Text(column, "Comment", Theme::Text::Caption, {kTextWidth, Theme::Text::Caption.lineHeight()});
 
   GameObject& amount = UiBuild::Box(row, "Amount", {kAmountWidth, kSlotHeight});
   GameObject& amounts = UiBuild::Column(amount, "Column", {.gap = 0});
-  slot.itemCount = &UiBuild::Text(amounts, "Count", Theme::Text::Number, {kAmountWidth, Theme::Text::Number.lineHeight()});
+  slot.itemCount =
+      &UiBuild::Text(amounts, "Count", Theme::Text::Number, {kAmountWidth, Theme::Text::Number.lineHeight()});
   slot.bonusCount =
       &UiBuild::Text(amounts, "Bonus", Theme::Text::Caption, {kAmountWidth, Theme::Text::Caption.lineHeight()});
 
@@ -103,7 +105,8 @@ ShopConfirmPopup& BuildConfirmPopup(GameObject& host, const std::string& name, L
   auto& popup = UiBuild::MakePopup<ShopConfirmPopup>(host, name, {.size = Theme::PopupSize::Stage, .column = false});
   GameObject& panel = UiBuild::PanelOf(popup);
   const float width = Theme::Size(Theme::PopupSize::Stage).x - 2 * Theme::kPanelPadding;
-  auto label = [&panel, width](const char* part, const Theme::TextStyle& style, float y, float lines) -> engine::Label& {
+  auto label = [&panel, width](const char* part, const Theme::TextStyle& style, float y,
+                               float lines) -> engine::Label& {
     GameObject& o = UiBuild::Rect(panel, part, {0.5f, 0.5f}, {0, y}, {width, style.lineHeight() * lines});
     return UiBuild::AddLabel(o, style);
   };
@@ -114,13 +117,13 @@ ShopConfirmPopup& BuildConfirmPopup(GameObject& host, const std::string& name, L
   popup.comment->text = UiBuild::Phrase(message);
 
   const float buttonHeight = Theme::Look(Theme::ButtonSize::Regular).size.y;
-  GameObject& buttons = UiBuild::Rect(panel, "Buttons", {0.5f, 0}, {0, Theme::kPanelPadding + buttonHeight / 2},
-                                      {width, buttonHeight});
+  GameObject& buttons =
+      UiBuild::Rect(panel, "Buttons", {0.5f, 0}, {0, Theme::kPanelPadding + buttonHeight / 2}, {width, buttonHeight});
   GameObject& line = UiBuild::Row(buttons, "Line");
-  popup.backButton = &UiBuild::Button(line, "Cancel", {Theme::Tone::Peach}, Layout::buttonCancel,
-                                      [&popup] { popup.ClosePopup(); });
-  popup.buyButton = &UiBuild::Button(line, "BuyButton", {Theme::Tone::Mint}, Layout::buttonBuy,
-                                     [&popup] { popup.Purchase(); });
+  popup.backButton =
+      &UiBuild::Button(line, "Cancel", {Theme::Tone::Peach}, Layout::buttonCancel, [&popup] { popup.ClosePopup(); });
+  popup.buyButton =
+      &UiBuild::Button(line, "BuyButton", {Theme::Tone::Mint}, Layout::buttonBuy, [&popup] { popup.Purchase(); });
   popup.priceLabels.push_back(popup.buyButton->gameObject().Find("Text")->GetComponent<engine::Label>());
   popup.panel = &list;
   return popup;

@@ -94,9 +94,15 @@ void ShopPopup_Panel::ViewAd(ShopPopup_Slot& slot) {
 
 bool ShopPopup_Panel::AdvertFinished(engine::AdResult result) {
   switch (result) {
-    case engine::AdResult::Failed: engine::Log::Error("The ad failed to be shown."); return false;
-    case engine::AdResult::Skipped: engine::Log::Info("The ad was skipped before reaching the end."); return false;
-    case engine::AdResult::Finished: engine::Log::Info("The ad was successfully shown."); return true;
+    case engine::AdResult::Failed:
+      engine::Log::Error("The ad failed to be shown.");
+      return false;
+    case engine::AdResult::Skipped:
+      engine::Log::Info("The ad was skipped before reaching the end.");
+      return false;
+    case engine::AdResult::Finished:
+      engine::Log::Info("The ad was successfully shown.");
+      return true;
   }
   return false;
 }
@@ -141,7 +147,9 @@ void ShopPopup_Panel::TakeItem(const DB::ShopItem& item, EggResult_PopSetter* eg
   const int n = engine::SaturatingAdd(item.itemCount, item.bonusCount);
   LogDebug("taking " + item.itemID + " x" + std::to_string(n));
   switch (item.itemType) {
-    case Type::Care: Inventory::SetCare(item.itemID, n); break;
+    case Type::Care:
+      Inventory::SetCare(item.itemID, n);
+      break;
     case Type::RandomEgg: {
       const int r = randomEggDraw ? randomEggDraw() : engine::Random::Shared().Range(0, kRandomEggRange);
       const Global::Grade grade = RandomEggGrade(r);
@@ -149,17 +157,38 @@ void ShopPopup_Panel::TakeItem(const DB::ShopItem& item, EggResult_PopSetter* eg
       if (eggResultPop) eggResultPop->OpenPopup(grade);
       break;
     }
-    case Type::Common: Inventory::AddEgg(Global::Grade::Common, n); break;
-    case Type::Rare: Inventory::AddEgg(Global::Grade::Rare, n); break;
-    case Type::Epic: Inventory::AddEgg(Global::Grade::Epic, n); break;
-    case Type::Legend: Inventory::AddEgg(Global::Grade::Legend, n); break;
-    case Type::Gem: Inventory::AddGem(n); break;
-    case Type::AffectionBoost: break;  // the tables carry none (the content checker refuses them)
-    case Type::ExpBoost: Inventory::AddBoost(item.itemCount, item.bonusCount); break;
-    case Type::Milk: Inventory::AddItem(ItemType::Milk, n); break;
-    case Type::Bomb: Inventory::AddItem(ItemType::Bomb, n); break;
-    case Type::HealthDrink: Inventory::AddItem(ItemType::HealthDrink, n); break;
-    case Type::AddMoveCount: Inventory::AddItem(ItemType::AddMoveCount, n); break;
+    case Type::Common:
+      Inventory::AddEgg(Global::Grade::Common, n);
+      break;
+    case Type::Rare:
+      Inventory::AddEgg(Global::Grade::Rare, n);
+      break;
+    case Type::Epic:
+      Inventory::AddEgg(Global::Grade::Epic, n);
+      break;
+    case Type::Legend:
+      Inventory::AddEgg(Global::Grade::Legend, n);
+      break;
+    case Type::Gem:
+      Inventory::AddGem(n);
+      break;
+    case Type::AffectionBoost:
+      break;  // the tables carry none (the content checker refuses them)
+    case Type::ExpBoost:
+      Inventory::AddBoost(item.itemCount, item.bonusCount);
+      break;
+    case Type::Milk:
+      Inventory::AddItem(ItemType::Milk, n);
+      break;
+    case Type::Bomb:
+      Inventory::AddItem(ItemType::Bomb, n);
+      break;
+    case Type::HealthDrink:
+      Inventory::AddItem(ItemType::HealthDrink, n);
+      break;
+    case Type::AddMoveCount:
+      Inventory::AddItem(ItemType::AddMoveCount, n);
+      break;
     case Type::ItemPackage:
       for (ItemType kind : {ItemType::Bomb, ItemType::HealthDrink, ItemType::AddMoveCount}) Inventory::AddItem(kind, n);
       break;

@@ -23,9 +23,9 @@ class ShopPopup_Panel : public engine::Component {
   std::string panelID;
   engine::Ref<ShopConfirmPopup> confirmPopup;
   engine::Ref<ShopConfirmPopup> careDuplicatedPopup;
-  engine::Ref<UI_Confirm> boostAdResultPop;          // after a boost taken for an advert
-  engine::Ref<EggResult_PopSetter> eggAdResultPop;   // announces the egg a random egg gave
-  engine::Ref<ShopPopup> shop;                       // offers its Gem tab when gems are short
+  engine::Ref<UI_Confirm> boostAdResultPop;         // after a boost taken for an advert
+  engine::Ref<EggResult_PopSetter> eggAdResultPop;  // announces the egg a random egg gave
+  engine::Ref<ShopPopup> shop;                      // offers its Gem tab when gems are short
 
   void ViewAd(ShopPopup_Slot& slot);
   void BuyItem(ShopPopup_Slot& slot);

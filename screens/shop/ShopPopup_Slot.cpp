@@ -26,14 +26,14 @@ void ShowPrice(engine::Label& label, int price) {
 
 std::string ShopPopup_Slot::CountText(const DB::ShopItem& item, bool isCountTitle) {
   if (item.itemType == Type::ItemPackage) return "x1";
-  if (item.itemType == Type::ExpBoost) return "";
+  // A service's and a boost's numbers are seconds and a factor, which their titles state.
+  if (item.itemType == Type::ExpBoost || item.itemType == Type::Care) return "";
   if (item.itemCount > 1 || isCountTitle) return "x" + std::to_string(item.itemCount);
   return "";
 }
 
 std::string ShopPopup_Slot::BonusText(const DB::ShopItem& item) {
-  // A boost's second number is its length in seconds, which its title states; it is no bonus.
-  if (item.itemType == Type::ExpBoost) return "";
+  if (item.itemType == Type::ExpBoost || item.itemType == Type::Care) return "";  // seconds, no bonus
   return item.bonusCount >= 2 ? "(+" + std::to_string(item.bonusCount) + " Bonus)" : "";
 }
 
@@ -45,8 +45,10 @@ bool ShopPopup_Slot::HasLongTitle(Type type) {
     case Type::Bomb:
     case Type::HealthDrink:
     case Type::AddMoveCount:
-    case Type::ItemPackage: return true;
-    default: return false;
+    case Type::ItemPackage:
+      return true;
+    default:
+      return false;
   }
 }
 

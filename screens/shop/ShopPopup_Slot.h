@@ -34,9 +34,11 @@ class ShopPopup_Slot : public engine::ClonableComponent<ShopPopup_Slot> {
   // Gives the slot its offer and shows it.
   void SetItem(const DB::ShopItem& item);
 
-  // "x{0}" for the amount, or empty where an amount means nothing (a boost, a single service).
+  // "x{0}" for the amount, "x1" for a package; empty for a care service or a boost, whose numbers
+  // are seconds and a factor.
   static std::string CountText(const DB::ShopItem& item, bool isCountTitle);
-  // "(+{0} Bonus)" from a bonus of 2; a bonus of 1 or none shows nothing, nor a boost's seconds.
+  // "(+{0} Bonus)" from a bonus of 2; a bonus of 1 or none shows nothing, nor a service's or a
+  // boost's seconds.
   static std::string BonusText(const DB::ShopItem& item);
   // Services and items have long names; their titles are set smaller.
   static bool HasLongTitle(DB::ShopItem::Type type);

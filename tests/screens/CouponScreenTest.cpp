@@ -48,7 +48,7 @@ TEST_F(CouponScreenTest, EachResultIsToldAndARedeemedCodeShowsWhatItGave) {
   const Case cases[] = {
       {"NOPE", "없는 쿠폰 번호예요. 다시 확인해 주세요.", 0, false},
       {"welcome", "없는 쿠폰 번호예요. 다시 확인해 주세요.", 0, false},  // letter case counts
-      {"WELCOME ", "쿠폰 선물을 받았어요!", 10, true},                     // a pasted space does not
+      {"WELCOME ", "쿠폰 선물을 받았어요!", 10, true},                   // a pasted space does not
       {"WELCOME", "이미 사용한 쿠폰이에요.", 10, false},
       {" \tEMPTYGIFT\n", "쿠폰 선물을 받았어요!", 10, false},  // logged, though it gives nothing to show
   };

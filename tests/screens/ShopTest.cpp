@@ -56,9 +56,7 @@ class ShopTest : public ScreensTest {
     StepSeconds(0.1);
   }
   engine::GameObject& Page(ShopTab tab) { return Named(("Canvas/ShopPop/Panel/Pages/" + Tab(tab)).c_str()); }
-  engine::GameObject& Offer(ShopTab tab, const std::string& id) {
-    return *Page(tab).Find("List/Content/" + id);
-  }
+  engine::GameObject& Offer(ShopTab tab, const std::string& id) { return *Page(tab).Find("List/Content/" + id); }
   engine::GameObject& OfferButton(ShopTab tab, const std::string& id, const char* button) {
     return *Offer(tab, id).Find(std::string("Row/") + button);
   }
@@ -95,9 +93,9 @@ TEST(ShopSlotTexts, AmountsAndBonusesShowWhatTheyMean) {
   };
   for (const Case& c : {Case{Type::Gem, 10, 5, true, "x10", "(+5 Bonus)"}, Case{Type::Milk, 1, 0, true, "x1", ""},
                         Case{Type::Milk, 1, 1, false, "", ""}, Case{Type::Bomb, 3, 0, false, "x3", ""},
-                        Case{Type::ItemPackage, 5, 1, true, "x1", ""}, Case{Type::Care, 1800, 0, false, "x1800", ""},
-                        // A boost's amounts are its factor and its seconds: neither is a count or a bonus.
-                        Case{Type::ExpBoost, 2, 1800, true, "", ""}}) {
+                        Case{Type::ItemPackage, 5, 1, true, "x1", ""},
+                        // A service's and a boost's numbers are seconds and a factor: no count, no bonus.
+                        Case{Type::Care, 1800, 600, false, "", ""}, Case{Type::ExpBoost, 2, 1800, true, "", ""}}) {
     DB::ShopItem item;
     item.itemType = c.type;
     item.itemCount = c.count;
@@ -109,8 +107,13 @@ TEST(ShopSlotTexts, AmountsAndBonusesShowWhatTheyMean) {
 }
 
 TEST(ShopRandomEgg, TheDrawSplitsAtSixtyFiveNinetyAndNinetyNine) {
-  for (auto [draw, grade] : {std::pair{0, Grade::Common}, {64, Grade::Common}, {65, Grade::Rare}, {89, Grade::Rare},
-                             {90, Grade::Epic}, {98, Grade::Epic}, {99, Grade::Legend}})
+  for (auto [draw, grade] : {std::pair{0, Grade::Common},
+                             {64, Grade::Common},
+                             {65, Grade::Rare},
+                             {89, Grade::Rare},
+                             {90, Grade::Epic},
+                             {98, Grade::Epic},
+                             {99, Grade::Legend}})
     EXPECT_EQ(ShopPopup_Panel::RandomEggGrade(draw), grade) << draw;
 }
 
@@ -132,8 +135,8 @@ TEST_F(ShopTest, AGemOfferIsConfirmedThenPaidAndGrantedWithTheSaveAgreeing) {
       {ShopTab::Egg, "Speckled Egg Basket", 12, "일반 알 바구니", "현재 보유: 5",
        [] { return Inventory::GetEggCount(Grade::Common); }, 9, [] { return SavedEggs(Grade::Common); }},
       // A boost: ×2 for 1800 seconds, no stock line.
-      {ShopTab::Item, "Boost Pack", 20, "2배 부스트 · 30분", "", [] { return Inventory::GetBoostRemainTime(); },
-       1800, [] { return Inventory::GetBoostMagnification() == 2 ? 1800 : 0; }},
+      {ShopTab::Item, "Boost Pack", 20, "2배 부스트 · 30분", "", [] { return Inventory::GetBoostRemainTime(); }, 1800,
+       [] { return Inventory::GetBoostMagnification() == 2 ? 1800 : 0; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -179,11 +182,12 @@ TEST_F(ShopTest, AnAdvertOfferIsGrantedOnlyForAFinishedAdvert) {
     int milk, gems;
     const char* logged;
   };
-  for (const Case& c : {Case{ShopTab::Gem, "Sparkle Pouch", engine::AdResult::Skipped, 0, 0,
-                             "The ad was skipped before reaching the end."},
-                        Case{ShopTab::Gem, "Sparkle Pouch", engine::AdResult::Failed, 0, 0, "The ad failed to be shown."},
-                        Case{ShopTab::Gem, "Sparkle Pouch", engine::AdResult::Finished, 0, 3, "The ad was successfully shown."},
-                        Case{ShopTab::Item, "Cow Bottle Ad", engine::AdResult::Finished, 1, 0, "The ad was successfully shown."}}) {
+  for (const Case& c :
+       {Case{ShopTab::Gem, "Sparkle Pouch", engine::AdResult::Skipped, 0, 0,
+             "The ad was skipped before reaching the end."},
+        Case{ShopTab::Gem, "Sparkle Pouch", engine::AdResult::Failed, 0, 0, "The ad failed to be shown."},
+        Case{ShopTab::Gem, "Sparkle Pouch", engine::AdResult::Finished, 0, 3, "The ad was successfully shown."},
+        Case{ShopTab::Item, "Cow Bottle Ad", engine::AdResult::Finished, 1, 0, "The ad was successfully shown."}}) {
     SCOPED_TRACE(std::string(c.id) + " " + c.logged);
     Restart();
     OpenShop();
@@ -317,8 +321,8 @@ TEST_F(ShopTest, TheHatchScreensNoticesLeadToTheShopsTabs) {
     const char* notice;
     ShopTab tab;
   };
-  for (const Case& c : {Case{"no milk", 0, "Canvas/HatchPop/PopupPanel/MilkRow/MilkToggle", "Canvas/HatchPop/MilkEmptyPop",
-                             ShopTab::Item},
+  for (const Case& c : {Case{"no milk", 0, "Canvas/HatchPop/PopupPanel/MilkRow/MilkToggle",
+                             "Canvas/HatchPop/MilkEmptyPop", ShopTab::Item},
                         Case{"too few gems for milk", 2, "Canvas/HatchPop/PopupPanel/BuyMilk/BuyMilkButton",
                              "Canvas/HatchPop/NotEnoughGemsPop", ShopTab::Gem}}) {
     SCOPED_TRACE(c.name);
