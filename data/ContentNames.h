@@ -283,6 +283,10 @@ inline constexpr int townHouseCount = 3;  // houses drawn on the map, one per to
 std::string TownHousePicture(int place, bool on);  // place 1..townHouseCount
 // The care result's frame of a Nubling of each grade: prefix + the grade's name.
 inline constexpr std::string_view careGradeFramePrefix = "UI/Care/Grade ";
+// The shop: the gem before a price, and the picture of an offer's template before it has an offer.
+inline constexpr std::string_view priceGemPicture = "UI/Inline/Gem";
+inline constexpr std::string_view emptyIconPicture = "UI/Icon/Empty";
+inline constexpr std::array<std::string_view, 2> shopPictures{priceGemPicture, emptyIconPicture};
 // The main scene's controls, one icon each: "UI/HUD/" + the control's name.
 inline constexpr std::string_view hudIconPrefix = "UI/HUD/";
 inline constexpr std::array<std::string_view, 6> hudControlNames{"Rooms",  "Collection", "Shop",

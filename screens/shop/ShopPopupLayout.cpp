@@ -52,7 +52,7 @@ ShopPopup_Slot& BuildSlotTemplate(GameObject& list, ShopTab tab) {
   // "x1" says what a good holds; a service or a boost is one by nature.
   slot.isCountTitle = tab != ShopTab::Care;
   GameObject& row = UiBuild::Row(entry, "Row", {.gap = Theme::kGapSmall, .padding = {40, 40, 0, 0}});
-  slot.itemIcon = &UiBuild::Picture(row, "Icon", "", {kIconSize, kIconSize});
+  slot.itemIcon = &UiBuild::Picture(row, "Icon", std::string(ContentNames::emptyIconPicture), {kIconSize, kIconSize});
 
   GameObject& texts = UiBuild::Box(row, "Texts", {kTextWidth, kSlotHeight});
   GameObject& column = UiBuild::Column(texts, "Column", {.gap = 0});

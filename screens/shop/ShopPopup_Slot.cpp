@@ -13,12 +13,10 @@ namespace {
 
 using Type = DB::ShopItem::Type;
 
-constexpr const char* kGemPicture = "UI/Icon/Gem";
-
 void ShowPrice(engine::Label& label, int price) {
   auto* sprites = label.gameObject().GetComponent<engine::LabelSprites>();
   if (!sprites) sprites = &label.gameObject().AddComponent<engine::LabelSprites>();
-  sprites->pictures = {kGemPicture};
+  sprites->pictures = {std::string(ContentNames::priceGemPicture)};
   label.text = "<sprite=0>" + std::to_string(price);
 }
 

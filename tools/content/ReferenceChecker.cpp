@@ -115,6 +115,7 @@ void ReferenceChecker::CheckFixedNames() {
     const std::string picture = std::string(names::careGradeFramePrefix) + std::string(name);
     Picture(Code(Kind::Picture, picture), picture);
   }
+  for (std::string_view picture : names::shopPictures) Picture(Code(Kind::Picture, picture), picture);
   for (std::string_view control : names::hudControlNames) {
     const std::string picture = std::string(names::hudIconPrefix) + std::string(control);
     Picture(Code(Kind::Picture, picture), picture);
