@@ -4,6 +4,7 @@
 
 #include "data/Localization.h"
 #include "engine/SaveStore.h"
+#include "engine/Toggle.h"
 #include "screens/MainSceneControls.h"
 #include "shell/SoundManager.h"
 #include "shell/SoundTemplates.h"
