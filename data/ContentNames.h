@@ -159,6 +159,7 @@ inline constexpr std::array<std::string_view, 5> tokens{nameToken, breederLevelT
   X(couponTitle, "Coupon Title") \
   X(couponPlaceholder, "Coupon Placeholder") \
   X(couponGuide, "Coupon Guide") \
+  X(couponSubmit, "Coupon Submit") \
   X(couponInvalid, "Coupon Invalid") \
   X(couponAlreadyUsed, "Coupon AlreadyUsed") \
   X(couponSuccess, "Coupon Success") \

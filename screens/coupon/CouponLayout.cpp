@@ -40,6 +40,7 @@ Coupon& BuildCouponScreen(GameObject& canvas) {
       &UiBuild::Text(panel, "Result", Theme::Text::Body, {kInsideWidth, 2 * Theme::Text::Body.lineHeight()});
 
   GameObject& buttons = UiBuild::Line(panel, "Buttons", Theme::Look(Theme::ButtonSize::Regular).size.y);
-  UiBuild::Button(buttons, "Confirm", {Theme::Tone::Mint}, Layout::buttonOK, [&coupon] { coupon.SubmitCoupon(); });
+  UiBuild::Button(buttons, "Confirm", {Theme::Tone::Mint, Theme::ButtonSize::Wide}, Layout::couponSubmit,
+                  [&coupon] { coupon.SubmitCoupon(); });
   return coupon;
 }
