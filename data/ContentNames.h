@@ -155,6 +155,7 @@ inline constexpr std::array<std::string_view, 5> tokens{nameToken, breederLevelT
   X(shopCommentGem, "Shop Comment Gem") \
   X(shopSale, "Shop Sale") \
   X(buttonGoShop, "Button Go Shop") \
+  X(buttonGetGems, "Button Get Gems") \
   X(popupNotEnoughGemsOffer, "Popup NotEnoughGems Offer") \
   X(couponTitle, "Coupon Title") \
   X(couponPlaceholder, "Coupon Placeholder") \

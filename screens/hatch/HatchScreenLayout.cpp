@@ -170,7 +170,7 @@ MainScene_Hatch& BuildHatchScreen(GameObject& canvas) {
 
   UI_Confirm& noEgg = UiBuild::MakeConfirm(root, "NoEggOfGradePop", Layout::popupNoEggOfGrade);
   UI_Confirm& shortOfGems = UiBuild::MakeConfirm(root, "NotEnoughGemsPop", Layout::popupNotEnoughGemsOffer,
-                                                 Layout::buttonGoShop, Layout::buttonCancel);
+                                                 Layout::buttonGetGems, Layout::buttonCancel);
   hatch.noEggOfGradePop = &noEgg;
 
   SelectEgg& carousel = BuildCarousel(panel, hatch);

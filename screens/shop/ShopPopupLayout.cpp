@@ -165,6 +165,6 @@ ShopPopup& BuildShopPopup(GameObject& canvas) {
   shop.shopTab = &tabs;
   // Over the canvas, not the shop: the hatch screen's milk shop is short of gems too.
   shop.notEnoughGemsPop = &UiBuild::MakeConfirm(canvas, "NotEnoughGemsPop", Layout::popupNotEnoughGemsOffer,
-                                                Layout::buttonGoShop, Layout::buttonCancel);
+                                                Layout::buttonGetGems, Layout::buttonCancel);
   return shop;
 }
