@@ -339,3 +339,13 @@ TEST_F(ShopTest, TheHatchScreensNoticesLeadToTheShopsTabs) {
     EXPECT_EQ(Inventory::gemRemain(), c.gems);
   }
 }
+
+TEST_F(ShopTest, ABoostTakenForAnAdvertIsAnnounced) {
+  DB::shopItems.Find("Item")->at(1).priceType = DB::ShopItem::PriceType::Ad;  // the boost pack, ×2 for 1800 s
+  OpenShop();
+  adverts->Queue(engine::AdResult::Finished);
+  Tap(OfferButton(ShopTab::Item, "Boost Pack", "ViewAdButton"));
+  EXPECT_EQ(Inventory::GetBoostMagnification(), 2);
+  EXPECT_EQ(Inventory::GetBoostRemainTime(), 1800);
+  EXPECT_TRUE(Named("Canvas/ShopPop/ItemBoostAdResultPop").GetComponent<UI_Confirm>()->isOpend());
+}
