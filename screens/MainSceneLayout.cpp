@@ -8,7 +8,9 @@
 #include "engine/World.h"
 #include "screens/hatch/HatchScreenLayout.h"
 #include "screens/MainSceneControls.h"
+#include "screens/care/CareResultPopup.h"
 #include "screens/care/CareScreensLayout.h"
+#include "screens/care/Resource_Care.h"
 #include "screens/coupon/Coupon.h"
 #include "screens/coupon/CouponLayout.h"
 #include "screens/towns/MainScene_Town_Room.h"
@@ -62,7 +64,7 @@ GameObject* BuildMainScene(engine::World& world, GameObject*) {
   BuildTopBar(canvas);
   // Each later screen binds its control here, after building its popup over the room.
   MainSceneControls& controls = BuildMainSceneControls(canvas);
-  BuildCareScreens(canvas);
+  CareResultPopup& careResult = BuildCareScreens(canvas);
   MainScene_Town_Room& rooms = BuildTownScreens(canvas);
   controls.Bind(MainSceneControl::Rooms, [&rooms] { rooms.OpenPopup(); });
 
@@ -78,6 +80,14 @@ GameObject* BuildMainScene(engine::World& world, GameObject*) {
   ShopPopup& shop = BuildShopPopup(canvas);
   controls.Bind(MainSceneControl::Shop, [&shop] { shop.OpenPopup(); });
   hatch.openShop = [&shop](ShopTab tab) { shop.OpenPopup(tab); };
+  rooms.offerGems = [&shop] { shop.OpenPopup(ShopTab::Gem); };
+  // A finished care's result is seen before the shop replaces the service (it opens under the shop).
+  shop.showWaitingCareResult = [&shop, &careResult] {
+    if (!Resource_Care::IsResultWaiting()) return false;
+    shop.ClosePopup();
+    careResult.OpenPopup();
+    return true;
+  };
   Coupon& coupon = BuildCouponScreen(canvas);
   controls.Bind(MainSceneControl::Coupon, [&coupon] { coupon.OpenPopup(); });
   UI_PopupBehaviour& settings = BuildSettingsScreen(canvas);

@@ -164,7 +164,7 @@ ShopPopup& BuildShopPopup(GameObject& canvas) {
   }
   shop.shopTab = &tabs;
   // Over the canvas, not the shop: the hatch screen's milk shop is short of gems too.
-  shop.notEnoughGemsPop = &UiBuild::MakeConfirm(canvas, "NotEnoughGemsPop", Layout::popupNotEnoughGemsOffer,
+  shop.notEnoughGemsPop = &UiBuild::MakeConfirm(canvas, "GemShortagePop", Layout::popupNotEnoughGemsOffer,
                                                 Layout::buttonGetGems, Layout::buttonCancel);
   return shop;
 }

@@ -9,11 +9,15 @@
 #include "engine/SaveStore.h"
 #include "player/SaveIdentifiers.h"
 #include "screens/MainSceneControls.h"
+#include "screens/care/CareScreensLayout.h"
 #include "screens/rewards/EggResult_PopSetter.h"
 #include "screens/shop/ShopConfirmPopup.h"
 #include "screens/shop/ShopPopup.h"
 #include "screens/shop/ShopPopup_Panel.h"
 #include "screens/shop/ShopPopup_Slot.h"
+#include "screens/towns/MainScene_Town_Room.h"
+#include "screens/towns/MainScene_Town_RoomSlot.h"
+#include "screens/towns/TownScreensLayout.h"
 #include "shell/AdServiceHelper.h"
 #include "tests/screens/ScreensFixture.h"
 #include "ui/ControlLook.h"
@@ -63,7 +67,7 @@ class ShopTest : public ScreensTest {
   ShopConfirmPopup& Confirm(ShopTab tab, const char* kind = "ConfirmPop") {
     return *Named(("Canvas/ShopPop/" + Tab(tab) + kind).c_str()).GetComponent<ShopConfirmPopup>();
   }
-  UI_Confirm& GemShortage() { return *Named("Canvas/NotEnoughGemsPop").GetComponent<UI_Confirm>(); }
+  UI_Confirm& GemShortage() { return *Named("Canvas/GemShortagePop").GetComponent<UI_Confirm>(); }
   static int Item(ItemType kind) {
     auto it = Inventory::itemRemain().find(kind);
     return it == Inventory::itemRemain().end() ? 0 : it->second;
@@ -298,19 +302,16 @@ TEST_F(ShopTest, AnAdvertCareWarningStaysOpenUntilAnAdvertIsWatchedToTheEnd) {
 TEST_F(ShopTest, AFinishedCareWhoseResultWaitsIsShownBeforeItIsReplaced) {
   Inventory::SetCare(std::string("Nanny Owl"), 100);
   engine::WallClock::Set(AddSeconds(engine::WallClock::NowUtc(), 200));  // ended, its result unseen
-  int shown = 0;
-  shop().showWaitingCareResult = [&shown] {
-    ++shown;
-    return Inventory::careRemainTime() == 0;
-  };
   Inventory::AddGem(15);
   OpenShop();
   ShowTab(ShopTab::Care);
   Tap(OfferButton(ShopTab::Care, "Nanny Owl", "BuyButton"));
-  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(Named(CareScreens::kResultPopupPath).GetComponent<UI_PopupBehaviour>()->isOpend());
+  EXPECT_FALSE(shop().isOpend()) << "the result shows in the shop's place";
   EXPECT_FALSE(Confirm(ShopTab::Care, "CareDuplicatedPop").isOpend());
   EXPECT_FALSE(Confirm(ShopTab::Care).isOpend());
   EXPECT_EQ(Inventory::gemRemain(), 15);
+  EXPECT_EQ(Inventory::careCharacterID(), std::optional<std::string>("Nanny Owl")) << "the service stays until seen";
 }
 
 TEST_F(ShopTest, TheHatchScreensNoticesLeadToTheShopsTabs) {
@@ -348,4 +349,19 @@ TEST_F(ShopTest, ABoostTakenForAnAdvertIsAnnounced) {
   EXPECT_EQ(Inventory::GetBoostMagnification(), 2);
   EXPECT_EQ(Inventory::GetBoostRemainTime(), 1800);
   EXPECT_TRUE(Named("Canvas/ShopPop/ItemBoostAdResultPop").GetComponent<UI_Confirm>()->isOpend());
+}
+
+TEST_F(ShopTest, TheRoomListsGemShortageLeadsToTheGemTab) {
+  Inventory::AddGem(29);  // a room opens for 30
+  Tap(Named(MainScene::ControlPath(MainSceneControl::Rooms).c_str()));
+  StepSeconds(1);
+  auto& list = *Named(TownScreens::kRoomListPath).GetComponent<MainScene_Town_Room>();
+  Tap(list.roomSlots[1]->gameObject());
+  TapIn(*Named("Canvas/RoomAlert").GetComponent<UI_Confirm>(), "OK");
+  auto& notice = *Named("Canvas/NotEnoughGemsPop").GetComponent<UI_Confirm>();
+  ASSERT_TRUE(notice.isOpend());
+  TapIn(notice, "OK");
+  EXPECT_TRUE(shop().isOpend());
+  EXPECT_TRUE(Page(ShopTab::Gem).activeInHierarchy());
+  EXPECT_EQ(Inventory::gemRemain(), 29);
 }
