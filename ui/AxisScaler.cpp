@@ -21,6 +21,7 @@ void AxisScaler::Update() {
   const engine::Animator* animator = gameObject().GetComponent<engine::Animator>();
   const std::string& shown =
       animator && animator->enabled() && !animator->picture().empty() ? animator->picture() : picture->picture;
+  if (shown.empty()) return;  // a figure whose animator has not shown its first pose yet
   float scale = ScaleAt(transform().anchoredPosition().y);
   if (scale == memoScale && shown == memoPicture_) return;
   memoScale = scale;
