@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@ namespace engine {
 // so a text with quotes or semicolons reaches the program as it is — and does not wait for it.
 // False when it could not be started (not installed, not executable).
 bool StartProgram(const std::vector<std::string>& argv);
+
+// Runs a program the same way and waits for it: what it wrote to its standard output, or none when
+// it could not be started or did not end with status 0.
+std::optional<std::string> ReadProgramOutput(const std::vector<std::string>& argv);
 
 // Collects the programs started earlier that have ended, so none lingers as a zombie. Returns how
 // many are still running.

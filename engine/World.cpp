@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/FrameCapture.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ World::World() {
 }
 
 World::~World() {
+  FrameCapture::Drop(*this);
   // Tear down in reverse creation order of the roots; no callbacks reach a half-dead world.
   while (!roots_.empty()) {
     GameObject& last = *roots_.back();
@@ -185,6 +187,8 @@ void World::Step() {
   RunPendingSceneLoad();
   routines_.Collect();
   if (onDraw) onDraw();
+  // Captures asked for during the frame see it complete, as it was drawn.
+  FrameCapture::DrawRequested(*this);
 }
 
 void World::AwaitStart(Component& component) {

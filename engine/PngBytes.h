@@ -1,0 +1,15 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/PixelImage.h"
+
+namespace engine {
+
+// A picture as the bytes of a PNG file and back, in memory (a gallery takes the bytes, not a file).
+// Row 0 of the picture is its bottom row, the file's last.
+std::optional<std::string> EncodePng(const PixelImage& image);
+std::optional<PixelImage> DecodePng(std::string_view bytes);
+
+}  // namespace engine
