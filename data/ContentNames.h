@@ -166,6 +166,7 @@ inline constexpr std::array<std::string_view, 5> tokens{nameToken, breederLevelT
   X(couponSuccess, "Coupon Success") \
   X(captureTitle, "Capture Title") \
   X(captureSaved, "Capture Saved") \
+  X(capturePictureNotSaved, "Capture Not Saved") \
   X(settingsTitle, "Settings Title") \
   X(settingsBGM, "Settings BGM") \
   X(settingsSFX, "Settings SFX") \
@@ -200,6 +201,7 @@ inline constexpr std::array<std::string_view, 5> tokens{nameToken, breederLevelT
   X(cameraTabShot, "Camera Tab Shot") \
   X(cameraTabPanorama, "Camera Tab Panorama") \
   X(cameraTabLive, "Camera Tab Live") \
+  X(cameraNoCamera, "Camera No Camera") \
   X(boostTitle, "Boost Title") \
   X(careTitle, "Care Title") \
   X(webtoonSkip, "Webtoon Skip") \
@@ -293,6 +295,19 @@ inline constexpr std::array<std::string_view, 2> shopPictures{priceGemPicture, e
 inline constexpr std::string_view hudIconPrefix = "UI/HUD/";
 inline constexpr std::array<std::string_view, 6> hudControlNames{"Rooms",  "Collection", "Shop",
                                                                  "Camera", "Settings",   "Coupon"};
+// The camera's shutter, camera switch and album buttons, the handle of a sticker or frame, the frame
+// outline; and the stickers of the live camera.
+inline constexpr std::string_view cameraShutterPicture = "UI/Camera/Shutter";
+inline constexpr std::string_view cameraSwitchPicture = "UI/Camera/Switch";
+inline constexpr std::string_view cameraGalleryPicture = "UI/Camera/Gallery";
+inline constexpr std::string_view cameraHandlePicture = "UI/Camera/Handle";
+inline constexpr std::string_view cameraFramePicture = "UI/Camera/Frame";
+inline constexpr std::array<std::string_view, 5> cameraPictures{cameraShutterPicture, cameraSwitchPicture,
+                                                                cameraGalleryPicture, cameraHandlePicture,
+                                                                cameraFramePicture};
+inline constexpr std::array<std::string_view, 8> cameraStickerPictures{
+    "UI/Sticker/Heart", "UI/Sticker/Star",    "UI/Sticker/Crown",  "UI/Sticker/Bow",
+    "UI/Sticker/Flower", "UI/Sticker/Glasses", "UI/Sticker/Bubble", "UI/Sticker/Sparkle"};
 // One picture per breeder level: set + " " + level name (the licence's card and badge, the bar's badge).
 inline constexpr std::string_view licenceBackgroundPictures = "UI/Licence/Background";
 inline constexpr std::string_view licenceLevelPictures = "UI/Licence/Level";

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the interface pieces that screens bind in their layouts: panels, buttons, stars, hearts,
 bubbles, badges, licence and collection frames, town houses, toggles, the countdown, the defeat
-letters, the report stamp frames, inline icons, reward effects and camera stickers."""
+letters, the report stamp frames, inline icons, reward effects, camera stickers and the camera's buttons, handle and frame."""
 import math
 
 from svgkit import (PLUM, WHITE, Svg, base, dark, darker, el, group, heart_path, lighter, pd, resources_dir,
@@ -321,6 +321,64 @@ def sticker(kind):
     return parts
 
 
+def camera_shutter(d):
+    """The shutter: a big cream button with a lens in the middle."""
+    return [d.soft(("circle", {"cx": 120, "cy": 118, "r": 108}), base("cream"), dark("cocoa"), sw=8, shadow=(4, 8)),
+            d.soft(("circle", {"cx": 120, "cy": 118, "r": 70}), base("strawberry"), dark("strawberry"), sw=6, shadow=None),
+            d.gloss(98, 94, 22, 12)]
+
+
+def camera_switch(d):
+    """Two arrows chasing each other round: the other camera."""
+    out = [d.soft(("circle", {"cx": 85, "cy": 83, "r": 74}), base("sky"), dark("sky"), sw=6, shadow=(3, 6))]
+    for start, end, tip in (((40, 76), (130, 76), (130, 76)), ((130, 92), (40, 92), (40, 92))):
+        sweep = 1 if start[0] < end[0] else 1
+        out.append(el("path", d="M%d,%d A46,46 0 0 %d %d,%d" % (start + (sweep,) + end), fill="none", stroke=WHITE,
+                      stroke_width=12, stroke_linecap="round"))
+        dx = 14 if tip[0] > 85 else -14
+        out.append(el("path", d=pd("M", (tip[0] - dx, tip[1] - 14 * (1 if dx > 0 else -1)), "L", tip,
+                                   "L", (tip[0] + dx, tip[1] - 14 * (1 if dx > 0 else -1))),
+                      fill="none", stroke=WHITE, stroke_width=12, stroke_linecap="round", stroke_linejoin="round"))
+    return out
+
+
+def camera_gallery(d):
+    """The album: a framed picture of a hill under a sun."""
+    return [d.soft(("rect", {"x": 14, "y": 22, "width": 142, "height": 122, "rx": 22}), base("mint"), dark("mint"), sw=6, shadow=(3, 6)),
+            el("rect", x=32, y=40, width=106, height=86, rx=10, fill=WHITE),
+            el("path", d=pd("M", (32, 126), "L", (68, 84), "L", (92, 106), "L", (112, 88), "L", (138, 126), "Z"), fill=base("mint")),
+            el("circle", cx=112, cy=62, r=12, fill=base("lemon"))]
+
+
+def camera_handle(d):
+    """The corner handle that turns and scales: a small lavender disc with a curved double arrow."""
+    return [d.soft(("circle", {"cx": 56, "cy": 54, "r": 46}), base("lavender"), dark("lavender"), sw=5, shadow=(2, 4)),
+            el("path", d="M32,62 A26,26 0 0 1 80,46", fill="none", stroke=WHITE, stroke_width=9, stroke_linecap="round"),
+            el("path", d=pd("M", (66, 40), "L", (80, 46), "L", (80, 30)), fill="none", stroke=WHITE, stroke_width=9,
+               stroke_linecap="round", stroke_linejoin="round")]
+
+
+def camera_frame(d):
+    """A rounded 4:3 frame of short dashes, cream over a darker edge so it reads on any room."""
+    w, h, r, inset = 400, 300, 36, 10
+    out = [el("rect", x=inset, y=inset, width=w - 2 * inset, height=h - 2 * inset, rx=r, fill="none",
+              stroke=dark("cocoa"), stroke_width=14, stroke_opacity=0.35)]
+    dash, gap = 36, 22
+    for horizontal, fixed in ((True, inset), (True, h - inset), (False, inset), (False, w - inset)):
+        length = (w if horizontal else h) - 2 * (inset + r)
+        at = inset + r
+        while at < inset + r + length - 1:
+            end = min(at + dash, inset + r + length)
+            a, b = ((at, fixed), (end, fixed)) if horizontal else ((fixed, at), (fixed, end))
+            out.append(el("path", d=pd("M", a, "L", b), stroke=base("cream"), stroke_width=10, stroke_linecap="round"))
+            at += dash + gap
+    for cx, cy, sx, sy in ((inset + r, inset + r, -1, -1), (w - inset - r, inset + r, 1, -1),
+                           (inset + r, h - inset - r, -1, 1), (w - inset - r, h - inset - r, 1, 1)):
+        out.append(el("path", d="M%d,%d A%d,%d 0 0 %d %d,%d" % (cx + sx * r, cy, r, r, 0 if sx * sy > 0 else 1, cx, cy + sy * r),
+                      fill="none", stroke=base("cream"), stroke_width=10, stroke_linecap="round"))
+    return out
+
+
 def notification_small(d):
     """Status-bar icon: a plain white egg-and-heart silhouette (status bars draw these in one colour)."""
     # the heart is cut out of the egg (even-odd fill), since only the shape's alpha is shown
@@ -431,6 +489,11 @@ def main():
     doc(256, 256, notification_large).save(res, "Icon/ic_notification_large")
     for kind in ("Heart", "Star", "Crown", "Bow", "Flower", "Glasses", "Bubble", "Sparkle"):
         put("Sticker/" + kind, 200, 200, sticker(kind))
+    put("Camera/Shutter", 240, 240, camera_shutter)
+    put("Camera/Switch", 170, 170, camera_switch)
+    put("Camera/Gallery", 170, 170, camera_gallery)
+    put("Camera/Handle", 110, 110, camera_handle)
+    put("Camera/Frame", 400, 300, camera_frame)
 
 
 if __name__ == "__main__":

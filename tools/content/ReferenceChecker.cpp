@@ -120,6 +120,8 @@ void ReferenceChecker::CheckFixedNames() {
     const std::string picture = std::string(names::hudIconPrefix) + std::string(control);
     Picture(Code(Kind::Picture, picture), picture);
   }
+  for (std::string_view picture : names::cameraPictures) Picture(Code(Kind::Picture, picture), picture);
+  for (std::string_view picture : names::cameraStickerPictures) Picture(Code(Kind::Picture, picture), picture);
   for (std::string_view set : names::breederLevelPictureSets)
     for (const auto& [level, name] : Global::EnumMembers<Global::BreederLevel>()) {
       const std::string picture = names::BreederLevelPicture(set, name);

@@ -1,0 +1,135 @@
+#pragma once
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "camera/CameraPopup.h"
+#include "camera/CameraPopupLayout.h"
+#include "data/Nubling.h"
+#include "engine/FolderGallery.h"
+#include "engine/FrameCapture.h"
+#include "engine/PngBytes.h"
+#include "engine/Screen.h"
+#include "engine/SyntheticCamera.h"
+#include "player/InventoryNubling.h"
+#include "screens/room/Room_Nubling.h"
+#include "shell/AppManager.h"
+#include "tests/screens/ScreensFixture.h"
+
+// The main scene on the fixture tables, with the game's own pictures, its camera popup open on a
+// 360 × 640 screen, a synthetic camera of two devices and a gallery in a temporary folder. The
+// clock reads 09:00:00 in UTC, the local time zone of these tests.
+class CameraTest : public ScreensTest {
+ protected:
+  void SetUp() override {
+    ScreensTest::SetUp();
+    if (const char* tz = std::getenv("TZ")) savedZone = tz;
+    setenv("TZ", "UTC", 1);
+    tzset();
+    UseTheGamesPictures();
+    engine::Screen::SetSize(kScreen.x, kScreen.y);
+    galleryDir.emplace();
+    InstallGallery(galleryDir->path());
+    camera = &engine::Services::Install<engine::SyntheticCamera>(2);
+  }
+  void TearDown() override {
+    engine::FrameCapture::Forget();
+    engine::Screen::SetSize(1440, 2560);
+    if (savedZone)
+      setenv("TZ", savedZone->c_str(), 1);
+    else
+      unsetenv("TZ");
+    tzset();
+    ScreensTest::TearDown();
+    galleryDir.reset();
+  }
+
+  void InstallGallery(const std::filesystem::path& root) {
+    gallery = &engine::Services::Install<engine::FolderGallery>(root, [this](const std::filesystem::path& folder) {
+      shownAlbums.push_back(folder);
+      return true;
+    });
+  }
+
+  // The fixture tables with the shipped pictures and sounds, so that what is captured is drawn.
+  void UseTheGamesPictures() {
+    engine::Resources::ClearRootOverride();
+    const std::filesystem::path shipped = engine::Resources::Root();
+    const std::filesystem::path root = saveDir->path() / "resources";
+    std::filesystem::create_directories(root);
+    for (const char* folder : {"DB", "Localization"})
+      std::filesystem::create_directory_symlink(fixtures::TablesDir() / folder, root / folder);
+    for (const char* folder : {"Sounds", "Room", "UI", "Nubling", "Prefabs"})
+      if (std::filesystem::exists(shipped / folder)) std::filesystem::create_directory_symlink(shipped / folder, root / folder);
+    engine::Resources::SetRoot(root);
+  }
+
+  // Collects the Nublings, opens the main scene and its camera popup, and waits for it to open.
+  void OpenCamera(const std::vector<const char*>& collected = {"Dustbun"}) {
+    ASSERT_TRUE(engine::SceneList::Load(world, engine::SceneList::IndexOf(ScenePaths::kMainScene)));
+    for (const char* id : collected) Inventory::Nubling::Collect(id);
+    world.Step();
+    engine::GameObject& canvas = *world.Find("Canvas");
+    popup = &BuildCameraPopup(canvas, *RoomManager::instance, {world.Find("Canvas/TopBar"), world.Find("Canvas/Dock")});
+    popup->OpenPopup();
+    StepSeconds(1.5);  // the scene's cover has faded and the popup is open
+  }
+  void ChooseTab(int tab) {
+    Tap(Named(CameraScene::kTabButtons[tab]));
+    world.Step();
+  }
+
+  // The pictures of the album, by name.
+  std::vector<std::string> Saved() const {
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(galleryDir->path() / "Nubling", ignored))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  engine::PixelImage SavedPicture(const std::string& name) const {
+    std::ifstream in(galleryDir->path() / "Nubling" / name, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::optional<engine::PixelImage> picture = engine::DecodePng(bytes);
+    EXPECT_TRUE(picture) << name;
+    return picture.value_or(engine::PixelImage{});
+  }
+  // The text of the notice shown last, or "" when none is open.
+  std::string Notice() {
+    engine::GameObject* pop = AppManager::Instance().goPop.get();
+    engine::GameObject* title = pop ? pop->FindInDescendants("Title") : nullptr;
+    engine::Label* label = title ? title->GetComponent<engine::Label>() : nullptr;
+    return label ? label->text : "";
+  }
+  // Closes the notice a picture opens, as the player does before going on.
+  void DismissNotice() {
+    if (engine::GameObject* pop = AppManager::Instance().goPop.get()) pop->GetComponent<UI_PopupBehaviour>()->ClosePopup();
+    StepSeconds(0.5);
+  }
+  // The pixel of a screen-sized picture under a point of the canvas.
+  static engine::Rgba8 At(const engine::PixelImage& picture, engine::Vec2 canvas) {
+    return picture.GetPixel(static_cast<int>(canvas.x * picture.width() / 1440),
+                            static_cast<int>(canvas.y * picture.height() / 2560));
+  }
+  // How many different colours a picture holds: a blank one has one.
+  static size_t Colours(const engine::PixelImage& picture) {
+    std::set<uint32_t> seen;
+    for (const engine::Rgba8& p : picture.pixels()) seen.insert(std::bit_cast<uint32_t>(p));
+    return seen.size();
+  }
+
+  static constexpr engine::Vec2 kScreenCentre{720, 1280};
+  static constexpr struct {
+    int x, y;
+  } kScreen{360, 640};
+  std::optional<std::string> savedZone;
+  std::optional<testsupport::TempDir> galleryDir;
+  engine::FolderGallery* gallery = nullptr;
+  std::vector<std::filesystem::path> shownAlbums;
+  engine::SyntheticCamera* camera = nullptr;
+  CameraPopup* popup = nullptr;
+};
