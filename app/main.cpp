@@ -12,6 +12,7 @@
 
 #include "app/InputScript.h"
 #include "app/PlatformEvents.h"
+#include "camera/CameraPopupLayout.h"
 #include "engine/Application.h"
 #include "engine/CommandLine.h"
 #include "engine/EngineOptions.h"
@@ -23,11 +24,14 @@
 #include "engine/PointerInput.h"
 #include "engine/DataFolder.h"
 #include "engine/DesktopNotifications.h"
+#include "engine/FolderGallery.h"
 #include "engine/SceneList.h"
 #include "engine/SceneRenderer.h"
 #include "engine/SdlMixerAudio.h"
 #include "engine/Screen.h"
 #include "engine/Services.h"
+#include "engine/SyntheticCamera.h"
+#include "engine/V4l2Camera.h"
 #include "engine/WallClock.h"
 #include "engine/WindowBackend.h"
 #include "engine/World.h"
@@ -75,6 +79,39 @@ std::unique_ptr<engine::RenderBackend> OpenBackend(bool headless, int width, int
   return std::make_unique<engine::HeadlessBackend>(width, height);
 }
 
+// --camera: the webcam (v4l2), a synthetic one, none, or auto: the webcam when one opens, else none.
+// A window looks for a webcam unless told otherwise; a headless run has none unless asked.
+bool KnownCamera(const std::optional<std::string>& choice) {
+  return !choice || *choice == "auto" || *choice == "v4l2" || *choice == "synthetic" || *choice == "none";
+}
+void InstallCamera(const std::optional<std::string>& choice, int syntheticDevices, bool window) {
+  const std::string camera = choice.value_or(window ? "auto" : "none");
+  if (camera == "synthetic") {
+    engine::Services::Install<engine::SyntheticCamera>(syntheticDevices);
+  } else if (camera == "v4l2") {
+    engine::Services::Install<engine::V4l2Camera>();
+  } else if (camera == "auto") {
+    auto webcam = std::make_unique<engine::V4l2Camera>();
+    const bool opens = !webcam->Devices().empty() && webcam->Open(0, 640, 480);
+    webcam->Close();
+    if (opens)
+      engine::Services::SetCamera(std::move(webcam));
+    else
+      engine::Services::Install<engine::SyntheticCamera>(0);
+  } else {
+    engine::Services::Install<engine::SyntheticCamera>(0);
+  }
+}
+
+// Pictures go to the desktop's pictures folder, or to --gallery-dir; a headless run without one
+// keeps them in memory. A window shows the album with the desktop's file viewer.
+void InstallGallery(const std::optional<std::string>& folder, bool window) {
+  if (!folder && !window) return;
+  const std::filesystem::path root = folder ? std::filesystem::path(*folder) : engine::FolderGallery::DesktopPicturesFolder();
+  engine::Services::Install<engine::FolderGallery>(root, window ? engine::FolderGallery::Opener(engine::FolderGallery::XdgOpen)
+                                                                : engine::FolderGallery::Opener{});
+}
+
 // The exit status of a run whose script could not do one of its steps.
 constexpr int kScriptFailed = 4;
 
@@ -90,6 +127,9 @@ int main(int argc, char** argv) {
       .AddText("script", "FILE", "timed input: wait, tap, press, move, release, drag, tapobj, taptext, expect, type, dump, "
                "background, resume, shot, quit; a taptext, expect or type that fails exits with 4")
       .AddText("ads", "OUTCOME", "force every advert: finish, skip, fail or never")
+      .AddText("camera", "KIND", "auto (a webcam if one opens; the default in a window), v4l2, synthetic or none (headless default)")
+      .AddInteger("synthetic-cameras", "N", "with --camera synthetic, how many devices it has: 0, 1 or 2 (default 2)")
+      .AddText("gallery-dir", "DIR", "save pictures into DIR/Nubling instead of the pictures folder")
       .AddText("scene", "PATH", "open this scene directly (e.g. Scenes/Gallery)")
       .AddFlag("autoplay", "the game plays itself: hatches the eggs it has and plays their stages (exit 3 if one froze)")
       .AddInteger("runs", "N", "with --autoplay, quit once N hatch runs are back on the main scene")
@@ -107,6 +147,11 @@ int main(int argc, char** argv) {
   if (!engine::ApplyEngineOptions(options)) return 2;
   if (!InstallAdverts(options.Text("ads"))) {
     std::fprintf(stderr, "nubling: --ads takes finish, skip, fail or never\n");
+    return 2;
+  }
+  const int64_t syntheticDevices = options.Integer("synthetic-cameras").value_or(2);
+  if (!KnownCamera(options.Text("camera")) || syntheticDevices < 0 || syntheticDevices > 2) {
+    std::fprintf(stderr, "nubling: --camera takes auto, v4l2, synthetic or none; --synthetic-cameras 0, 1 or 2\n");
     return 2;
   }
   int width = 720, height = 1280;
@@ -142,6 +187,8 @@ int main(int argc, char** argv) {
   // Reminders are recorded in the data folder; a window also puts them on the desktop when due.
   auto& notifications = engine::Services::Install<engine::DesktopNotifications>(
       backend->isWindow() ? engine::DesktopNotifications::Show(engine::DesktopNotifications::NotifySend) : nullptr);
+  InstallCamera(options.Text("camera"), static_cast<int>(syntheticDevices), backend->isWindow());
+  InstallGallery(options.Text("gallery-dir"), backend->isWindow());
 
   engine::World world;
   engine::PointerInput input(world);
@@ -153,6 +200,7 @@ int main(int argc, char** argv) {
   RegisterShellScenes();
   RegisterPuzzleStageScene();
   RegisterMainScene();
+  RegisterCameraPopup();
 
   PlatformEvents events(*backend, input);
   std::optional<Autoplay> autoplay;

@@ -15,6 +15,8 @@
 #include "engine/Button.h"
 #include "engine/RectMask.h"
 #include "engine/Visuals.h"
+#include "screens/MainSceneControls.h"
+#include "screens/MainSceneLayout.h"
 #include "screens/room/RoomManager.h"
 #include "ui/PublicTemplates.h"
 #include "ui/TabUI.h"
@@ -27,7 +29,8 @@ using engine::Vec2;
 namespace {
 
 constexpr float kTabBarHeight = 150;
-constexpr float kTabBarMargin = 60;    // below the phone's status bar
+constexpr float kTabWidth = 310;  // the compact look, widened for a caption of six syllables
+constexpr float kTabBarMargin = 230;   // below the close button in the corner
 constexpr float kControlsMargin = 180;  // above the phone's home gesture area
 constexpr Vec2 kShutterSize{240, 240};  // the one action of a tab: bigger than any button
 constexpr Vec2 kSideButtonSize{170, 170};
@@ -37,8 +40,8 @@ constexpr Vec2 kStickerSize{300, 300};       // with their transparent margins
 constexpr Vec2 kStickerHandleSize{110, 110};
 constexpr Vec2 kFrameHandleSize{100, 100};
 constexpr float kStickerSpacing = 340;       // the stickers start in two rows over the screen's middle
-constexpr float kNoCameraLift = 500;         // the notice over the top third, clear of the stickers
-constexpr Vec2 kNoCameraBox{1200, 260};
+constexpr float kNoCameraLift = 700;         // the notice over the top third, clear of the stickers
+constexpr Vec2 kNoCameraBox{1200, 320};   // two lines of body text on a panel
 
 // A round picture button that does one thing.
 engine::Button& IconButton(GameObject& parent, const std::string& name, std::string_view picture, Vec2 anchor,
@@ -105,7 +108,7 @@ UI_PopupBehaviour& CapturePopup(GameObject& host, PerCharacterCamera& camera) {
   GameObject& picture = UiBuild::Rect(area, "Picture", {0.5f, 0.5f}, {0, 0}, PerCharacterCamera::kResultArea);
   camera.resultImage = &UiBuild::AddImage(picture, Theme::kWhite);
   GameObject& buttons = UiBuild::Line(panel, "Buttons", Theme::Look(Theme::ButtonSize::Regular).size.y);
-  UiBuild::Button(buttons, "Close", {Theme::Tone::Peach}, Layout::buttonClose, [&pop] { pop.ClosePopup(); });
+  pop.backButton = &UiBuild::Button(buttons, "Close", {Theme::Tone::Peach}, Layout::buttonClose, [&pop] { pop.ClosePopup(); });
   UiBuild::Button(buttons, "Save", {Theme::Tone::Mint}, Layout::buttonSave, [&camera] { camera.SaveImage(); });
   camera.capturePopup = &pop;
   return pop;
@@ -123,10 +126,12 @@ CameraPopup& BuildCameraPopup(GameObject& canvas, RoomManager& room, const std::
   auto& popup = UiBuild::AddClosedPopup<CameraPopup>(root, panel);
   PublicTemplates::UsualAnimations(popup);
   popup.roomManager = &room;
+  popup.sceneInterface.assign(sceneInterface.begin(), sceneInterface.end());
   auto& tabs = panel.AddComponent<TabUI>();
   tabs.defaultTabIndex = ScreenCapture::kTabIndex;  // the room shot: the most used
 
-  std::vector<engine::Ref<GameObject>> interface(sceneInterface.begin(), sceneInterface.end());
+  // The scene's controls are hidden while the popup is open; a picture leaves out the popup's own.
+  std::vector<engine::Ref<GameObject>> interface;
   GameObject* strip = room.roomImage ? &room.roomImage->gameObject() : nullptr;
 
   // Tab 3, back of all: the live picture covers the screen, the stickers lie on it.
@@ -140,9 +145,13 @@ CameraPopup& BuildCameraPopup(GameObject& canvas, RoomManager& room, const std::
   live.AddComponent<ARCamera>().arCameraCapture = &liveCapture;
   GameObject& stickerArea = UiBuild::Stretch(live, "Stickers");
   const std::vector<GameObject*> handles = Stickers(stickerArea);
-  engine::Label& noCamera = UiBuild::Text(live, "NoCamera", Theme::Text::Heading, Layout::cameraNoCamera, kNoCameraBox);
-  noCamera.transform().SetAnchoredPosition({0, kNoCameraLift});
-  liveCapture.noCameraNotice = &noCamera.gameObject();
+  GameObject& noCamera = UiBuild::Rect(live, "NoCamera", {0.5f, 0.5f}, {0, kNoCameraLift}, kNoCameraBox);
+  UiBuild::AddPanel(noCamera).raycastTarget = false;
+  engine::Label& why = UiBuild::Text(noCamera, "Text", Theme::Text::Body, Layout::cameraNoCamera,
+                                     kNoCameraBox - Vec2{2 * Theme::kPanelPadding, 2 * Theme::kPanelPadding});
+  why.transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  why.transform().SetAnchoredPosition({0, 0});
+  liveCapture.noCameraNotice = &noCamera;
   GameObject& controls = UiBuild::Stretch(live, "Controls");
   Shutter(controls, [&liveCapture] { liveCapture.CaptureScreenshot(); });
   IconButton(controls, "Switch", ContentNames::cameraSwitchPicture, {1, 0},
@@ -177,10 +186,11 @@ CameraPopup& BuildCameraPopup(GameObject& canvas, RoomManager& room, const std::
   GameObject* panels[] = {&frameTab, &shotTab, &panoramaTab, &live};
   for (int i = 0; i < 4; ++i) {
     auto& button = UiBuild::Button(bar, names[i], {Theme::Tone::Sky, Theme::ButtonSize::Compact}, captions[i]);
+    button.transform().SetSizeDelta({kTabWidth, Theme::Look(Theme::ButtonSize::Compact).size.y});
     tabs.tabs.push_back({&button, {}, {panels[i]}});
   }
-  UiBuild::Button(bar, "Close", {Theme::Tone::Peach, Theme::ButtonSize::Compact}, Layout::buttonClose,
-                  [&popup] { popup.ClosePopup(); });
+  GameObject& close = UiBuild::CloseButton(panel, [&popup] { popup.ClosePopup(); }).gameObject();
+  popup.backButton = close.GetComponent<engine::Button>();
   GameObject& gallery = IconButton(panel, "Gallery", ContentNames::cameraGalleryPicture, {0, 0},
                                    {kSideButtonInset, kControlsMargin + kShutterSize.y / 2}, kSideButtonSize,
                                    [] { CameraUtility::OpenGallery(); })
@@ -192,8 +202,8 @@ CameraPopup& BuildCameraPopup(GameObject& canvas, RoomManager& room, const std::
   last.raycastTarget = false;
   CapturePopup(root, framed);
 
-  // What every picture leaves out: the scene's controls and the popup's own.
-  for (GameObject* piece : {&bar, &gallery, &thumbnail}) interface.emplace_back(piece);
+  // What every picture leaves out: the popup's controls.
+  for (GameObject* piece : {&bar, &close, &gallery, &thumbnail}) interface.emplace_back(piece);
   for (GameObject* tab : {&shotTab, &panoramaTab})
     interface.emplace_back(tab->FindInDescendants("Shutter"));
   interface.emplace_back(&controls);
@@ -210,4 +220,12 @@ CameraPopup& BuildCameraPopup(GameObject& canvas, RoomManager& room, const std::
   liveCapture.tabUI = &tabs;
   liveCapture.noticeHost = &root;
   return popup;
+}
+
+void RegisterCameraPopup() {
+  SetMainSceneAddition("Camera", [](GameObject& canvas, RoomManager& room, MainSceneControls& controls) {
+    // The scene's own controls stay out of every picture.
+    CameraPopup& popup = BuildCameraPopup(canvas, room, {canvas.Find("TopBar"), canvas.Find("Dock"), canvas.Find("Controls")});
+    controls.Bind(MainSceneControl::Camera, [&popup] { popup.OpenPopup(); });
+  });
 }

@@ -31,7 +31,10 @@ inline constexpr const char* kTabButtons[] = {"Canvas/CameraPopup/Panel/TabBar/F
 }  // namespace CameraScene
 
 // The camera popup over the main scene's `canvas`, with the scene's camera utility; `room` is the
-// room it photographs, and `sceneInterface` the scene's own controls that every picture leaves out.
+// room it photographs, and `sceneInterface` the scene's own controls, hidden while it is open.
 // Closed at start.
 CameraPopup& BuildCameraPopup(engine::GameObject& canvas, RoomManager& room,
                               const std::vector<engine::GameObject*>& sceneInterface);
+
+// Every main scene built from now on gets the camera popup, opened by the scene's camera control.
+void RegisterCameraPopup();

@@ -1,5 +1,7 @@
 #include "screens/MainSceneLayout.h"
 
+#include <map>
+
 #include "data/Utility.h"
 #include "engine/Application.h"
 #include "engine/Builders.h"
@@ -50,7 +52,14 @@ void BuildTopBar(GameObject& canvas) {
   eggs.gameObject().AddComponent<Resource_Egg>().eggText = &eggs;
 }
 
+std::map<std::string, MainSceneAddition>& Additions() {
+  static std::map<std::string, MainSceneAddition> additions;
+  return additions;
+}
+
 }  // namespace
+
+void SetMainSceneAddition(const std::string& name, MainSceneAddition addition) { Additions()[name] = std::move(addition); }
 
 GameObject* BuildMainScene(engine::World& world, GameObject*) {
   // The room manager comes first: a main scene opened directly loads the game as it is made.
@@ -110,6 +119,7 @@ GameObject* BuildMainScene(engine::World& world, GameObject*) {
   // A back press on the bare room asks before leaving the game.
   UI_Confirm& quit = UiBuild::MakeConfirm(canvas, "QuitPop", Layout::popupQuit, Layout::buttonYes, Layout::buttonNo);
   scene.backPress().onBare = [&quit] { quit.OpenPopup([] { engine::Application::RequestQuit(); }, {}); };
+  for (const auto& [name, addition] : Additions()) addition(canvas, room, controls);
   return scene.Finish();
 }
 

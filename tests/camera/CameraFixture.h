@@ -15,13 +15,14 @@
 #include "engine/Screen.h"
 #include "engine/SyntheticCamera.h"
 #include "player/InventoryNubling.h"
+#include "screens/MainSceneControls.h"
 #include "screens/room/Room_Nubling.h"
 #include "shell/AppManager.h"
 #include "tests/screens/ScreensFixture.h"
 
-// The main scene on the fixture tables, with the game's own pictures, its camera popup open on a
-// 360 × 640 screen, a synthetic camera of two devices and a gallery in a temporary folder. The
-// clock reads 09:00:00 in UTC, the local time zone of these tests.
+// The main scene on the fixture tables, with the game's own pictures, its camera popup opened by its
+// control on a 360 × 640 screen, a synthetic camera of two devices and a gallery in a temporary
+// folder. The clock reads 09:00:00 in UTC, the local time zone of these tests.
 class CameraTest : public ScreensTest {
  protected:
   void SetUp() override {
@@ -34,6 +35,7 @@ class CameraTest : public ScreensTest {
     galleryDir.emplace();
     InstallGallery(galleryDir->path());
     camera = &engine::Services::Install<engine::SyntheticCamera>(2);
+    RegisterCameraPopup();
   }
   void TearDown() override {
     engine::FrameCapture::Forget();
@@ -71,11 +73,10 @@ class CameraTest : public ScreensTest {
   void OpenCamera(const std::vector<const char*>& collected = {"Dustbun"}) {
     ASSERT_TRUE(engine::SceneList::Load(world, engine::SceneList::IndexOf(ScenePaths::kMainScene)));
     for (const char* id : collected) Inventory::Nubling::Collect(id);
-    world.Step();
-    engine::GameObject& canvas = *world.Find("Canvas");
-    popup = &BuildCameraPopup(canvas, *RoomManager::instance, {world.Find("Canvas/TopBar"), world.Find("Canvas/Dock")});
-    popup->OpenPopup();
-    StepSeconds(1.5);  // the scene's cover has faded and the popup is open
+    StepSeconds(1);  // the scene's cover has faded
+    Tap(Named(MainScene::ControlPath(MainSceneControl::Camera).c_str()));
+    popup = Named(CameraScene::kPopup).GetComponent<CameraPopup>();
+    StepSeconds(0.5);
   }
   void ChooseTab(int tab) {
     Tap(Named(CameraScene::kTabButtons[tab]));

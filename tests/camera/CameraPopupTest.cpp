@@ -29,13 +29,16 @@ bool Near(Rgba8 a, Rgba8 b, int tolerance = 8) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-TEST_F(CameraTest, OpeningHidesTheRoomsBubblesAndClosingBringsThemBack) {
+TEST_F(CameraTest, OpeningHidesTheRoomsBubblesAndTheScenesControlsAndClosingBringsThemBack) {
   OpenCamera();
   Room_Nubling& piece = *RoomManager::instance->nublingInstances.at(DB::nubling.Get("Dustbun"));
   EXPECT_FALSE(piece.interactionVisibleToggle->activeSelf());
-  popup->ClosePopup();
+  for (const char* control : {"Canvas/TopBar", "Canvas/Dock", "Canvas/Controls"}) EXPECT_FALSE(Named(control).activeSelf());
+  engine::Application::onBack().Invoke();  // the back press closes it, as its close button does
   StepSeconds(0.5);
+  EXPECT_FALSE(popup->isOpend());
   EXPECT_TRUE(piece.interactionVisibleToggle->activeSelf());
+  for (const char* control : {"Canvas/TopBar", "Canvas/Dock", "Canvas/Controls"}) EXPECT_TRUE(Named(control).activeSelf());
 }
 
 TEST_F(CameraTest, TheRoomShotSavesTheScreenWithoutTheInterfaceNumberedWithinTheSameSecond) {
@@ -56,8 +59,8 @@ TEST_F(CameraTest, TheRoomShotSavesTheScreenWithoutTheInterfaceNumberedWithinThe
   ASSERT_EQ(shot.width(), kScreen.x);
   ASSERT_EQ(shot.height(), kScreen.y);
   EXPECT_GT(Colours(shot), 100u) << "the room, not a blank picture";
-  // Where the tab bar and the scene's counters are shown, the picture has the room instead.
-  for (const char* piece : {CameraScene::kTabButtons[1], "Canvas/TopBar/Gem"}) {
+  // Where the camera's own controls are shown, the picture has the room instead.
+  for (const char* piece : {CameraScene::kTabButtons[1], CameraScene::kGallery}) {
     const Vec2 at = Centre(Named(piece));
     EXPECT_NE(At(shot, at), At(*asShown, at)) << piece;
   }
