@@ -107,9 +107,10 @@ void InstallCamera(const std::optional<std::string>& choice, int syntheticDevice
 // keeps them in memory. A window shows the album with the desktop's file viewer.
 void InstallGallery(const std::optional<std::string>& folder, bool window) {
   if (!folder && !window) return;
-  const std::filesystem::path root = folder ? std::filesystem::path(*folder) : engine::FolderGallery::DesktopPicturesFolder();
-  engine::Services::Install<engine::FolderGallery>(root, window ? engine::FolderGallery::Opener(engine::FolderGallery::XdgOpen)
-                                                                : engine::FolderGallery::Opener{});
+  const std::filesystem::path root =
+      folder ? std::filesystem::path(*folder) : engine::FolderGallery::DesktopPicturesFolder();
+  engine::Services::Install<engine::FolderGallery>(
+      root, window ? engine::FolderGallery::Opener(engine::FolderGallery::XdgOpen) : engine::FolderGallery::Opener{});
 }
 
 // The exit status of a run whose script could not do one of its steps.
@@ -127,7 +128,8 @@ int main(int argc, char** argv) {
       .AddText("script", "FILE", "timed input: wait, tap, press, move, release, drag, tapobj, taptext, expect, type, dump, "
                "background, resume, shot, quit; a taptext, expect or type that fails exits with 4")
       .AddText("ads", "OUTCOME", "force every advert: finish, skip, fail or never")
-      .AddText("camera", "KIND", "auto (a webcam if one opens; the default in a window), v4l2, synthetic or none (headless default)")
+      .AddText("camera", "KIND",
+               "auto (a webcam if one opens; the default in a window), v4l2, synthetic or none (headless default)")
       .AddInteger("synthetic-cameras", "N", "with --camera synthetic, how many devices it has: 0, 1 or 2 (default 2)")
       .AddText("gallery-dir", "DIR", "save pictures into DIR/Nubling instead of the pictures folder")
       .AddText("scene", "PATH", "open this scene directly (e.g. Scenes/Gallery)")

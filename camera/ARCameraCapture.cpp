@@ -80,12 +80,13 @@ void ARCameraCapture::CaptureScreenshot() {
   if (TabUI* tabs = tabUI.get()) tabs->defaultTabIndex = kTabIndex;
   CameraUtility::SetInterfaceShown(uiTransforms, false);
   if (engine::GameObject* notice = noCameraNotice.get()) notice->SetActive(false);
-  utility->CaptureScreenshot(renderTexture, true, [self = engine::Ref<ARCameraCapture>(this)](engine::PixelImage picture) {
-    if (!self) return;
-    CameraUtility::SaveAndTell(picture, self->noticeHost ? *self->noticeHost.get() : self->gameObject());
-    CameraUtility::SetInterfaceShown(self->uiTransforms, true);
-    if (engine::GameObject* notice = self->noCameraNotice.get()) notice->SetActive(self->device_ < 0);
-  });
+  utility->CaptureScreenshot(
+      renderTexture, true, [self = engine::Ref<ARCameraCapture>(this)](engine::PixelImage picture) {
+        if (!self) return;
+        CameraUtility::SaveAndTell(picture, self->noticeHost ? *self->noticeHost.get() : self->gameObject());
+        CameraUtility::SetInterfaceShown(self->uiTransforms, true);
+        if (engine::GameObject* notice = self->noCameraNotice.get()) notice->SetActive(self->device_ < 0);
+      });
 }
 
 void ARCamera::OnEnable() {

@@ -31,7 +31,8 @@ void ARCamera_StickerRotateScaleButton::OnEnable() {
   engine::GameObject* handle = rotationScaleButton.get();
   if (!s || !handle) return;
   const float scale = std::fabs(s->transform().localScale().x);
-  startDistToButton = Distance(s->transform().position().xy(), handle->transform().position().xy()) / (scale > 0 ? scale : 1);
+  startDistToButton =
+      Distance(s->transform().position().xy(), handle->transform().position().xy()) / (scale > 0 ? scale : 1);
 }
 
 void ARCamera_StickerRotateScaleButton::OnDrag(const engine::PointerEventData& e) {

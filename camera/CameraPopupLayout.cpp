@@ -29,19 +29,19 @@ using engine::Vec2;
 namespace {
 
 constexpr float kTabBarHeight = 150;
-constexpr float kTabWidth = 310;  // the compact look, widened for a caption of six syllables
-constexpr float kTabBarMargin = 230;   // below the close button in the corner
+constexpr float kTabWidth = 310;        // the compact look, widened for a caption of six syllables
+constexpr float kTabBarMargin = 230;    // below the close button in the corner
 constexpr float kControlsMargin = 180;  // above the phone's home gesture area
 constexpr Vec2 kShutterSize{240, 240};  // the one action of a tab: bigger than any button
 constexpr Vec2 kSideButtonSize{170, 170};
-constexpr float kSideButtonInset = 240;      // from the screen's side to the side buttons' centres
-constexpr Vec2 kThumbnailSize{240, 240};     // the last picture, beside the shutter
-constexpr Vec2 kStickerSize{300, 300};       // with their transparent margins
+constexpr float kSideButtonInset = 240;   // from the screen's side to the side buttons' centres
+constexpr Vec2 kThumbnailSize{240, 240};  // the last picture, beside the shutter
+constexpr Vec2 kStickerSize{300, 300};    // with their transparent margins
 constexpr Vec2 kStickerHandleSize{110, 110};
 constexpr Vec2 kFrameHandleSize{100, 100};
-constexpr float kStickerSpacing = 340;       // the stickers start in two rows over the screen's middle
-constexpr float kNoCameraLift = 700;         // the notice over the top third, clear of the stickers
-constexpr Vec2 kNoCameraBox{1200, 320};   // two lines of body text on a panel
+constexpr float kStickerSpacing = 340;   // the stickers start in two rows over the screen's middle
+constexpr float kNoCameraLift = 700;     // the notice over the top third, clear of the stickers
+constexpr Vec2 kNoCameraBox{1200, 320};  // two lines of body text on a panel
 
 // A round picture button that does one thing.
 engine::Button& IconButton(GameObject& parent, const std::string& name, std::string_view picture, Vec2 anchor,
@@ -68,7 +68,8 @@ PerCharacterRect& FrameTemplate(GameObject& content) {
   rect.targetRect = &frame;
   rect.parentTransform = &content;
   GameObject& handle = UiBuild::Rect(frame, "Handle", {0, 1}, {0, 0}, kFrameHandleSize);
-  UiBuild::AddImage(handle, Theme::kWhite, std::string(ContentNames::cameraHandlePicture));  // its drags resize the frame
+  UiBuild::AddImage(handle, Theme::kWhite,
+                    std::string(ContentNames::cameraHandlePicture));  // its drags resize the frame
   rect.leftTopTransform = &handle;
   frame.SetActive(false);
   return rect;
@@ -108,7 +109,8 @@ UI_PopupBehaviour& CapturePopup(GameObject& host, PerCharacterCamera& camera) {
   GameObject& picture = UiBuild::Rect(area, "Picture", {0.5f, 0.5f}, {0, 0}, PerCharacterCamera::kResultArea);
   camera.resultImage = &UiBuild::AddImage(picture, Theme::kWhite);
   GameObject& buttons = UiBuild::Line(panel, "Buttons", Theme::Look(Theme::ButtonSize::Regular).size.y);
-  pop.backButton = &UiBuild::Button(buttons, "Close", {Theme::Tone::Peach}, Layout::buttonClose, [&pop] { pop.ClosePopup(); });
+  pop.backButton =
+      &UiBuild::Button(buttons, "Close", {Theme::Tone::Peach}, Layout::buttonClose, [&pop] { pop.ClosePopup(); });
   UiBuild::Button(buttons, "Save", {Theme::Tone::Mint}, Layout::buttonSave, [&camera] { camera.SaveImage(); });
   camera.capturePopup = &pop;
   return pop;
@@ -160,7 +162,8 @@ CameraPopup& BuildCameraPopup(GameObject& canvas, RoomManager& room, const std::
 
   // Tab 0: a frame over each Nubling, scrolling with the room.
   GameObject& frameTab = UiBuild::Stretch(panel, "FrameTab");
-  GameObject& frames = UiBuild::Rect(frameTab, "Frames", {0.5f, 0.5f}, {0, 0}, strip ? strip->transform().sizeDelta() : Vec2{2880, 2560});
+  GameObject& frames = UiBuild::Rect(frameTab, "Frames", {0.5f, 0.5f}, {0, 0},
+                                     strip ? strip->transform().sizeDelta() : Vec2{2880, 2560});
   auto& generator = frameTab.AddComponent<PerCharacterGenerator>();
   generator.roomManager = &room;
   generator.backgroundContentPanel = strip;
@@ -180,8 +183,8 @@ CameraPopup& BuildCameraPopup(GameObject& canvas, RoomManager& room, const std::
 
   // Over every tab: the tab bar with the way out, the album, the last picture.
   GameObject& bar = UiBuild::Band(panel, "TabBar", UiBuild::Edge::Top, kTabBarHeight, kTabBarMargin);
-  const ContentNames::LayoutPhrase captions[] = {Layout::cameraTabFrame, Layout::cameraTabShot, Layout::cameraTabPanorama,
-                                                 Layout::cameraTabLive};
+  const ContentNames::LayoutPhrase captions[] = {Layout::cameraTabFrame, Layout::cameraTabShot,
+                                                 Layout::cameraTabPanorama, Layout::cameraTabLive};
   const char* names[] = {"Frame", "Shot", "Panorama", "Live"};
   GameObject* panels[] = {&frameTab, &shotTab, &panoramaTab, &live};
   for (int i = 0; i < 4; ++i) {
@@ -195,8 +198,8 @@ CameraPopup& BuildCameraPopup(GameObject& canvas, RoomManager& room, const std::
                                    {kSideButtonInset, kControlsMargin + kShutterSize.y / 2}, kSideButtonSize,
                                    [] { CameraUtility::OpenGallery(); })
                             .gameObject();
-  GameObject& thumbnail = UiBuild::Rect(panel, "LastPicture", {1, 0}, {-kSideButtonInset, kControlsMargin + kShutterSize.y / 2},
-                                        kThumbnailSize);
+  GameObject& thumbnail = UiBuild::Rect(panel, "LastPicture", {1, 0},
+                                        {-kSideButtonInset, kControlsMargin + kShutterSize.y / 2}, kThumbnailSize);
   engine::Image& last = UiBuild::AddImage(thumbnail, Theme::kClear);  // shows once there is a picture
   last.preserveAspect = true;
   last.raycastTarget = false;
@@ -204,8 +207,7 @@ CameraPopup& BuildCameraPopup(GameObject& canvas, RoomManager& room, const std::
 
   // What every picture leaves out: the popup's controls.
   for (GameObject* piece : {&bar, &close, &gallery, &thumbnail}) interface.emplace_back(piece);
-  for (GameObject* tab : {&shotTab, &panoramaTab})
-    interface.emplace_back(tab->FindInDescendants("Shutter"));
+  for (GameObject* tab : {&shotTab, &panoramaTab}) interface.emplace_back(tab->FindInDescendants("Shutter"));
   interface.emplace_back(&controls);
   for (ScreenCapture* capture : {static_cast<ScreenCapture*>(&shot), static_cast<ScreenCapture*>(&panorama)}) {
     capture->uiTransforms = interface;
@@ -225,7 +227,8 @@ CameraPopup& BuildCameraPopup(GameObject& canvas, RoomManager& room, const std::
 void RegisterCameraPopup() {
   SetMainSceneAddition("Camera", [](GameObject& canvas, RoomManager& room, MainSceneControls& controls) {
     // The scene's own controls stay out of every picture.
-    CameraPopup& popup = BuildCameraPopup(canvas, room, {canvas.Find("TopBar"), canvas.Find("Dock"), canvas.Find("Controls")});
+    CameraPopup& popup =
+        BuildCameraPopup(canvas, room, {canvas.Find("TopBar"), canvas.Find("Dock"), canvas.Find("Controls")});
     controls.Bind(MainSceneControl::Camera, [&popup] { popup.OpenPopup(); });
   });
 }

@@ -25,9 +25,9 @@ inline constexpr const char* kTabBar = "Canvas/CameraPopup/Panel/TabBar";
 inline constexpr const char* kCapturePopup = "Canvas/CameraPopup/CapturePopup";
 inline constexpr const char* kCaptureSave = "Canvas/CameraPopup/CapturePopup/Panel/Buttons/Save";
 // The tab buttons, by tab number.
-inline constexpr const char* kTabButtons[] = {"Canvas/CameraPopup/Panel/TabBar/Frame", "Canvas/CameraPopup/Panel/TabBar/Shot",
-                                              "Canvas/CameraPopup/Panel/TabBar/Panorama",
-                                              "Canvas/CameraPopup/Panel/TabBar/Live"};
+inline constexpr const char* kTabButtons[] = {
+    "Canvas/CameraPopup/Panel/TabBar/Frame", "Canvas/CameraPopup/Panel/TabBar/Shot",
+    "Canvas/CameraPopup/Panel/TabBar/Panorama", "Canvas/CameraPopup/Panel/TabBar/Live"};
 }  // namespace CameraScene
 
 // The camera popup over the main scene's `canvas`, with the scene's camera utility; `room` is the

@@ -42,9 +42,11 @@ engine::PixelImage CameraUtility::Crop(const engine::PixelImage& image, CaptureR
   return cut;
 }
 
-void CameraUtility::CaptureScreenshot(const RenderTexture& renderTexture, bool playShutterSound, CaptureCallback callback) {
-  CaptureScreenshot(CaptureRect{0, 0, static_cast<float>(renderTexture.width), static_cast<float>(renderTexture.height)},
-                    renderTexture, playShutterSound, std::move(callback));
+void CameraUtility::CaptureScreenshot(const RenderTexture& renderTexture, bool playShutterSound,
+                                      CaptureCallback callback) {
+  CaptureScreenshot(
+      CaptureRect{0, 0, static_cast<float>(renderTexture.width), static_cast<float>(renderTexture.height)},
+      renderTexture, playShutterSound, std::move(callback));
 }
 
 void CameraUtility::CaptureScreenshot(float x, float y, float width, float height, const RenderTexture& renderTexture,
@@ -56,13 +58,14 @@ void CameraUtility::CaptureScreenshot(CaptureRect rect, const RenderTexture& ren
                                       CaptureCallback callback) {
   const CaptureRect cut = Clamped(rect, renderTexture);
   engine::Ref<CameraUtility> self = this;
-  engine::FrameCapture::Request(world(), renderTexture.width, renderTexture.height,
-                                [self, cut, playShutterSound, callback = std::move(callback)](engine::PixelImage frame) {
-                                  // The scene may have gone while the frame ended.
-                                  if (!self) return;
-                                  if (playShutterSound) PlayShutterSound();
-                                  if (callback) callback(Crop(frame, cut));
-                                });
+  engine::FrameCapture::Request(
+      world(), renderTexture.width, renderTexture.height,
+      [self, cut, playShutterSound, callback = std::move(callback)](engine::PixelImage frame) {
+        // The scene may have gone while the frame ended.
+        if (!self) return;
+        if (playShutterSound) PlayShutterSound();
+        if (callback) callback(Crop(frame, cut));
+      });
 }
 
 std::string CameraUtility::DefaultFileName() {

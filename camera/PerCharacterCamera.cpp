@@ -23,7 +23,8 @@ void PerCharacterCamera::OnDestroy() {
 void PerCharacterCamera::Start() { EnsureTarget(); }
 
 void PerCharacterCamera::EnsureTarget() {
-  if (!renderTexture) renderTexture = CameraUtility::CreateRenderTexture(engine::Screen::width(), engine::Screen::height());
+  if (!renderTexture)
+    renderTexture = CameraUtility::CreateRenderTexture(engine::Screen::width(), engine::Screen::height());
 }
 
 PerCharacterCamera::Fit PerCharacterCamera::FitIntoResultArea(int width, int height) {
@@ -49,10 +50,12 @@ void PerCharacterCamera::OnCharacterClicked(PerCharacterRect& charObj) {
   // The frame's rectangle in world units (reference-canvas pixels), then in the target's pixels.
   const Utility::ScreenRect box = Utility::RectToScreenSpace(frame->transform());
   const float toPixels = static_cast<float>(renderTexture.width) / Utility::baseW;
-  const CaptureRect rect{box.position.x * toPixels, box.position.y * toPixels, box.size.x * toPixels, box.size.y * toPixels};
-  utility->CaptureScreenshot(rect, renderTexture, false, [self = engine::Ref<PerCharacterCamera>(this)](engine::PixelImage picture) {
-    if (self) self->Show(std::move(picture));
-  });
+  const CaptureRect rect{box.position.x * toPixels, box.position.y * toPixels, box.size.x * toPixels,
+                         box.size.y * toPixels};
+  utility->CaptureScreenshot(rect, renderTexture, false,
+                             [self = engine::Ref<PerCharacterCamera>(this)](engine::PixelImage picture) {
+                               if (self) self->Show(std::move(picture));
+                             });
 }
 
 void PerCharacterCamera::Show(engine::PixelImage picture) {

@@ -7,10 +7,12 @@
 
 // A 4:3 frame around one Nubling: the smallest that holds its box. Dragged, it grows or shrinks
 // with the pointer's distance from its centre; tapped, it takes the framed picture.
-class PerCharacterRect : public engine::ClonableComponent<PerCharacterRect>, public engine::PointerDownHandler,
-                         public engine::PointerUpHandler, public engine::DragHandler {
+class PerCharacterRect : public engine::ClonableComponent<PerCharacterRect>,
+                         public engine::PointerDownHandler,
+                         public engine::PointerUpHandler,
+                         public engine::DragHandler {
  public:
-  engine::Ref<engine::GameObject> targetRect;       // the frame, pivot at its centre
+  engine::Ref<engine::GameObject> targetRect;  // the frame, pivot at its centre
   engine::Ref<engine::GameObject> parentTransform;
   engine::Ref<engine::GameObject> leftTopTransform;  // the corner handle
   float startDistToButtonX = 0, startDistToButtonY = 0;

@@ -17,7 +17,7 @@ class ScreenCapture : public engine::Component {
   engine::Ref<TabUI> tabUI;
   engine::Ref<engine::Image> resultImage;
   engine::Ref<engine::GameObject> noticeHost;  // where the saved or not-saved notice opens
-  CaptureRect rect;  // the whole screen, fixed when the capture first runs
+  CaptureRect rect;                            // the whole screen, fixed when the capture first runs
   RenderTexture renderTexture;
 
   static constexpr int kTabIndex = 1;

@@ -8,15 +8,18 @@ namespace Utility {
 namespace {
 engine::Rgba8 Lerp(engine::Rgba8 a, engine::Rgba8 b, float t) {
   auto channel = [t](uint8_t from, uint8_t to) {
-    return static_cast<uint8_t>(std::lround(static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * t));
+    return static_cast<uint8_t>(
+        std::lround(static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * t));
   };
   return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
 }
 
 engine::Rgba8 Bilinear(const engine::PixelImage& source, float fx, float fy) {
   const int w = source.width(), h = source.height();
-  const int x0 = std::clamp(static_cast<int>(std::floor(fx)), 0, w - 1), x1 = std::clamp(static_cast<int>(std::ceil(fx)), 0, w - 1);
-  const int y0 = std::clamp(static_cast<int>(std::floor(fy)), 0, h - 1), y1 = std::clamp(static_cast<int>(std::ceil(fy)), 0, h - 1);
+  const int x0 = std::clamp(static_cast<int>(std::floor(fx)), 0, w - 1),
+            x1 = std::clamp(static_cast<int>(std::ceil(fx)), 0, w - 1);
+  const int y0 = std::clamp(static_cast<int>(std::floor(fy)), 0, h - 1),
+            y1 = std::clamp(static_cast<int>(std::ceil(fy)), 0, h - 1);
   const float tx = fx - std::floor(fx), ty = fy - std::floor(fy);
   return Lerp(Lerp(source.GetPixel(x0, y0), source.GetPixel(x1, y0), tx),
               Lerp(source.GetPixel(x0, y1), source.GetPixel(x1, y1), tx), ty);
@@ -49,7 +52,8 @@ engine::Rgba8 Average(const engine::PixelImage& source, float fx, float fy, int 
 }
 }  // namespace
 
-engine::PixelImage ResizeTexture(const engine::PixelImage& pSource, int xWidth, int xHeight, ImageFilterMode pFilterMode) {
+engine::PixelImage ResizeTexture(const engine::PixelImage& pSource, int xWidth, int xHeight,
+                                 ImageFilterMode pFilterMode) {
   engine::PixelImage result(std::max(xWidth, 0), std::max(xHeight, 0));
   const int w = pSource.width(), h = pSource.height();
   if (w <= 0 || h <= 0 || xWidth <= 0 || xHeight <= 0) return result;
@@ -59,9 +63,15 @@ engine::PixelImage ResizeTexture(const engine::PixelImage& pSource, int xWidth, 
       const float fx = static_cast<float>(i) / static_cast<float>(xWidth) * static_cast<float>(w);
       const float fy = static_cast<float>(j) / static_cast<float>(xHeight) * static_cast<float>(h);
       switch (pFilterMode) {
-        case ImageFilterMode::Biliner: result.SetPixel(i, j, Bilinear(pSource, fx, fy)); break;
-        case ImageFilterMode::Nearest: result.SetPixel(i, j, Nearest(pSource, fx, fy)); break;
-        case ImageFilterMode::Average: result.SetPixel(i, j, Average(pSource, fx, fy, rx, ry)); break;
+        case ImageFilterMode::Biliner:
+          result.SetPixel(i, j, Bilinear(pSource, fx, fy));
+          break;
+        case ImageFilterMode::Nearest:
+          result.SetPixel(i, j, Nearest(pSource, fx, fy));
+          break;
+        case ImageFilterMode::Average:
+          result.SetPixel(i, j, Average(pSource, fx, fy, rx, ry));
+          break;
       }
     }
   return result;

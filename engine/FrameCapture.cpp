@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/HeadlessBackend.h"
+#include "engine/PngBytes.h"
 #include "engine/SceneRenderer.h"
 
 namespace engine {
@@ -45,14 +46,7 @@ PixelImage Drawn(SceneRenderer& renderer, World& world) {
   renderer.Draw(world);
   ScenePreparation::SetCurrent(preparing);
   SurfacePtr surface = renderer.backend().renderer().ReadPixels();
-  if (!surface) return {};
-  PixelImage image(surface->w, surface->h);
-  for (int row = 0; row < surface->h; ++row) {
-    const auto* line = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch;
-    for (int x = 0; x < surface->w; ++x)
-      image.SetPixel(x, surface->h - 1 - row, {line[4 * x], line[4 * x + 1], line[4 * x + 2], line[4 * x + 3]});
-  }
-  return image;
+  return surface ? FromRgbaSurface(*surface) : PixelImage{};
 }
 }  // namespace
 

@@ -13,7 +13,8 @@ class PictureGallery {
   virtual ~PictureGallery() = default;
   // Saves the PNG bytes into the album as `fileName`, whose "{0}" (if any) becomes the first number
   // 1, 2, 3, … that names no file of the album yet. The name saved under, or none when refused.
-  virtual std::optional<std::string> Save(std::string_view png, const std::string& album, const std::string& fileName) = 0;
+  virtual std::optional<std::string> Save(std::string_view png, const std::string& album,
+                                          const std::string& fileName) = 0;
   // Shows the album in the device's picture viewer; false when no viewer could be started.
   virtual bool OpenAlbum(const std::string& album) = 0;
 

@@ -11,7 +11,8 @@ std::optional<std::string> EncodePng(const PixelImage& image) {
   SurfacePtr surface = CreateRgbaSurface(image.width(), image.height());
   if (!surface) return std::nullopt;
   for (int y = 0; y < image.height(); ++y) {
-    auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(image.height() - 1 - y) * surface->pitch;
+    auto* row =
+        static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(image.height() - 1 - y) * surface->pitch;
     for (int x = 0; x < image.width(); ++x) {
       const Rgba8 p = image.GetPixel(x, y);
       reinterpret_cast<uint32_t*>(row)[x] = SDL_MapRGBA(surface->format, p.r, p.g, p.b, p.a);
@@ -38,11 +39,15 @@ std::optional<PixelImage> DecodePng(std::string_view bytes) {
   if (!loaded) return std::nullopt;
   SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) return std::nullopt;
-  PixelImage image(rgba->w, rgba->h);
-  for (int row = 0; row < rgba->h; ++row) {
-    const auto* line = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(row) * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x)
-      image.SetPixel(x, rgba->h - 1 - row, {line[4 * x], line[4 * x + 1], line[4 * x + 2], line[4 * x + 3]});
+  return FromRgbaSurface(*rgba);
+}
+
+PixelImage FromRgbaSurface(const SDL_Surface& rgba) {
+  PixelImage image(rgba.w, rgba.h);
+  for (int row = 0; row < rgba.h; ++row) {
+    const auto* line = static_cast<const uint8_t*>(rgba.pixels) + static_cast<ptrdiff_t>(row) * rgba.pitch;
+    for (int x = 0; x < rgba.w; ++x)
+      image.SetPixel(x, rgba.h - 1 - row, {line[4 * x], line[4 * x + 1], line[4 * x + 2], line[4 * x + 3]});
   }
   return image;
 }

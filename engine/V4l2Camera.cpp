@@ -95,7 +95,8 @@ bool V4l2Camera::Open(int device, int width, int height) {
   }
   width_ = static_cast<int>(format.fmt.pix.width);
   height_ = static_cast<int>(format.fmt.pix.height);
-  stride_ = static_cast<int>(format.fmt.pix.bytesperline) > 0 ? static_cast<int>(format.fmt.pix.bytesperline) : width_ * 3;
+  stride_ =
+      static_cast<int>(format.fmt.pix.bytesperline) > 0 ? static_cast<int>(format.fmt.pix.bytesperline) : width_ * 3;
   if (!MapBuffers()) {
     Close();
     return false;

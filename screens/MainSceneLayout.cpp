@@ -59,7 +59,9 @@ std::map<std::string, MainSceneAddition>& Additions() {
 
 }  // namespace
 
-void SetMainSceneAddition(const std::string& name, MainSceneAddition addition) { Additions()[name] = std::move(addition); }
+void SetMainSceneAddition(const std::string& name, MainSceneAddition addition) {
+  Additions()[name] = std::move(addition);
+}
 
 GameObject* BuildMainScene(engine::World& world, GameObject*) {
   // The room manager comes first: a main scene opened directly loads the game as it is made.

@@ -22,7 +22,8 @@ inline constexpr const char* kOpenHatchButton = "Canvas/Dock/HatchButton";
 // called as the scene is built, after everything of its own, with the canvas, the room and the
 // controls, so it can place its popup over the room and bind its control. Set under a name, so
 // setting it again replaces it.
-using MainSceneAddition = std::function<void(engine::GameObject& canvas, RoomManager& room, MainSceneControls& controls)>;
+using MainSceneAddition =
+    std::function<void(engine::GameObject& canvas, RoomManager& room, MainSceneControls& controls)>;
 void SetMainSceneAddition(const std::string& name, MainSceneAddition addition);
 
 // Registers the builder under "Scenes/MainScene", in place of the shell's stand-in.

@@ -30,7 +30,7 @@ class CameraTest : public ScreensTest {
     if (const char* tz = std::getenv("TZ")) savedZone = tz;
     setenv("TZ", "UTC", 1);
     tzset();
-    UseTheGamesPictures();
+    WithShipped({"Sounds", "Room", "UI", "Nubling"});  // what is captured is drawn
     engine::Screen::SetSize(kScreen.x, kScreen.y);
     galleryDir.emplace();
     InstallGallery(galleryDir->path());
@@ -54,19 +54,6 @@ class CameraTest : public ScreensTest {
       shownAlbums.push_back(folder);
       return true;
     });
-  }
-
-  // The fixture tables with the shipped pictures and sounds, so that what is captured is drawn.
-  void UseTheGamesPictures() {
-    engine::Resources::ClearRootOverride();
-    const std::filesystem::path shipped = engine::Resources::Root();
-    const std::filesystem::path root = saveDir->path() / "resources";
-    std::filesystem::create_directories(root);
-    for (const char* folder : {"DB", "Localization"})
-      std::filesystem::create_directory_symlink(fixtures::TablesDir() / folder, root / folder);
-    for (const char* folder : {"Sounds", "Room", "UI", "Nubling", "Prefabs"})
-      if (std::filesystem::exists(shipped / folder)) std::filesystem::create_directory_symlink(shipped / folder, root / folder);
-    engine::Resources::SetRoot(root);
   }
 
   // Collects the Nublings, opens the main scene and its camera popup, and waits for it to open.
@@ -106,9 +93,20 @@ class CameraTest : public ScreensTest {
     engine::Label* label = title ? title->GetComponent<engine::Label>() : nullptr;
     return label ? label->text : "";
   }
+  // Presses at `from`, moves to `to` over `frames` frames and lets go.
+  void Drag(engine::Vec2 from, engine::Vec2 to, int frames = 10) {
+    input.PointerDown(0, from);
+    for (int f = 1; f <= frames; ++f) {
+      input.PointerMove(0, from + (to - from) * (static_cast<float>(f) / static_cast<float>(frames)));
+      world.Step();
+    }
+    input.PointerUp(0, to);
+    world.Step();
+  }
   // Closes the notice a picture opens, as the player does before going on.
   void DismissNotice() {
-    if (engine::GameObject* pop = AppManager::Instance().goPop.get()) pop->GetComponent<UI_PopupBehaviour>()->ClosePopup();
+    if (engine::GameObject* pop = AppManager::Instance().goPop.get())
+      pop->GetComponent<UI_PopupBehaviour>()->ClosePopup();
     StepSeconds(0.5);
   }
   // The pixel of a screen-sized picture under a point of the canvas.
@@ -124,9 +122,7 @@ class CameraTest : public ScreensTest {
   }
 
   static constexpr engine::Vec2 kScreenCentre{720, 1280};
-  static constexpr struct {
-    int x, y;
-  } kScreen{360, 640};
+  static constexpr struct { int x, y; } kScreen{360, 640};
   std::optional<std::string> savedZone;
   std::optional<testsupport::TempDir> galleryDir;
   engine::FolderGallery* gallery = nullptr;

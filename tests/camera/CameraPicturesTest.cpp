@@ -88,8 +88,8 @@ TEST(PerCharacterCamera, FitsTheFramedPictureIntoTheResultArea) {
     float shownWidth, shownHeight;
     bool resampled;
   };
-  for (const Case& c : {Case{1000, 400, 865, 346, false}, Case{400, 100, 865, 216, true}, Case{300, 300, 425, 425, true},
-                        Case{900, 900, 425, 425, false}}) {
+  for (const Case& c : {Case{1000, 400, 865, 346, false}, Case{400, 100, 865, 216, true},
+                        Case{300, 300, 425, 425, true}, Case{900, 900, 425, 425, false}}) {
     const PerCharacterCamera::Fit fit = PerCharacterCamera::FitIntoResultArea(c.width, c.height);
     EXPECT_FLOAT_EQ(fit.shown.x, c.shownWidth) << c.width << "x" << c.height;
     EXPECT_FLOAT_EQ(fit.shown.y, c.shownHeight) << c.width << "x" << c.height;

@@ -33,12 +33,14 @@ TEST_F(CameraTest, OpeningHidesTheRoomsBubblesAndTheScenesControlsAndClosingBrin
   OpenCamera();
   Room_Nubling& piece = *RoomManager::instance->nublingInstances.at(DB::nubling.Get("Dustbun"));
   EXPECT_FALSE(piece.interactionVisibleToggle->activeSelf());
-  for (const char* control : {"Canvas/TopBar", "Canvas/Dock", "Canvas/Controls"}) EXPECT_FALSE(Named(control).activeSelf());
+  for (const char* control : {"Canvas/TopBar", "Canvas/Dock", "Canvas/Controls"})
+    EXPECT_FALSE(Named(control).activeSelf());
   engine::Application::onBack().Invoke();  // the back press closes it, as its close button does
   StepSeconds(0.5);
   EXPECT_FALSE(popup->isOpend());
   EXPECT_TRUE(piece.interactionVisibleToggle->activeSelf());
-  for (const char* control : {"Canvas/TopBar", "Canvas/Dock", "Canvas/Controls"}) EXPECT_TRUE(Named(control).activeSelf());
+  for (const char* control : {"Canvas/TopBar", "Canvas/Dock", "Canvas/Controls"})
+    EXPECT_TRUE(Named(control).activeSelf());
 }
 
 TEST_F(CameraTest, TheRoomShotSavesTheScreenWithoutTheInterfaceNumberedWithinTheSameSecond) {
@@ -105,13 +107,7 @@ TEST_F(CameraTest, TheLiveShotHoldsTheCameraPictureWithAStickerWhereItWasDragged
   engine::GameObject& sticker = *Named(CameraScene::kStickers).child(0);
   const Vec2 start = Centre(sticker);
   Vec2 by{400, -700};  // clear of the other stickers
-  input.PointerDown(0, start);
-  for (int f = 1; f <= 10; ++f) {
-    input.PointerMove(0, start + by * (static_cast<float>(f) / 10));
-    world.Step();
-  }
-  input.PointerUp(0, start + by);
-  world.Step();
+  Drag(start, start + by);
   const Vec2 placed = Centre(sticker);
   EXPECT_NEAR(placed.x, start.x + by.x, 25) << "the drag threshold may keep back a little";
   EXPECT_NEAR(placed.y, start.y + by.y, 25);
@@ -120,13 +116,7 @@ TEST_F(CameraTest, TheLiveShotHoldsTheCameraPictureWithAStickerWhereItWasDragged
   engine::GameObject& handle = *sticker.FindInDescendants("Handle");
   const Vec2 corner = Centre(handle);
   const Vec2 out = placed + (corner - placed) * 2;
-  input.PointerDown(0, corner);
-  for (int f = 1; f <= 10; ++f) {
-    input.PointerMove(0, corner + (out - corner) * (static_cast<float>(f) / 10));
-    world.Step();
-  }
-  input.PointerUp(0, out);
-  world.Step();
+  Drag(corner, out);
   EXPECT_NEAR(sticker.transform().localScale().x, 2, 0.02);
   EXPECT_NEAR(std::remainder(sticker.transform().localEulerAngles().z, 360.0f), 0, 0.5);
 
@@ -137,11 +127,13 @@ TEST_F(CameraTest, TheLiveShotHoldsTheCameraPictureWithAStickerWhereItWasDragged
   // The first camera's two halves fill the screen around the sticker.
   EXPECT_TRUE(Near(At(live, {200, 1900}), SyntheticCamera::LeftColour(0)));
   EXPECT_TRUE(Near(At(live, {1240, 1900}), SyntheticCamera::RightColour(0)));
-  EXPECT_FALSE(Near(At(live, placed), SyntheticCamera::LeftColour(0)) || Near(At(live, placed), SyntheticCamera::RightColour(0)))
+  EXPECT_FALSE(Near(At(live, placed), SyntheticCamera::LeftColour(0)) ||
+               Near(At(live, placed), SyntheticCamera::RightColour(0)))
       << "the sticker where it was left";
   // Twice the size: it covers what lay just past its lower edge before.
   const Vec2 beyond = placed + Vec2{0, -150};
-  EXPECT_FALSE(Near(At(live, beyond), SyntheticCamera::LeftColour(0)) || Near(At(live, beyond), SyntheticCamera::RightColour(0)));
+  EXPECT_FALSE(Near(At(live, beyond), SyntheticCamera::LeftColour(0)) ||
+               Near(At(live, beyond), SyntheticCamera::RightColour(0)));
   EXPECT_TRUE(Named(CameraScene::kTabBar).activeSelf());
   EXPECT_TRUE(handle.activeSelf());
 }
@@ -206,10 +198,11 @@ TEST_F(CameraTest, AFramedShotHoldsTheChosenNublingFittedToTheResultAreaAndIsSav
   auto& framed = *PerCharacterCamera::instance;
   ASSERT_TRUE(framed.capturePopup->isOpend());
   const engine::PixelImage& picture = framed.shownPicture();
-  const PerCharacterCamera::Fit fit = PerCharacterCamera::FitIntoResultArea(static_cast<int>(size.x * kScreen.x / 1440),
-                                                                            static_cast<int>(size.y * kScreen.x / 1440));
+  const PerCharacterCamera::Fit fit = PerCharacterCamera::FitIntoResultArea(
+      static_cast<int>(size.x * kScreen.x / 1440), static_cast<int>(size.y * kScreen.x / 1440));
   EXPECT_EQ(framed.resultImage->transform().sizeDelta().x, fit.shown.x);
-  EXPECT_TRUE(Near(picture.GetPixel(picture.width() / 2, picture.height() / 2), {0, 255, 0, 255})) << "Cushimo in the middle";
+  EXPECT_TRUE(Near(picture.GetPixel(picture.width() / 2, picture.height() / 2), {0, 255, 0, 255}))
+      << "Cushimo in the middle";
 
   StepSeconds(0.5);
   Tap(Named(CameraScene::kCaptureSave));
@@ -233,13 +226,7 @@ TEST_F(CameraTest, AFrameDraggedFromItsCornerGrowsWithThePointerAndIgnoresDragsB
   auto dragCornerOut = [&] {
     const Vec2 centre = Centre(*frame), corner = Centre(*frame->FindInDescendants("Handle"));
     const Vec2 to = centre + (corner - centre) * 2;
-    input.PointerDown(0, corner);
-    for (int f = 1; f <= 6; ++f) {
-      input.PointerMove(0, corner + (to - corner) * (static_cast<float>(f) / 6));
-      world.Step();
-    }
-    input.PointerUp(0, to);
-    world.Step();
+    Drag(corner, to, 6);
   };
   dragCornerOut();
   EXPECT_EQ(frame->transform().rectSize().x, rest.x) << "before the frame has settled";
@@ -271,13 +258,7 @@ TEST_F(CameraTest, AStickerDraggedPastTheCornerStopsWithItsWholeRectangleInside)
   ChooseTab(3);
   engine::GameObject& sticker = *Named(CameraScene::kStickers).child(1);
   const Vec2 start = Centre(sticker);
-  input.PointerDown(0, start);
-  for (int f = 1; f <= 10; ++f) {
-    input.PointerMove(0, start + Vec2{3000, 4000} * (static_cast<float>(f) / 10));
-    world.Step();
-  }
-  input.PointerUp(0, start + Vec2{3000, 4000});
-  world.Step();
+  Drag(start, start + Vec2{3000, 4000});
   engine::Vec2 corners[4];
   engine::WorldCorners(sticker, corners);
   for (const Vec2& c : corners) {

@@ -103,8 +103,8 @@ TEST(FolderGallery, WritesIntoTheAlbumFolderSkippingTakenNumbersAndRefusesWhereI
 
 TEST(PngBytes, KeepEveryPixelAndItsRowOrder) {
   PixelImage image(3, 2);
-  image.SetPixel(0, 0, {255, 0, 0, 255});    // bottom-left
-  image.SetPixel(2, 1, {0, 0, 255, 128});    // top-right
+  image.SetPixel(0, 0, {255, 0, 0, 255});  // bottom-left
+  image.SetPixel(2, 1, {0, 0, 255, 128});  // top-right
   const std::optional<std::string> png = EncodePng(image);
   ASSERT_TRUE(png);
   EXPECT_EQ(png->substr(1, 3), "PNG");
