@@ -43,6 +43,7 @@ std::string BreederLevelPicture(std::string_view set, std::string_view levelName
 
 std::string CharacterAnimationSet(std::string_view roomID) { return Joined("Character/", roomID, " Character"); }
 std::string BeltFrame(std::string_view frames, int number) { return Joined(frames, " ", std::to_string(number)); }
+std::string ReportFrame(int index) { return Joined(reportFrames, " ", std::to_string(index)); }
 std::string BoostBadgePicture(int factor) { return Joined("Shop/Boostx", std::to_string(factor), ""); }
 std::string TownHousePicture(int place, bool on) {
   return Joined("UI/Town/House ", std::to_string(place), on ? " On" : " Off");

@@ -291,6 +291,24 @@ inline constexpr std::string_view careGradeFramePrefix = "UI/Care/Grade ";
 inline constexpr std::string_view priceGemPicture = "UI/Inline/Gem";
 inline constexpr std::string_view emptyIconPicture = "UI/Icon/Empty";
 inline constexpr std::array<std::string_view, 2> shopPictures{priceGemPicture, emptyIconPicture};
+// A Nubling's story: its grade stars (Legend's rainbow), its affection hearts (the notice and the
+// diary's sealed page use the notice and lock above), and the report's stamp inside the
+// characteristic text, frames "UI/Report/Frame 0" to " 8" (the last is the mark reported lines keep).
+inline constexpr std::string_view starEmptyPicture = "UI/Star/Empty";
+inline constexpr std::string_view starLegendPicture = "UI/Star/Rainbow";
+inline constexpr std::string_view heartEmptyPicture = "UI/Heart/Empty";
+inline constexpr std::array<std::string_view, 3> storyPictures{starEmptyPicture, starLegendPicture, heartEmptyPicture};
+inline constexpr std::string_view reportFrames = "UI/Report/Frame";
+inline constexpr int reportFrameCount = 9;
+std::string ReportFrame(int index);  // reportFrames + " " + index (0-based)
+// The collection's slots: a background per grade ("UI/Collection/Grade " + grade), the missing
+// look, and the new and empty marks.
+inline constexpr std::string_view collectionGradePrefix = "UI/Collection/Grade ";
+inline constexpr std::string_view collectionUncollectedPicture = "UI/Collection/Uncollected";
+inline constexpr std::string_view newMarkPicture = "UI/Icon/New";
+inline constexpr std::string_view emptyMarkPicture = emptyIconPicture;  // the same mark
+inline constexpr std::array<std::string_view, 3> collectionPictures{collectionUncollectedPicture, newMarkPicture,
+                                                                    emptyMarkPicture};
 // The main scene's controls, one icon each: "UI/HUD/" + the control's name.
 inline constexpr std::string_view hudIconPrefix = "UI/HUD/";
 inline constexpr std::array<std::string_view, 6> hudControlNames{"Rooms",  "Collection", "Shop",

@@ -24,6 +24,7 @@
 #include "screens/MainSceneLayout.h"
 #include "screens/hatch/MainScene_Hatch.h"
 #include "screens/room/RoomManager.h"
+#include "screens/story/Nubling_Webtoon.h"
 #include "screens/hatch/SelectEgg.h"
 #include "screens/towns/MainScene_SelectTown.h"
 #include "screens/towns/MainScene_Town_Room.h"
@@ -266,6 +267,15 @@ bool Autoplay::PlayAdvert(engine::World& world, int64_t frame) {
 // ---- the main scene -----------------------------------------------------------------------
 
 bool Autoplay::PlayMainScene(engine::World& world, int64_t frame) {
+  // The first start's episode is skipped, as a player in a hurry would.
+  if (const Nubling_Webtoon* episode = RoomManager::instance->webtoon.get(); episode && episode->isOpend()) {
+    if (episode->animation_ShowPopup.isPlay()) return false;
+    if (const engine::Button* skip = episode->btnSkip.get(); skip && Usable(skip)) {
+      Tap(skip->gameObject(), frame);
+      return true;
+    }
+    return false;
+  }
   // The news the room tells on start is for a player to read later: a run plays on past it.
   for (const UI_Confirm* prompt :
        {RoomManager::instance->existCharacteristicPop.get(), RoomManager::instance->existDiaryPop.get()}) {

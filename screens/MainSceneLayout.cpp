@@ -17,6 +17,8 @@
 #include "screens/coupon/CouponLayout.h"
 #include "screens/towns/MainScene_Town_Room.h"
 #include "screens/towns/TownScreensLayout.h"
+#include "screens/collection/CollectionLayout.h"
+#include "screens/collection/CollectionViewer.h"
 #include "screens/hatch/MainScene_Hatch.h"
 #include "screens/rewards/BreederExpSliderLayout.h"
 #include "screens/rewards/RewardPopup.h"
@@ -28,6 +30,7 @@
 #include "screens/settings/SettingsLayout.h"
 #include "screens/shop/ShopPopup.h"
 #include "screens/shop/ShopPopupLayout.h"
+#include "screens/story/StoryLayout.h"
 #include "shell/SceneCanvas.h"
 #include "shell/ScenePaths.h"
 #include "ui/BackPress.h"
@@ -107,6 +110,13 @@ GameObject* BuildMainScene(engine::World& world, GameObject*) {
   RewardPopup& reward = BuildRewardPopup(canvas);
   room.rewardPop = &reward;
   coupon.rewardPop = &reward;
+  // A Nubling's story and the collection book; the reward popup stays above them, for their reports.
+  GameObject& roomStrip = *canvas.Find("Room/RoomImage");
+  BuildRoomStory(canvas, room, reward, roomStrip);
+  CollectionViewer& collection = BuildCollectionViewer(canvas, reward, roomStrip);
+  room.nublingPop = &collection;
+  controls.Bind(MainSceneControl::Collection, [&collection] { collection.OpenPopup(); });
+  reward.gameObject().SetAsLastSibling();
   reward.onGiftFurniture.AddListener([&room](const DB::Furniture& piece) { room.OnGiftFurniture(piece); });
   // What waits to be read is told over everything else the scene shows on start.
   room.existCharacteristicPop = &UiBuild::MakeConfirm(

@@ -4,6 +4,5 @@ namespace RoomHooks {
 void Forget() {
   openDetail = nullptr;
   openQuiz = nullptr;
-  openEpisode = nullptr;
 }
 }  // namespace RoomHooks

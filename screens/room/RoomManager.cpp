@@ -15,12 +15,12 @@
 #include "player/InventoryNubling.h"
 #include "player/InventoryRoom.h"
 #include "player/InventoryWebtoon.h"
-#include "screens/room/RoomHooks.h"
 #include "screens/room/StageResumePrompt.h"
 #include "screens/room/Room_Babysitter.h"
 #include "screens/room/Room_Character.h"
 #include "screens/room/Room_Furniture.h"
 #include "screens/room/Room_Nubling.h"
+#include "screens/story/Nubling_Webtoon.h"
 #include "shell/DataLoader.h"
 #include "ui/UI_Confirm.h"
 
@@ -48,7 +48,10 @@ void RoomManager::Start() {
 
 void RoomManager::PromptWaitingNews() {
   // A first visit watches the opening episode; the news waits for a later visit.
-  if (!Inventory::Webtoon::IsExistEpisode() && RoomHooks::openEpisode && RoomHooks::openEpisode(kFirstEpisode)) return;
+  if (Nubling_Webtoon* viewer = webtoon.get(); viewer && !Inventory::Webtoon::IsExistEpisode()) {
+    viewer->OpenPopup(kFirstEpisode);
+    return;
+  }
   if (Inventory::Nubling::IsExistOpenableCaracteristic()) {
     if (UI_Confirm* pop = existCharacteristicPop.get())
       pop->OpenPopup([this] { okCallbackExistCharacteristicPop(); },

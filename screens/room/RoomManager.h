@@ -16,6 +16,7 @@ class Room_Babysitter;
 class Room_Character;
 class Room_Furniture;
 class Room_Nubling;
+class Nubling_Webtoon;
 class RewardPopup;
 class UI_Confirm;
 class UI_PopupBehaviour;
@@ -45,6 +46,7 @@ class RoomManager : public engine::Component {
   engine::Ref<UI_PopupBehaviour> nublingPop;  // where the two prompts lead, once it exists
   engine::Ref<UI_PopupBehaviour> hatchPop;
   engine::Ref<RewardPopup> rewardPop;  // shows a Nubling's gift
+  engine::Ref<Nubling_Webtoon> webtoon;  // the episode viewer a first visit opens
   std::map<const DB::Nubling*, Room_Nubling*> nublingInstances;
   std::map<const DB::Furniture*, Room_Furniture*> furnitureInstances;
 

@@ -18,7 +18,10 @@ namespace {
 
 const fs::path kRunDir = HATCH_RUN_DIR;
 
-constexpr const char* kScript = R"(# the room, on a fresh save
+constexpr const char* kScript = R"(# a fresh save opens on the first episode, which the player skips
+expect 건너뛰기 10
+taptext 건너뛰기
+# the room
 expect 알 부화하기 10
 taptext 알 부화하기
 # the hatch screen opens on the Common egg the player has

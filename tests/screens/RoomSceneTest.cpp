@@ -19,6 +19,7 @@
 #include "screens/room/RoomSceneLayout.h"
 #include "screens/room/Room_Furniture.h"
 #include "screens/room/Room_Nubling.h"
+#include "screens/story/Nubling_Webtoon.h"
 #include "shell/SceneManager.h"
 #include "shell/SceneStatics.h"
 #include "tests/screens/ScreensFixture.h"
@@ -99,9 +100,9 @@ TEST_F(RoomSceneTest, ALongPressOpensTheDetailUnlessTheFingerWandersOff) {
   for (const Case& c : {Case{"held still", 0, true}, Case{"moved off", 120, false}}) {
     SCOPED_TRACE(c.name);
     Restart();
-    DB::Nubling* opened = nullptr;
-    RoomHooks::openDetail = [&opened](DB::Nubling& n) { opened = &n; };
     OpenMainSceneAfter([] { Inventory::Nubling::Collect("Cushimo"); });
+    DB::Nubling* opened = nullptr;
+    RoomHooks::openDetail = [&opened](DB::Nubling& n) { opened = &n; };  // in place of the scene's detail
     const engine::Vec2 at = Centre(Piece("Cushimo").gameObject());
     input.PointerDown(0, at);
     StepSeconds(0.2);
@@ -144,14 +145,13 @@ TEST_F(RoomSceneTest, ADragThatStartsOnANublingPansTheRoom) {
 TEST_F(RoomSceneTest, TheStartTellsOfAWaitingCharacteristicBeforeADiaryPageAndTheFirstEpisodeBeforeEither) {
   struct Case {
     const char* name;
-    bool episodeViewer;
+    bool episodeSeen;
     const char* prompt;  // the prompt shown, or none
   };
-  for (const Case& c : {Case{"no viewer", false, "characteristic"}, Case{"first visit", true, nullptr}}) {
+  for (const Case& c : {Case{"later visit", true, "characteristic"}, Case{"first visit", false, nullptr}}) {
     SCOPED_TRACE(c.name);
     Restart();
-    std::string episode;
-    if (c.episodeViewer) RoomHooks::openEpisode = [&episode](const std::string& e) { return episode = e, true; };
+    if (!c.episodeSeen) ForgetFirstEpisode();
     OpenMainSceneAfter([] {
       Inventory::Nubling::Collect("Cushimo");
       Nubling("Cushimo").affectionLevel = 1;  // its first characteristic waits
@@ -161,7 +161,8 @@ TEST_F(RoomSceneTest, TheStartTellsOfAWaitingCharacteristicBeforeADiaryPageAndTh
     RoomManager& room = *RoomManager::instance;
     EXPECT_EQ(room.existCharacteristicPop->isOpend(), c.prompt != nullptr);
     EXPECT_FALSE(room.existDiaryPop->isOpend());
-    EXPECT_EQ(episode, c.episodeViewer ? "01" : "");
+    EXPECT_EQ(room.webtoon->isOpend(), !c.episodeSeen);
+    EXPECT_EQ(room.webtoon->episode, c.episodeSeen ? "" : "01");
     EXPECT_EQ(room.nublingInstances.size(), 2u) << "the room is shown behind the prompt";
   }
 }

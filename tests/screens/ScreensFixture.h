@@ -17,6 +17,7 @@
 #include "engine/Random.h"
 #include "engine/RecordingNotifications.h"
 #include "engine/Resources.h"
+#include "engine/SaveStore.h"
 #include "engine/SceneList.h"
 #include "engine/ScriptedAdService.h"
 #include "engine/Services.h"
@@ -26,6 +27,7 @@
 #include "engine/WallClock.h"
 #include "engine/World.h"
 #include "player/Inventory.h"
+#include "player/SaveIdentifiers.h"
 #include "puzzle/PuzzleManager.h"
 #include "screens/MainSceneLayout.h"
 #include "screens/hatch/MainScene_Hatch.h"
@@ -43,13 +45,15 @@
 #include "tests/support/TempDir.h"
 
 // A fresh process of the game on the fixture tables with the main scene open: its own save folder
-// (five Common eggs, nothing else), a pinned wall clock, silent sound, scripted adverts and a
-// pointer to tap with.
+// (five Common eggs and the first episode already seen, nothing else), a pinned wall clock, silent
+// sound, scripted adverts and a pointer to tap with.
 class ScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
     saveDir.emplace();
     engine::DataFolder::SetOverride(saveDir->path());
+    // A returning player: the first start's episode would cover the room of every test.
+    engine::SaveStore::Shared().Save(Inventory::ids::webtoon, nlohmann::json::array({"01"}));
     engine::Resources::SetRoot(fixtures::TablesDir());
     engine::WallClock::Set(*engine::WallClock::ParseIso8601("2026-12-23T09:00:00Z"));
     engine::Random::Shared().Seed(1);
@@ -67,6 +71,8 @@ class ScreensTest : public ::testing::Test {
     engine::DataFolder::ClearOverride();
     saveDir.reset();
   }
+  // A first start: the save has not seen the first episode.
+  void ForgetFirstEpisode() { std::filesystem::remove(engine::SaveStore::Shared().DocumentPath(Inventory::ids::webtoon)); }
   // A new process with a new save, for each row of a table of cases.
   void Restart() {
     TearDown();

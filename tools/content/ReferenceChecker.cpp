@@ -116,6 +116,16 @@ void ReferenceChecker::CheckFixedNames() {
     Picture(Code(Kind::Picture, picture), picture);
   }
   for (std::string_view picture : names::shopPictures) Picture(Code(Kind::Picture, picture), picture);
+  for (std::string_view picture : names::storyPictures) Picture(Code(Kind::Picture, picture), picture);
+  for (int frame = 0; frame < names::reportFrameCount; ++frame) {
+    const std::string picture = names::ReportFrame(frame);
+    Picture(Code(Kind::Picture, picture), picture);
+  }
+  for (std::string_view picture : names::collectionPictures) Picture(Code(Kind::Picture, picture), picture);
+  for (const auto& [grade, name] : Global::EnumMembers<Global::Grade>()) {
+    const std::string picture = Joined(names::collectionGradePrefix, name);
+    Picture(Code(Kind::Picture, picture), picture);
+  }
   for (std::string_view control : names::hudControlNames) {
     const std::string picture = std::string(names::hudIconPrefix) + std::string(control);
     Picture(Code(Kind::Picture, picture), picture);

@@ -1,0 +1,15 @@
+#include "screens/collection/Collect_FurnitureSlot.h"
+
+#include "data/Furniture.h"
+#include "engine/GameObject.h"
+#include "engine/Visuals.h"
+
+void Collect_FurnitureSlot::Show(const DB::Furniture& furniture) {
+  targetFurniture = &furniture;
+  gameObject().SetName(furniture.ToString());
+  if (engine::Image* i = icon.get()) {
+    i->picture = furniture.GetFurnitureSprite();
+    i->color = furniture.isCollected ? engine::Color{1, 1, 1, 1} : engine::Color{0, 0, 0, 1};
+  }
+  if (engine::GameObject* empty = emptyMark.get()) empty->SetActive(!furniture.isCollected);
+}
