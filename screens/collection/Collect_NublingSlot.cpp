@@ -58,6 +58,8 @@ void Collect_NublingSlot::OnPointerDown(const engine::PointerEventData& e) {
 }
 
 void Collect_NublingSlot::OnPointerUp(const engine::PointerEventData& e) {
+  // A drag the list took ends the press early, while the finger is still down: no tap.
+  if (e.dragging) return;
   const bool near = (e.position - clickStartPosition).Length() < clickDistance;
   const bool quick = engine::FramesToSeconds(world().frame() - clickStartFrame) < clickTime;
   if (!near || !quick || !targetNubling || !targetNubling->isCollected) return;

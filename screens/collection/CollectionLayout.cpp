@@ -55,7 +55,6 @@ GameObject& Mark(GameObject& slot, const char* name, const std::string_view pict
 template <class List>
 List& BuildList(GameObject& parent, const std::string& name, GameObject*& slot) {
   GameObject& root = FittedColumn(parent, name, Theme::kGapSmall);
-  root.AddComponent<engine::LayoutIgnored>();
   auto& list = root.AddComponent<List>();
   GameObject& header = UiBuild::Box(root, "Header", {kWidth, Theme::Text::Heading.lineHeight()});
   list.title = &UiBuild::Text(header, "Title", Theme::Text::Heading, {kWidth * 0.6f, 0});
@@ -152,8 +151,11 @@ CollectionViewer& BuildCollectionViewer(GameObject& host, RewardPopup& reward, G
     }
     viewer.collectionDatas.push_back(std::move(data));
   }
-  viewer.prefNublingPanel = &BuildNublingList(panel);
-  viewer.prefFurniturePanel = &BuildFurnitureList(panel);
+  // The list templates wait outside the panel's flow.
+  GameObject& templates = UiBuild::Box(panel, "Templates", {kWidth, 0});
+  templates.AddComponent<engine::LayoutIgnored>();
+  viewer.prefNublingPanel = &BuildNublingList(templates);
+  viewer.prefFurniturePanel = &BuildFurnitureList(templates);
 
   NublingDetailPopup& detail = BuildNublingDetailPopup(host, reward, roomStrip, &viewer);
   viewer.prefNublingPanel->prefSlot->GetComponent<Collect_NublingSlot>()->nublingDetailPopup = &detail;

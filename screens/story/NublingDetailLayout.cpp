@@ -59,9 +59,10 @@ void BuildAffection(GameObject& panel, NublingDetailPopup& detail) {
   for (int i = 0; i < kHearts; ++i)
     detail.affectionHearts.push_back(&UiBuild::Picture(hearts, "Heart" + std::to_string(i + 1), detail.heartOffSprite,
                                                        {kHeartSize, kHeartSize}));
-  // The hearts' bursts fly over the whole panel, outside its flow.
-  GameObject& effect = UiBuild::Rect(panel, "HeartEffect", {0.5f, 0.5f}, {0, 0}, {kHeartSize, kHeartSize});
-  effect.AddComponent<engine::LayoutIgnored>();
+  // The hearts' bursts fly over the whole panel, outside its flow, each beside the template.
+  GameObject& effects = UiBuild::Stretch(panel, "HeartEffects");
+  effects.AddComponent<engine::LayoutIgnored>();
+  GameObject& effect = UiBuild::Rect(effects, "HeartEffect", {0.5f, 0.5f}, {0, 0}, {kHeartSize, kHeartSize});
   auto& burst = effect.AddComponent<ParticleBurst>();
   burst.picture = std::string(ContentNames::heartFillPicture);
   burst.count = 8;

@@ -43,6 +43,7 @@
 #include "tests/data/FixtureTables.h"
 #include "tests/support/ProcessState.h"
 #include "tests/support/TempDir.h"
+#include "ui/UI_Confirm.h"
 
 // A fresh process of the game on the fixture tables with the main scene open: its own save folder
 // (five Common eggs and the first episode already seen, nothing else), a pinned wall clock, silent
@@ -97,6 +98,13 @@ class ScreensTest : public ::testing::Test {
   void TapIn(UI_PopupBehaviour& popup, const char* button) {
     StepSeconds(0.5);
     Tap(*popup.gameObject().FindInDescendants(button));
+    StepSeconds(0.5);
+  }
+  // What the room tells on start is put aside with its Cancel.
+  void DismissStartPrompts() {
+    StepSeconds(0.5);
+    for (UI_Confirm* prompt : {RoomManager::instance->existCharacteristicPop.get(), RoomManager::instance->existDiaryPop.get()})
+      if (prompt->isOpend()) Tap(*prompt->gameObject().FindInDescendants("Cancel"));
     StepSeconds(0.5);
   }
   // Opens the hatch screen from the room and waits until its carousel has taken its slots.

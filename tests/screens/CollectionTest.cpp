@@ -1,0 +1,120 @@
+// The collection book driven by taps: opened from the main scene, its rooms' counts, its slots'
+// marks, the detail a tap opens and the drag that opens nothing.
+#include <string>
+
+#include "data/Nubling.h"
+#include "data/Room.h"
+#include "engine/Button.h"
+#include "engine/SaveStore.h"
+#include "engine/Visuals.h"
+#include "player/InventoryNubling.h"
+#include "screens/MainSceneControls.h"
+#include "screens/collection/CollectionLayout.h"
+#include "screens/collection/CollectionLists.h"
+#include "screens/collection/CollectionViewer.h"
+#include "screens/collection/Collect_NublingSlot.h"
+#include "screens/story/NublingDetailPopup.h"
+#include "tests/screens/ScreensFixture.h"
+#include "ui/UI_Confirm.h"
+
+namespace {
+
+class CollectionTest : public ScreensTest {
+ protected:
+  static DB::Nubling& Nubling(const char* id) { return *DB::nubling.Get(id); }
+  CollectionViewer& OpenCollection() {
+    DismissStartPrompts();
+    Tap(*world.Find(MainScene::ControlPath(MainSceneControl::Collection)));
+    auto& viewer = dynamic_cast<CollectionViewer&>(*RoomManager::instance->nublingPop);
+    StepSeconds(0.5);
+    return viewer;
+  }
+  static Collect_NublingSlot& Slot(const char* id) { return *Collect_NublingSlot::instances.at(&Nubling(id)); }
+  static bool Marked(const Collect_NublingSlot& slot, const char* mark) {
+    return slot.gameObject().Find(mark)->activeSelf();
+  }
+  // The rate label of a room's list.
+  engine::Label& Rate(const char* roomID) {
+    for (RoomCollectionList* list : world.Find("Canvas/CollectionViewer")->GetComponentsInChildren<RoomCollectionList>())
+      if (list->targetRoom == DB::room.Get(roomID) && list->gameObject().activeInHierarchy()) return *list->collectRate;
+    throw std::runtime_error(std::string("no list of ") + roomID);
+  }
+};
+
+}  // namespace
+
+TEST_F(CollectionTest, EachRoomReadsItsCollectedCountAndRate) {
+  OpenMainSceneAfter([] { Inventory::Nubling::Collect("Cushimo"); });
+  OpenCollection();
+  EXPECT_EQ(Rate("Bunbear Livingroom").text, "1/5 <size=40>(20%)</size>");
+  Tap(*world.Find("Canvas/CollectionViewer/Panel/" + std::string(CollectionLayout::kFurnitureTab)));
+  EXPECT_EQ(Rate("Cloud Loft").text, "0/0 <size=40>(0%)</size>") << "a room without furniture";
+  EXPECT_EQ(RoomCollectionList::RateText(3, 7, 3 / 7.0f), "3/7 <size=40>(43%)</size>");
+}
+
+TEST_F(CollectionTest, ATapOnACollectedNublingOpensItsDetailAndClearsItsNewMark) {
+  OpenMainSceneAfter([] {
+    Inventory::Nubling::Collect("Cushimo");
+    Nubling("Cushimo").affectionLevel = 1;  // a characteristic to report
+  });
+  CollectionViewer& viewer = OpenCollection();
+  ASSERT_TRUE(viewer.isOpend());
+  EXPECT_EQ(Collect_NublingSlot::instances.size(), 11u) << "one slot per Nubling of the fixture";
+  Collect_NublingSlot& slot = Slot("Cushimo");
+  EXPECT_TRUE(Marked(slot, CollectionLayout::kNewMark));
+  EXPECT_TRUE(Marked(slot, CollectionLayout::kReportMark));
+  EXPECT_FALSE(Marked(slot, CollectionLayout::kEmptyMark));
+  EXPECT_TRUE(Marked(Slot("Dustbun"), CollectionLayout::kEmptyMark)) << "a missing Nubling";
+
+  Tap(slot.gameObject());
+  NublingDetailPopup& detail = *slot.nublingDetailPopup;
+  ASSERT_TRUE(detail.isOpend());
+  EXPECT_EQ(detail.targetNubling, &Nubling("Cushimo"));
+  EXPECT_FALSE(Marked(slot, CollectionLayout::kNewMark));
+  EXPECT_TRUE(engine::SaveStore::Shared().Read(Inventory::ids::nubling)->dump().find("\"collectFlag\":8192") != std::string::npos)
+      << "seen, and saved";
+
+  StepSeconds(0.5);
+  detail.ClosePopup();
+  StepSeconds(0.5);
+  EXPECT_TRUE(viewer.isOpend()) << "back to the collection";
+  EXPECT_TRUE(Marked(slot, CollectionLayout::kReportMark));
+}
+
+TEST_F(CollectionTest, ATapOnAMissingNublingOrADragAcrossTheSlotsOpensNothingButStillSounds) {
+  HearTheGamesSounds();
+  OpenMainSceneAfter([] { Inventory::Nubling::Collect("Cushimo"); });
+  OpenCollection();
+  NublingDetailPopup& detail = *Slot("Cushimo").nublingDetailPopup;
+  Tap(Slot("Dustbun").gameObject());
+  EXPECT_FALSE(detail.isOpend());
+  EXPECT_TRUE(Played("4. OpenPopup2"));
+
+  const engine::Vec2 from = Centre(Slot("Cushimo").gameObject());
+  input.PointerDown(0, from);
+  for (int f = 1; f <= 6; ++f) {
+    input.PointerMove(0, {from.x, from.y + 10.0f * static_cast<float>(f)});
+    world.Step();
+  }
+  input.PointerUp(0, {from.x, from.y + 60});
+  world.Step();
+  EXPECT_FALSE(detail.isOpend()) << "a drag is not a tap";
+  EXPECT_TRUE(Marked(Slot("Cushimo"), CollectionLayout::kNewMark)) << "still new";
+}
+
+TEST_F(CollectionTest, TheRoomsStartPromptsLeadToTheCollection) {
+  OpenMainSceneAfter([] {
+    Inventory::Nubling::Collect("Cushimo");
+    Nubling("Cushimo").affectionLevel = 1;
+  });
+  RoomManager& room = *RoomManager::instance;
+  ASSERT_TRUE(room.existCharacteristicPop->isOpend());
+  StepSeconds(1);
+  Tap(*room.existCharacteristicPop->gameObject().FindInDescendants("OK"));
+  StepSeconds(0.5);
+  EXPECT_TRUE(room.nublingPop->isOpend());
+  room.nublingPop->ClosePopup();
+  world.Step();
+  world.Step();
+  EXPECT_TRUE(Collect_NublingSlot::instances.empty()) << "torn down as it closes";
+}
