@@ -39,20 +39,18 @@ void Collect_NublingSlot::Show(DB::Nubling& nubling) {
 void Collect_NublingSlot::UpdateIcons() {
   if (!targetNubling || !targetNubling->isCollected) return;
   if (engine::GameObject* mark = newIcon.get()) mark->SetActive(Inventory::Nubling::IsNewCollect(*targetNubling));
-  bool waiting = false;
-  for (int i = 0; i < ContentNames::characteristicCount; ++i)
-    waiting = waiting || (Inventory::Nubling::IsCollect_Characteristic(*targetNubling, i) &&
-                          !Inventory::Nubling::IsAnimated_Characteristic(*targetNubling, i));
-  if (engine::GameObject* mark = exclamationMark.get()) mark->SetActive(waiting);
+  if (engine::GameObject* mark = exclamationMark.get())
+    mark->SetActive(NublingDetailPopup::HasUnreported(*targetNubling));
 }
 
 void Collect_NublingSlot::OnPointerDown(const engine::PointerEventData& e) {
   clickStartPosition = e.position;
   clickStartFrame = world().frame();
   if (buttonSounds.empty()) return;
-  const size_t pick = buttonSounds.size() == 1
-                          ? 0
-                          : static_cast<size_t>(engine::Random::Shared().Range(0, static_cast<int>(buttonSounds.size())));
+  const size_t pick =
+      buttonSounds.size() == 1
+          ? 0
+          : static_cast<size_t>(engine::Random::Shared().Range(0, static_cast<int>(buttonSounds.size())));
   SoundManager::Instance().PlaySound(SoundManager::SoundType::SFX, std::string(ContentNames::openPopupSound.code),
                                      buttonSounds[pick]);
 }

@@ -13,10 +13,10 @@
 #include "engine/RectMask.h"
 #include "engine/ScrollView.h"
 #include "engine/Visuals.h"
-#include "screens/collection/CollectionLists.h"
-#include "screens/collection/CollectionViewer.h"
 #include "screens/collection/Collect_FurnitureSlot.h"
 #include "screens/collection/Collect_NublingSlot.h"
+#include "screens/collection/CollectionLists.h"
+#include "screens/collection/CollectionViewer.h"
 #include "screens/story/NublingDetailPopup.h"
 #include "screens/story/StoryLayout.h"
 #include "ui/TabUI.h"
@@ -82,13 +82,15 @@ NublingCollectionList& BuildNublingList(GameObject& parent) {
   auto& list = BuildList<NublingCollectionList>(parent, "NublingListTemplate", slotObject);
   auto& slot = slotObject->AddComponent<Collect_NublingSlot>();
   // The background takes the presses, the pictures over it let them through.
-  slot.background = &UiBuild::AddImage(*slotObject, Theme::kWhite, std::string(ContentNames::collectionUncollectedPicture));
+  slot.background =
+      &UiBuild::AddImage(*slotObject, Theme::kWhite, std::string(ContentNames::collectionUncollectedPicture));
   slot.icon = &UiBuild::Picture(*slotObject, "Icon", "", kCell - Vec2{50, 50});
   slot.newIcon = &Mark(*slotObject, CollectionLayout::kNewMark, ContentNames::newMarkPicture, {0, 1},
                        {kMarkSize / 2, -kMarkSize / 2});
   slot.exclamationMark = &Mark(*slotObject, CollectionLayout::kReportMark, ContentNames::noticePicture, {1, 1},
                                {-kMarkSize / 2, -kMarkSize / 2});
-  slot.emptyMark = &Mark(*slotObject, CollectionLayout::kEmptyMark, ContentNames::emptyMarkPicture, {0.5f, 0.5f}, {0, 0});
+  slot.emptyMark =
+      &Mark(*slotObject, CollectionLayout::kEmptyMark, ContentNames::emptyMarkPicture, {0.5f, 0.5f}, {0, 0});
   for (const auto& [grade, name] : Global::EnumMembers<Global::Grade>())
     slot.gradeBackground.push_back(std::string(ContentNames::collectionGradePrefix) + std::string(name));
   slot.uncollectedBackground = std::string(ContentNames::collectionUncollectedPicture);
@@ -102,7 +104,8 @@ FurnitureCollectionList& BuildFurnitureList(GameObject& parent) {
   auto& slot = slotObject->AddComponent<Collect_FurnitureSlot>();
   UiBuild::AddImage(*slotObject, Theme::kWhite, Theme::kPanelPicture).slice = Theme::kPanelSlice;
   slot.icon = &UiBuild::Picture(*slotObject, "Icon", "", kCell - Vec2{50, 50});
-  slot.emptyMark = &Mark(*slotObject, CollectionLayout::kEmptyMark, ContentNames::emptyMarkPicture, {0.5f, 0.5f}, {0, 0});
+  slot.emptyMark =
+      &Mark(*slotObject, CollectionLayout::kEmptyMark, ContentNames::emptyMarkPicture, {0.5f, 0.5f}, {0, 0});
   return list;
 }
 
@@ -125,9 +128,11 @@ GameObject& BuildScroll(GameObject& lists, const char* name) {
 }  // namespace
 
 CollectionViewer& BuildCollectionViewer(GameObject& host, RewardPopup& reward, GameObject& roomStrip) {
-  auto& viewer = UiBuild::MakePopup<CollectionViewer>(
-      host, "CollectionViewer",
-      {.size = Theme::PopupSize::Screen, .title = Layout::collectionTitle, .closeButton = true, .gap = Theme::kGapSmall});
+  auto& viewer = UiBuild::MakePopup<CollectionViewer>(host, "CollectionViewer",
+                                                      {.size = Theme::PopupSize::Screen,
+                                                       .title = Layout::collectionTitle,
+                                                       .closeButton = true,
+                                                       .gap = Theme::kGapSmall});
   GameObject& panel = UiBuild::PanelOf(viewer);
   auto& tabs = panel.AddComponent<TabUI>();
   GameObject& tabLine = UiBuild::Line(panel, "Tabs", Theme::Look(Theme::ButtonSize::Regular).size.y);

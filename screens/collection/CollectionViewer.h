@@ -17,11 +17,11 @@ class NublingCollectionList;
 class CollectionViewer : public UI_PopupBehaviour {
  public:
   struct CollectionData {
-    std::string townName;  // the town's id
+    std::string townName;                              // the town's id
     engine::Ref<engine::GameObject> content;           // receives the town's Nubling lists
     engine::Ref<engine::GameObject> furnitureContent;  // receives its furniture lists
   };
-  engine::Ref<NublingCollectionList> prefNublingPanel;      // hidden templates
+  engine::Ref<NublingCollectionList> prefNublingPanel;  // hidden templates
   engine::Ref<FurnitureCollectionList> prefFurniturePanel;
   std::vector<CollectionData> collectionDatas;
 

@@ -47,8 +47,8 @@ void BuildPortrait(GameObject& panel, NublingDetailPopup& detail) {
   detail.starSprites = {std::string(ContentNames::starEmptyPicture), std::string(ContentNames::starFillPicture),
                         std::string(ContentNames::starLegendPicture)};
   for (int i = 0; i < 3; ++i)
-    detail.stars.push_back(&UiBuild::Picture(stars, "Star" + std::to_string(i + 1), detail.starSprites[0],
-                                             {kStarSize, kStarSize}));
+    detail.stars.push_back(
+        &UiBuild::Picture(stars, "Star" + std::to_string(i + 1), detail.starSprites[0], {kStarSize, kStarSize}));
 }
 
 void BuildAffection(GameObject& panel, NublingDetailPopup& detail) {
@@ -57,8 +57,8 @@ void BuildAffection(GameObject& panel, NublingDetailPopup& detail) {
   detail.heartOnSprite = std::string(ContentNames::heartFillPicture);
   detail.heartOffSprite = std::string(ContentNames::heartEmptyPicture);
   for (int i = 0; i < kHearts; ++i)
-    detail.affectionHearts.push_back(&UiBuild::Picture(hearts, "Heart" + std::to_string(i + 1), detail.heartOffSprite,
-                                                       {kHeartSize, kHeartSize}));
+    detail.affectionHearts.push_back(
+        &UiBuild::Picture(hearts, "Heart" + std::to_string(i + 1), detail.heartOffSprite, {kHeartSize, kHeartSize}));
   // The hearts' bursts fly over the whole panel, outside its flow, each beside the template.
   GameObject& effects = UiBuild::Stretch(panel, "HeartEffects");
   effects.AddComponent<engine::LayoutIgnored>();

@@ -73,6 +73,12 @@ std::string NublingDetailPopup::CharacteristicText(const DB::Nubling& nubling, i
   });
 }
 
+bool NublingDetailPopup::HasUnreported(const DB::Nubling& nubling) {
+  for (int i = 0; i < kCharacteristics; ++i)
+    if (Revealed(nubling, i) && !Reported(nubling, i)) return true;
+  return false;
+}
+
 float NublingDetailPopup::AffectionFill(const DB::Nubling& nubling) {
   const DB::LevelData* next = DB::NextAffectionRow(nubling.affectionLevel);
   if (!next) return 1;

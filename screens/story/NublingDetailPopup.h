@@ -62,6 +62,8 @@ class NublingDetailPopup : public UI_PopupBehaviour {
   // The reward popup's confirm: the report's stamp plays over the lines just reported.
   void CheckCharacteristic();
 
+  // Whether a revealed characteristic of the Nubling waits to be reported.
+  static bool HasUnreported(const DB::Nubling& nubling);
   // The characteristic text of the Nubling, with the token on every revealed line not reported yet.
   static std::string CharacteristicText(const DB::Nubling& nubling, int& newCharacteristicCount);
   // "42%" of the way to the next level, never below 0; "Max" at the top level.

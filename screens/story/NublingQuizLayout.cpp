@@ -30,15 +30,16 @@ NublingQuizPopup& BuildNublingQuizPopup(GameObject& host) {
 
   GameObject& bubble = UiBuild::Box(panel, "Speech", kSpeech);
   UiBuild::AddPanel(bubble).raycastTarget = false;
-  quiz.question = &UiBuild::Text(bubble, "Question", Theme::Text::Body, {kSpeech.x - 2 * Theme::kPanelPadding, kSpeech.y});
+  quiz.question =
+      &UiBuild::Text(bubble, "Question", Theme::Text::Body, {kSpeech.x - 2 * Theme::kPanelPadding, kSpeech.y});
 
   GameObject& answers = UiBuild::Column(UiBuild::Box(panel, "Answers", {kWidth, 3 * kAnswer.y + 2 * Theme::kGapSmall}),
                                         "Column", {.gap = Theme::kGapSmall});
   for (int i = 0; i < NublingQuizPopup::kAnswers; ++i) {
     // The answer's own words are set at each opening.
-    engine::Button& button = UiBuild::Button(answers, "Answer" + std::to_string(i + 1),
-                                             {Theme::Tone::Sky, Theme::ButtonSize::Wide}, Layout::quizTitle,
-                                             [&quiz, i] { quiz.SelectedAnswer(i); });
+    engine::Button& button =
+        UiBuild::Button(answers, "Answer" + std::to_string(i + 1), {Theme::Tone::Sky, Theme::ButtonSize::Wide},
+                        Layout::quizTitle, [&quiz, i] { quiz.SelectedAnswer(i); });
     button.gameObject().transform().SetSizeDelta(kAnswer);
     quiz.answerBtns[i] = &button;
     quiz.answers[i] = button.gameObject().Find("Text")->GetComponent<engine::Label>();

@@ -19,10 +19,11 @@ Nubling_Webtoon& BuildWebtoon(GameObject& host) {
   webtoon.webtoonImage = &image;
   page.AddComponent<engine::Button>().onClick.AddListener([&webtoon] { webtoon.Next(); });
   const auto& look = Theme::Look(Theme::ButtonSize::Compact);
-  GameObject& corner = UiBuild::Rect(panel, "Corner", {1, 0}, {-look.size.x / 2 - Theme::kGap, look.size.y / 2 + Theme::kGap},
-                                     look.size);
-  webtoon.btnSkip = &UiBuild::Button(corner, StoryLayout::kWebtoonSkip, {Theme::Tone::Lemon, Theme::ButtonSize::Compact},
-                                     Layout::webtoonSkip, [&webtoon] { webtoon.Skip(); });
+  GameObject& corner = UiBuild::Rect(panel, "Corner", {1, 0},
+                                     {-look.size.x / 2 - Theme::kGap, look.size.y / 2 + Theme::kGap}, look.size);
+  webtoon.btnSkip =
+      &UiBuild::Button(corner, StoryLayout::kWebtoonSkip, {Theme::Tone::Lemon, Theme::ButtonSize::Compact},
+                       Layout::webtoonSkip, [&webtoon] { webtoon.Skip(); });
   webtoon.backButton = webtoon.btnSkip;
   return webtoon;
 }

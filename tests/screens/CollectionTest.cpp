@@ -9,10 +9,10 @@
 #include "engine/Visuals.h"
 #include "player/InventoryNubling.h"
 #include "screens/MainSceneControls.h"
+#include "screens/collection/Collect_NublingSlot.h"
 #include "screens/collection/CollectionLayout.h"
 #include "screens/collection/CollectionLists.h"
 #include "screens/collection/CollectionViewer.h"
-#include "screens/collection/Collect_NublingSlot.h"
 #include "screens/story/NublingDetailPopup.h"
 #include "tests/screens/ScreensFixture.h"
 #include "ui/UI_Confirm.h"
@@ -35,7 +35,8 @@ class CollectionTest : public ScreensTest {
   }
   // The rate label of a room's list.
   engine::Label& Rate(const char* roomID) {
-    for (RoomCollectionList* list : world.Find("Canvas/CollectionViewer")->GetComponentsInChildren<RoomCollectionList>())
+    for (RoomCollectionList* list :
+         world.Find("Canvas/CollectionViewer")->GetComponentsInChildren<RoomCollectionList>())
       if (list->targetRoom == DB::room.Get(roomID) && list->gameObject().activeInHierarchy()) return *list->collectRate;
     throw std::runtime_error(std::string("no list of ") + roomID);
   }
@@ -71,7 +72,8 @@ TEST_F(CollectionTest, ATapOnACollectedNublingOpensItsDetailAndClearsItsNewMark)
   ASSERT_TRUE(detail.isOpend());
   EXPECT_EQ(detail.targetNubling, &Nubling("Cushimo"));
   EXPECT_FALSE(Marked(slot, CollectionLayout::kNewMark));
-  EXPECT_TRUE(engine::SaveStore::Shared().Read(Inventory::ids::nubling)->dump().find("\"collectFlag\":8192") != std::string::npos)
+  EXPECT_TRUE(engine::SaveStore::Shared().Read(Inventory::ids::nubling)->dump().find("\"collectFlag\":8192") !=
+              std::string::npos)
       << "seen, and saved";
 
   StepSeconds(0.5);

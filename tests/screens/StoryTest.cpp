@@ -40,8 +40,8 @@ class StoryTest : public ScreensTest {
     StepSeconds(2);
     input.PointerUp(0, at);
     world.Step();
-    auto* detail = dynamic_cast<NublingDetailPopup*>(
-        world.Find("Canvas/NublingDetailPopup")->GetComponent<NublingDetailPopup>());
+    auto* detail =
+        dynamic_cast<NublingDetailPopup*>(world.Find("Canvas/NublingDetailPopup")->GetComponent<NublingDetailPopup>());
     StepSeconds(0.5);  // opened
     return *detail;
   }
@@ -91,7 +91,7 @@ TEST_F(StoryTest, AQuizAnswerCountsOnceWithItsAffectionItsSoundAndItsEnding) {
     StepSeconds(0.5);
     int at = 0;
     while (at < NublingQuizPopup::kAnswers && (quiz.questionData.answerDatas[at].isCorrectAnswer != c.correct ||
-                                              quiz.questionData.answerDatas[at].obtainAffection != c.kind))
+                                               quiz.questionData.answerDatas[at].obtainAffection != c.kind))
       ++at;
     ASSERT_LT(at, NublingQuizPopup::kAnswers);
 
