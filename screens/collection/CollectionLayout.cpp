@@ -56,13 +56,15 @@ template <class List>
 List& BuildList(GameObject& parent, const std::string& name, GameObject*& slot) {
   GameObject& root = FittedColumn(parent, name, Theme::kGapSmall);
   auto& list = root.AddComponent<List>();
-  GameObject& header = UiBuild::Box(root, "Header", {kWidth, Theme::Text::Heading.lineHeight()});
-  list.title = &UiBuild::Text(header, "Title", Theme::Text::Heading, {kWidth * 0.6f, 0});
+  // The room's name on the left, its count on the right.
+  const float line = Theme::Text::Heading.lineHeight();
+  GameObject& header = UiBuild::Box(root, "Header", {kWidth, line});
+  auto& row = header.AddComponent<engine::HorizontalLayoutGroup>();
+  row.childAlignment = {0, 0.5f};
+  list.title = &UiBuild::Text(header, "Title", Theme::Text::Heading, {kWidth * 0.6f, line});
   list.title->horizontalAlignment = engine::Label::HorizontalAlignment::Left;
-  list.title->gameObject().transform().SetAnchoredPosition({-kWidth * 0.2f, 0});
-  list.collectRate = &UiBuild::Text(header, "Rate", Theme::Text::Caption, {kWidth * 0.4f, 0});
+  list.collectRate = &UiBuild::Text(header, "Rate", Theme::Text::Caption, {kWidth * 0.4f, line});
   list.collectRate->horizontalAlignment = engine::Label::HorizontalAlignment::Right;
-  list.collectRate->gameObject().transform().SetAnchoredPosition({kWidth * 0.3f, 0});
   GameObject& grid = UiBuild::Box(root, "Slots", {kWidth, 0});
   auto& cells = grid.AddComponent<engine::GridLayoutGroup>();
   cells.cellSize = kCell;

@@ -4,6 +4,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/LabelSprites.h"
+#include "engine/Material.h"
 #include "engine/Visuals.h"
 #include "screens/rewards/RewardPopup.h"
 #include "screens/story/NublingDetailPopup.h"
@@ -30,6 +31,7 @@ constexpr Vec2 kGauge{900, 60};
 constexpr float kCharacteristicHeight = 400;  // four lines of body text
 constexpr float kNoticeSize = 80;
 constexpr float kPageSize = 240;
+constexpr float kButtonWidth = 390;
 
 // The mark in a button's top-right corner telling that something waits behind it.
 GameObject& AddNotice(engine::Button& button) {
@@ -74,7 +76,11 @@ void BuildAffection(GameObject& panel, NublingDetailPopup& detail) {
   GameObject& track = UiBuild::Box(gaugeLine, "Track", kGauge);
   UiBuild::AddImage(track, Theme::kCreamShade).raycastTarget = false;
   GameObject& fill = UiBuild::Stretch(track, "Fill");
-  UiBuild::AddImage(fill, Theme::kStrawberry).raycastTarget = false;
+  auto& bar = UiBuild::AddImage(fill, Theme::kStrawberry);
+  bar.raycastTarget = false;
+  // Filled from its first opening on, before the gauge has woken.
+  bar.fillMethod = engine::Image::FillMethod::Horizontal;
+  fill.AddComponent<engine::Material>();
   detail.expGauge = &fill.AddComponent<GaugeFill>();
   detail.expLabel = &UiBuild::Text(gaugeLine, "Label", Theme::Text::Caption, {240, kGauge.y + Theme::kGapSmall});
 }
@@ -105,8 +111,9 @@ NublingDiaryPopup& BuildDiaryPopup(GameObject& host, NublingDetailPopup& detail)
   diary.diaryImage = &UiBuild::Picture(column, "Picture", "", {640, 640});
   engine::Label& comment = UiBuild::Text(column, "Comment", Theme::Text::Body, {kWidth - 80, 260});
   diary.diaryComment = &comment;
-  engine::Label& none = UiBuild::Text(page, "None", Theme::Text::Body, {kWidth - 80, 400});
-  none.gameObject().AddComponent<engine::LayoutIgnored>();
+  // Over the middle of the sealed page, outside the page's column.
+  GameObject& noneBox = UiBuild::Rect(page, "None", {0.5f, 0.5f}, {0, 0}, {kWidth - 80, 400});
+  engine::Label& none = UiBuild::AddLabel(noneBox, Theme::Text::Body);
   diary.textNone = &none;
 
   GameObject& pages = UiBuild::Line(panel, "Pages", kPageSize, {.gap = Theme::kGap});
@@ -124,7 +131,8 @@ NublingDiaryPopup& BuildDiaryPopup(GameObject& host, NublingDetailPopup& detail)
     slot.diaryImage = &UiBuild::Picture(slotObject, "Thumbnail", "", {kPageSize - 40, kPageSize - 40});
     GameObject& block = UiBuild::Stretch(slotObject, "Block");
     UiBuild::AddImage(block, Theme::kCocoaShade).raycastTarget = false;
-    UiBuild::Picture(block, "Lock", std::string(ContentNames::lockPicture), {100, 100});
+    GameObject& lock = UiBuild::Rect(block, "Lock", {0.5f, 0.5f}, {0, 0}, {100, 100});
+    UiBuild::AddImage(lock, Theme::kWhite, std::string(ContentNames::lockPicture)).raycastTarget = false;
     slot.blockBackground = &block;
     diary.diarySlots.push_back(&slot);
   }
@@ -132,16 +140,19 @@ NublingDiaryPopup& BuildDiaryPopup(GameObject& host, NublingDetailPopup& detail)
 }
 
 void BuildButtons(GameObject& host, GameObject& panel, NublingDetailPopup& detail) {
-  GameObject& buttons = UiBuild::Line(panel, "Buttons", Theme::Look(Theme::ButtonSize::Regular).size.y);
-  const UiBuild::ButtonStyle style{Theme::Tone::Peach, Theme::ButtonSize::Regular};
-  engine::Button& diary =
-      UiBuild::Button(buttons, "DiaryButton", style, Layout::detailDiary, [&detail] { detail.OpenDiaryPopup(); });
+  GameObject& buttons =
+      UiBuild::Line(panel, "Buttons", Theme::Look(Theme::ButtonSize::Regular).size.y, {.gap = Theme::kGapSmall});
+  engine::Button& diary = UiBuild::Button(buttons, "DiaryButton", {Theme::Tone::Peach, Theme::ButtonSize::Regular},
+                                          Layout::detailDiary, [&detail] { detail.OpenDiaryPopup(); });
   detail.diaryNotice = &AddNotice(diary);
   engine::Button& report = UiBuild::Button(buttons, "ReportButton", {Theme::Tone::Lemon, Theme::ButtonSize::Regular},
                                            Layout::detailReport, [&detail] { detail.ReportCharacteristic(); });
   detail.reportNotice = &AddNotice(report);
-  UiBuild::Button(buttons, "MoveButton", {Theme::Tone::Mint, Theme::ButtonSize::Regular}, Layout::detailMoveToRoom,
-                  [&detail] { detail.MoveToNubling(); });
+  engine::Button& move = UiBuild::Button(buttons, "MoveButton", {Theme::Tone::Mint, Theme::ButtonSize::Regular},
+                                         Layout::detailMoveToRoom, [&detail] { detail.MoveToNubling(); });
+  // Three side by side within the panel.
+  for (engine::Button* button : {&diary, &report, &move})
+    button->gameObject().transform().SetSizeDelta({kButtonWidth, Theme::Look(Theme::ButtonSize::Regular).size.y});
   detail.diaryPopup = &BuildDiaryPopup(host, detail);
   detail.reportBreakPop = &UiBuild::MakeConfirm(host, "ReportBreakPop", Layout::popupReportBreak);
 }
