@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<double> opening, scrolling;
+  size_t firstPassFrames = 0;  // the first scroll draws every picture and text for the first time
   for (int pass = 0; pass < passes; ++pass) {
     const engine::Vec2 at = Centre(*control);
     input.PointerDown(0, at);
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
     for (int f = 0; f < 120; ++f) scrolling.push_back(TimedStep(world));  // the glide back up
     viewer->ClosePopup();
     world.StepFrames(30);
+    if (pass == 0) firstPassFrames = scrolling.size();
   }
 
   std::printf("size %dx%d, %d Nublings collected, %d passes, %zu scrolling frames\n", size.width, size.height,
@@ -140,6 +142,12 @@ int main(int argc, char** argv) {
               opening.size() > 1 ? Percentile({opening.begin() + 1, opening.end()}, 0.5) : opening.front());
   std::printf("scrolling frames: p50 %.2f  p95 %.2f  p99 %.2f  max %.2f ms\n", Percentile(scrolling, 0.5),
               Percentile(scrolling, 0.95), Percentile(scrolling, 0.99), Percentile(scrolling, 1.0));
+  const std::vector<double> first(scrolling.begin(), scrolling.begin() + static_cast<std::ptrdiff_t>(firstPassFrames));
+  std::printf("first scroll only: p99 %.2f  max %.2f ms\n", Percentile(first, 0.99), Percentile(first, 1.0));
+  if (firstPassFrames < scrolling.size()) {
+    const std::vector<double> later(scrolling.begin() + static_cast<std::ptrdiff_t>(firstPassFrames), scrolling.end());
+    std::printf("later scrolls: p99 %.2f  max %.2f ms\n", Percentile(later, 0.99), Percentile(later, 1.0));
+  }
   std::filesystem::remove_all(saveDir);
   return 0;
 }
