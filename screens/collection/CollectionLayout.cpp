@@ -28,7 +28,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kWidth = 1220;  // the screen popup's inside
+constexpr float kBookWidth = 1220;  // the screen popup's inside
 constexpr int kColumns = 4;
 constexpr Vec2 kCell{290, 290};
 constexpr float kMarkSize = 90;
@@ -36,7 +36,7 @@ constexpr float kListsHeight = 1360;  // what the title and the tabs leave of th
 
 // A box whose height follows what it holds, stacking its children down from its top.
 GameObject& FittedColumn(GameObject& parent, const std::string& name, float gap) {
-  GameObject& o = UiBuild::Box(parent, name, {kWidth, 0});
+  GameObject& o = UiBuild::Box(parent, name, {kBookWidth, 0});
   auto& column = o.AddComponent<engine::VerticalLayoutGroup>();
   column.spacing = gap;
   column.fitContent = true;
@@ -58,14 +58,14 @@ List& BuildList(GameObject& parent, const std::string& name, GameObject*& slot) 
   auto& list = root.AddComponent<List>();
   // The room's name on the left, its count on the right.
   const float line = Theme::Text::Heading.lineHeight();
-  GameObject& header = UiBuild::Box(root, "Header", {kWidth, line});
+  GameObject& header = UiBuild::Box(root, "Header", {kBookWidth, line});
   auto& row = header.AddComponent<engine::HorizontalLayoutGroup>();
   row.childAlignment = {0, 0.5f};
-  list.title = &UiBuild::Text(header, "Title", Theme::Text::Heading, {kWidth * 0.6f, line});
+  list.title = &UiBuild::Text(header, "Title", Theme::Text::Heading, {kBookWidth * 0.6f, line});
   list.title->horizontalAlignment = engine::Label::HorizontalAlignment::Left;
-  list.collectRate = &UiBuild::Text(header, "Rate", Theme::Text::Caption, {kWidth * 0.4f, line});
+  list.collectRate = &UiBuild::Text(header, "Rate", Theme::Text::Caption, {kBookWidth * 0.4f, line});
   list.collectRate->horizontalAlignment = engine::Label::HorizontalAlignment::Right;
-  GameObject& grid = UiBuild::Box(root, "Slots", {kWidth, 0});
+  GameObject& grid = UiBuild::Box(root, "Slots", {kBookWidth, 0});
   auto& cells = grid.AddComponent<engine::GridLayoutGroup>();
   cells.cellSize = kCell;
   cells.columns = kColumns;
@@ -116,7 +116,7 @@ GameObject& BuildScroll(GameObject& lists, const char* name) {
   GameObject& view = UiBuild::Stretch(lists, name);
   UiBuild::AddImage(view, Theme::kClear);  // catches the drags between the slots
   view.AddComponent<engine::RectMask>();
-  GameObject& content = UiBuild::Rect(view, "Content", {0.5f, 1}, {0, 0}, {kWidth, 0});
+  GameObject& content = UiBuild::Rect(view, "Content", {0.5f, 1}, {0, 0}, {kBookWidth, 0});
   content.transform().SetPivot({0.5f, 1});
   auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
   column.spacing = Theme::kGap;
@@ -142,7 +142,7 @@ CollectionViewer& BuildCollectionViewer(GameObject& host, RewardPopup& reward, G
                                                Layout::collectionTabNubling);
   engine::Button& furnitureTab = UiBuild::Button(
       tabLine, "FurnitureTab", {Theme::Tone::Sky, Theme::ButtonSize::Regular}, Layout::collectionTabFurniture);
-  GameObject& lists = UiBuild::Box(panel, "Lists", {kWidth, kListsHeight});
+  GameObject& lists = UiBuild::Box(panel, "Lists", {kBookWidth, kListsHeight});
   GameObject& nublings = BuildScroll(lists, CollectionLayout::kNublingList);
   GameObject& furniture = BuildScroll(lists, CollectionLayout::kFurnitureList);
   tabs.tabs = {{&nublingTab, nullptr, {nublings.parent()}}, {&furnitureTab, nullptr, {furniture.parent()}}};
@@ -153,13 +153,13 @@ CollectionViewer& BuildCollectionViewer(GameObject& host, RewardPopup& reward, G
   for (const auto& [id, town] : DB::town) {
     CollectionViewer::CollectionData data{id};
     for (auto [column, into] : {std::pair{&nublings, &data.content}, std::pair{&furniture, &data.furnitureContent}}) {
-      UiBuild::Text(*column, "Town", Theme::Text::Title, {kWidth, 0}).text = town->ToString();
+      UiBuild::Text(*column, "Town", Theme::Text::Title, {kBookWidth, 0}).text = town->ToString();
       *into = &FittedColumn(*column, id, Theme::kGap);
     }
     viewer.collectionDatas.push_back(std::move(data));
   }
   // The list templates wait outside the panel's flow.
-  GameObject& templates = UiBuild::Box(panel, "Templates", {kWidth, 0});
+  GameObject& templates = UiBuild::Box(panel, "Templates", {kBookWidth, 0});
   templates.AddComponent<engine::LayoutIgnored>();
   viewer.prefNublingPanel = &BuildNublingList(templates);
   viewer.prefFurniturePanel = &BuildFurnitureList(templates);

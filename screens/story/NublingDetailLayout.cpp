@@ -22,8 +22,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kWidth = 1260;  // the stage popup's inside
-constexpr float kIconSize = 320;
+constexpr float kDetailWidth = 1260;  // the stage popup's inside
+constexpr float kDetailIconSize = 320;
 constexpr float kStarSize = 110;
 constexpr float kHeartSize = 110;
 constexpr int kHearts = 5;  // one per affection level above 0
@@ -43,8 +43,8 @@ GameObject& AddNotice(engine::Button& button) {
 }
 
 void BuildPortrait(GameObject& panel, NublingDetailPopup& detail) {
-  detail.title = &UiBuild::Text(panel, "Title", Theme::Text::Title, {kWidth, Theme::kTitleBand});
-  detail.nublingIcon = &UiBuild::Picture(panel, "Icon", "", {kIconSize, kIconSize});
+  detail.title = &UiBuild::Text(panel, "Title", Theme::Text::Title, {kDetailWidth, Theme::kTitleBand});
+  detail.nublingIcon = &UiBuild::Picture(panel, "Icon", "", {kDetailIconSize, kDetailIconSize});
   GameObject& stars = UiBuild::Line(panel, "Stars", kStarSize, {.gap = Theme::kGapSmall});
   detail.starSprites = {std::string(ContentNames::starEmptyPicture), std::string(ContentNames::starFillPicture),
                         std::string(ContentNames::starLegendPicture)};
@@ -54,7 +54,7 @@ void BuildPortrait(GameObject& panel, NublingDetailPopup& detail) {
 }
 
 void BuildAffection(GameObject& panel, NublingDetailPopup& detail) {
-  UiBuild::Text(panel, "AffectionTitle", Theme::Text::Heading, Layout::detailAffection, {kWidth, 0});
+  UiBuild::Text(panel, "AffectionTitle", Theme::Text::Heading, Layout::detailAffection, {kDetailWidth, 0});
   GameObject& hearts = UiBuild::Line(panel, "Hearts", kHeartSize, {.gap = Theme::kGapSmall});
   detail.heartOnSprite = std::string(ContentNames::heartFillPicture);
   detail.heartOffSprite = std::string(ContentNames::heartEmptyPicture);
@@ -86,8 +86,9 @@ void BuildAffection(GameObject& panel, NublingDetailPopup& detail) {
 }
 
 void BuildCharacteristic(GameObject& panel, NublingDetailPopup& detail) {
-  UiBuild::Text(panel, "CharacteristicTitle", Theme::Text::Heading, Layout::detailCharacteristic, {kWidth, 0});
-  engine::Label& text = UiBuild::Text(panel, "Characteristic", Theme::Text::Body, {kWidth, kCharacteristicHeight});
+  UiBuild::Text(panel, "CharacteristicTitle", Theme::Text::Heading, Layout::detailCharacteristic, {kDetailWidth, 0});
+  engine::Label& text =
+      UiBuild::Text(panel, "Characteristic", Theme::Text::Body, {kDetailWidth, kCharacteristicHeight});
   text.horizontalAlignment = engine::Label::HorizontalAlignment::Left;
   auto& frames = text.gameObject().AddComponent<engine::LabelSprites>();
   for (int f = 0; f < ContentNames::reportFrameCount; ++f) frames.pictures.push_back(ContentNames::ReportFrame(f));
@@ -103,16 +104,16 @@ NublingDiaryPopup& BuildDiaryPopup(GameObject& host, NublingDetailPopup& detail)
       {.size = Theme::PopupSize::Stage, .title = Layout::diaryTitle, .closeButton = true, .gap = Theme::kGapSmall});
   diary.parentPopup = &detail;
   GameObject& panel = UiBuild::PanelOf(diary);
-  GameObject& page = UiBuild::Box(panel, "Page", {kWidth, 1000});
+  GameObject& page = UiBuild::Box(panel, "Page", {kDetailWidth, 1000});
   auto& bg = UiBuild::AddImage(page, Theme::kWhite);
   bg.raycastTarget = false;
   diary.diaryBg = &bg;
   GameObject& column = UiBuild::Column(page, "Column", {.padding = {40, 40, 40, 40}});
   diary.diaryImage = &UiBuild::Picture(column, "Picture", "", {640, 640});
-  engine::Label& comment = UiBuild::Text(column, "Comment", Theme::Text::Body, {kWidth - 80, 260});
+  engine::Label& comment = UiBuild::Text(column, "Comment", Theme::Text::Body, {kDetailWidth - 80, 260});
   diary.diaryComment = &comment;
   // Over the middle of the sealed page, outside the page's column.
-  GameObject& noneBox = UiBuild::Rect(page, "None", {0.5f, 0.5f}, {0, 0}, {kWidth - 80, 400});
+  GameObject& noneBox = UiBuild::Rect(page, "None", {0.5f, 0.5f}, {0, 0}, {kDetailWidth - 80, 400});
   engine::Label& none = UiBuild::AddLabel(noneBox, Theme::Text::Body);
   diary.textNone = &none;
 

@@ -14,27 +14,28 @@ using engine::GameObject;
 using engine::Vec2;
 
 namespace {
-constexpr float kWidth = 1260;  // the stage popup's inside
-constexpr float kIconSize = 300;
-constexpr Vec2 kSpeech{kWidth, 380};
-constexpr Vec2 kAnswer{kWidth, 170};
+constexpr float kQuizWidth = 1260;  // the stage popup's inside
+constexpr float kQuizIconSize = 300;
+constexpr Vec2 kSpeech{kQuizWidth, 380};
+constexpr Vec2 kAnswer{kQuizWidth, 170};
 }  // namespace
 
 NublingQuizPopup& BuildNublingQuizPopup(GameObject& host) {
   auto& quiz = UiBuild::MakePopup<NublingQuizPopup>(
       host, "NublingQuizPopup", {.size = Theme::PopupSize::Stage, .title = Layout::quizTitle, .gap = Theme::kGapSmall});
   GameObject& panel = UiBuild::PanelOf(quiz);
-  GameObject& who = UiBuild::Line(panel, "Nubling", kIconSize, {.gap = Theme::kGap});
-  quiz.nublingIcon = &UiBuild::Picture(who, "Icon", "", {kIconSize, kIconSize});
-  quiz.nublingLabel = &UiBuild::Text(who, "Name", Theme::Text::Heading, {600, kIconSize});
+  GameObject& who = UiBuild::Line(panel, "Nubling", kQuizIconSize, {.gap = Theme::kGap});
+  quiz.nublingIcon = &UiBuild::Picture(who, "Icon", "", {kQuizIconSize, kQuizIconSize});
+  quiz.nublingLabel = &UiBuild::Text(who, "Name", Theme::Text::Heading, {600, kQuizIconSize});
 
   GameObject& bubble = UiBuild::Box(panel, "Speech", kSpeech);
   UiBuild::AddPanel(bubble).raycastTarget = false;
   quiz.question =
       &UiBuild::Text(bubble, "Question", Theme::Text::Body, {kSpeech.x - 2 * Theme::kPanelPadding, kSpeech.y});
 
-  GameObject& answers = UiBuild::Column(UiBuild::Box(panel, "Answers", {kWidth, 3 * kAnswer.y + 2 * Theme::kGapSmall}),
-                                        "Column", {.gap = Theme::kGapSmall});
+  GameObject& answers =
+      UiBuild::Column(UiBuild::Box(panel, "Answers", {kQuizWidth, 3 * kAnswer.y + 2 * Theme::kGapSmall}), "Column",
+                      {.gap = Theme::kGapSmall});
   for (int i = 0; i < NublingQuizPopup::kAnswers; ++i) {
     // The answer's own words are set at each opening.
     engine::Button& button =
