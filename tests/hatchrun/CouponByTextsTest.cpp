@@ -17,7 +17,9 @@ namespace {
 
 const fs::path kRunDir = HATCH_RUN_DIR;
 
-constexpr const char* kScript = R"(# the room, on a fresh save
+constexpr const char* kScript = R"(# the room, on a fresh save, after the first episode
+expect 건너뛰기 10
+taptext 건너뛰기
 expect 알 부화하기 10
 taptext 쿠폰
 taptext 쿠폰 번호를 입력해 주세요
