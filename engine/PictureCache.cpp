@@ -139,10 +139,27 @@ std::shared_ptr<Texture> PictureCache::Get(const std::string& path, Vec2 pixelSi
   bool svg = picture->format == PictureRef::Format::Svg;
   Key key{path, svg ? RoundUpToStep(pixelSize.x) : 0, svg ? RoundUpToStep(pixelSize.y) : 0};
   if (svg && framesInScene_ < kFirstPictureFrames && !scene_.empty()) noted_.insert(key);
-  if (auto it = textures_.find(key); it != textures_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.texture;
+  const auto due = settling_.find(key);
+  const bool settling = due != settling_.end() && due->second > frame_;
+  auto made = textures_.find(key);
+  if (made != textures_.end() && !settling) {
+    if (due != settling_.end()) settling_.erase(due);
+    return Drawn(made->second);
   }
+  if (svg && (settling || !rasteriser_.Has(key))) {
+    if (Entry* standIn = StandIn(key)) {
+      // Asked for again the frame after: the size has settled, and its own raster is made meanwhile.
+      auto [asked, first] = standingIn_.try_emplace(key, frame_);
+      if (!first && asked->second == frame_ - 1 && made == textures_.end() && due == settling_.end()) {
+        settling_[key] = frame_ + kSettleFrames;
+        rasteriser_.Submit(key, picture->file, std::get<1>(key), std::get<2>(key));
+      }
+      asked->second = frame_;
+      return Drawn(*standIn);
+    }
+  }
+  if (due != settling_.end()) settling_.erase(due);
+  if (made != textures_.end()) return Drawn(made->second);
   RasterisedPicture raster;
   if (!svg)
     raster.surface.reset(IMG_Load(picture->file.c_str()));
@@ -151,9 +168,29 @@ std::shared_ptr<Texture> PictureCache::Get(const std::string& path, Vec2 pixelSi
   else
     raster = PictureRasteriser::Rasterise(picture->file, std::get<1>(key), std::get<2>(key), renderer_.softwarePixelFormat());
   Adopt(key, std::move(raster));
-  Entry& made = textures_[key];
-  made.lastUsed = frame_;
-  return made.texture;
+  return Drawn(textures_[key]);
+}
+
+const std::shared_ptr<Texture>& PictureCache::Drawn(Entry& entry) const {
+  entry.lastUsed = frame_;
+  if (entry.firstDrawn < 0) entry.firstDrawn = frame_;
+  return entry.texture;
+}
+
+PictureCache::Entry* PictureCache::StandIn(const Key& key) {
+  const auto& [path, w, h] = key;
+  Entry* nearest = nullptr;
+  float nearestDistance = 0;
+  for (auto it = textures_.lower_bound(Key{path, 0, 0}); it != textures_.end() && std::get<0>(it->first) == path; ++it) {
+    Entry& entry = it->second;
+    if (!entry.texture || entry.firstDrawn < 0 || entry.firstDrawn >= frame_) continue;
+    const float across = static_cast<float>(std::get<1>(it->first)) / static_cast<float>(w);
+    const float down = static_cast<float>(std::get<2>(it->first)) / static_cast<float>(h);
+    if (std::min(across, down) < kStandInSmallest || std::max(across, down) > kStandInLargest) continue;
+    const float distance = std::fabs(std::log(across)) + std::fabs(std::log(down));
+    if (!nearest || distance < nearestDistance) nearest = &entry, nearestDistance = distance;
+  }
+  return nearest;
 }
 
 void PictureCache::Adopt(const Key& key, RasterisedPicture picture) {
@@ -249,6 +286,9 @@ void PictureCache::EndFrame(size_t budgetBytes) {
 
 void PictureCache::BeginFrame(int scene) {
   ++frame_;
+  // A size no longer asked for no longer waits to settle.
+  std::erase_if(standingIn_, [this](const auto& asked) { return asked.second < frame_ - 1; });
+  std::erase_if(settling_, [this](const auto& settling) { return settling.second < frame_ - kSettleFrames; });
   const std::string path = ScenePath(scene);
   if (path != scene_) {
     // The scene is noted afresh at each visit: what it shows may have changed since (another room).

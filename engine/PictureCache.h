@@ -20,6 +20,11 @@ class Renderer;
 // raster — and then scaled when drawn. A PNG is decoded once at its own size. A picture painted at
 // run time (GeneratedPictures) is averaged down to the size it is shown at, once per publication.
 //
+// A picture whose drawn size changes (a popup scaling in, an effect growing) is not rasterised
+// again at every size it passes: while a raster of it drawn before is near enough in size, that one
+// is drawn scaled, and only a size asked for two frames running is made, on the workers, and drawn
+// from kSettleFrames later on (so what is drawn depends on frame counts, never on the workers' speed).
+//
 // Each scene's first pictures (those its first seconds draw) are remembered, so that the next time
 // the loading screen leads to that scene it can have them rasterised on worker threads while it is
 // up (PrepareScene), and the scene's first frame finds them made.
@@ -28,6 +33,10 @@ class PictureCache : public ScenePreparation {
   static constexpr int kSizeStep = 32;  // output pixels
   // How long into a scene the pictures it draws count as its first ones.
   static constexpr int64_t kFirstPictureFrames = 120;
+  // A raster drawn before stands in for a size it is from two thirds to one and a half times of.
+  static constexpr float kStandInSmallest = 2.0f / 3, kStandInLargest = 1.5f;
+  // Frames from a size settling to its own raster being drawn.
+  static constexpr int64_t kSettleFrames = 6;
 
   explicit PictureCache(Renderer& renderer);
 
@@ -82,8 +91,18 @@ class PictureCache : public ScenePreparation {
   struct Entry {
     std::shared_ptr<Texture> texture;  // null when the picture could not be made
     int64_t lastUsed = 0;
+    int64_t firstDrawn = -1;  // -1 while made ahead and not yet drawn
   };
+  // Notes the entry drawn this frame.
+  const std::shared_ptr<Texture>& Drawn(Entry& entry) const;
+  // A raster of the same picture drawn in an earlier frame whose size is near enough to the key's;
+  // the nearest, or none.
+  Entry* StandIn(const Key& key);
   std::map<Key, Entry> textures_;
+  // Sizes being made for pictures drawn meanwhile at a stand-in, with the frame each is drawn from.
+  std::map<Key, int64_t> settling_;
+  // Sizes drawn at a stand-in, with the last frame each was asked for.
+  std::map<Key, int64_t> standingIn_;
   size_t bytes_ = 0;
   int64_t frame_ = 0;
   std::map<Key, Generated> generated_;

@@ -149,4 +149,38 @@ TEST(PictureCacheBudget, PastItThePicturesDrawnLongestAgoGoNeverOneOfThisFrame) 
   EXPECT_EQ(cache.bytes(), 3 * one);
 }
 
+// A picture whose size changes from frame to frame (a popup scaling in) is drawn from a raster of it
+// near that size, and only a size kept for two frames gets its own, the same number of frames later
+// however fast the workers are.
+TEST(PictureCacheStandIn, AChangingSizeIsDrawnFromANearRasterUntilItSettles) {
+  engine::HeadlessBackend backend{64, 64};
+  PictureCache cache{backend.renderer()};
+  PictureCache reference{backend.renderer()};
+  const auto at = [](float side) { return engine::Vec2{side, side}; };
+  cache.BeginFrame(0);
+  ASSERT_TRUE(cache.Get(kPicture, at(96)));
+  const auto nearer = cache.Get(kPicture, at(160));
+  ASSERT_TRUE(nearer);
+  EXPECT_EQ(nearer->width(), 160) << "in the frame it was made, a raster stands in for nothing";
+  const size_t made = cache.rasterCount();
+
+  cache.BeginFrame(0);
+  EXPECT_EQ(cache.Get(kPicture, at(190)), nearer) << "a near size is drawn from the nearest raster drawn before";
+  for (int64_t frame = 0; frame < PictureCache::kSettleFrames; ++frame) {
+    cache.BeginFrame(0);
+    EXPECT_EQ(cache.Get(kPicture, at(190)), nearer) << "settling, frame " << frame;
+  }
+  EXPECT_EQ(cache.rasterCount(), made);
+  cache.BeginFrame(0);
+  const auto settled = cache.Get(kPicture, at(190));
+  ASSERT_TRUE(settled);
+  EXPECT_NE(settled, nearer);
+  EXPECT_TRUE(SamePixels(*settled, *reference.Get(kPicture, at(190))));
+
+  cache.BeginFrame(0);
+  const auto far = cache.Get(kPicture, at(400));
+  ASSERT_TRUE(far);
+  EXPECT_EQ(far->width(), PictureCache::RoundUpToStep(400)) << "no raster drawn before is near enough";
+}
+
 }  // namespace

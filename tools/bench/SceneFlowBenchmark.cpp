@@ -10,6 +10,7 @@
 //   frame slower than 1/60 s counting its own time): from the tap on the hatch screen's launch
 //   button to the first frame of the stage's mission popup; from that popup closing to the stage
 //   taking input; from the tap on a result popup's way home to the main scene taking input.
+// With --slow MS, each frame slower than that is listed with its number and scene as it goes.
 // Frames run back to back, except while pictures are being made ahead on the worker threads (the
 // loading screen): those frames are held to 1/60 s, as on a screen, so the workers get the time they
 // would have there.
@@ -102,10 +103,12 @@ bool Takes(engine::World& world, const engine::GameObject& control) {
 int main(int argc, char** argv) {
   const benchsupport::FrameSize size = benchsupport::TakeSizeOption(argc, argv);
   int runs = 3;
+  double slowMs = 0;  // 0: none listed
   std::filesystem::path keptSave;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
     if (std::string(argv[i]) == "--save-dir") keptSave = argv[i + 1];
+    if (std::string(argv[i]) == "--slow") slowMs = std::atof(argv[i + 1]);
   }
 
   engine::Log::SetSink([](engine::Log::Level level, std::string_view line) {
@@ -151,6 +154,9 @@ int main(int argc, char** argv) {
     world.Step();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     frameMs.push_back(ms);
+    if (slowMs > 0 && ms > slowMs)
+      std::printf("slow frame %lld: %.2f ms in %s  T %.6f\n", static_cast<long long>(world.frame()), ms,
+                  engine::SceneList::paths()[static_cast<size_t>(scene)].c_str(), std::chrono::duration<double>(start.time_since_epoch()).count());
     if (const engine::ScenePreparation* preparation = engine::ScenePreparation::Current();
         preparation && preparation->preparing() > 0)
       std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
