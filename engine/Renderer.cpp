@@ -120,7 +120,12 @@ void Renderer::DrawTexture(const Texture& texture, const UvRect& uv, const Quad&
     src.h = static_cast<int>(std::lround(uv.v1 * texture.height())) - src.y;
     if (src.w <= 0 || src.h <= 0) return;
     if (software) {
-      const SDL_Rect whole = PixelRect(quad);
+      SDL_Rect whole = PixelRect(quad);
+      // A picture at its own size on a quad that is not on whole pixels rounds to a pixel more or
+      // less: it is drawn at its own size all the same, not scaled by a pixel.
+      const float quadW = quad.corner[1].x - quad.corner[0].x, quadH = quad.corner[3].y - quad.corner[0].y;
+      if (std::fabs(quadW - static_cast<float>(src.w)) < 1 && std::fabs(quadH - static_cast<float>(src.h)) < 1)
+        whole.w = src.w, whole.h = src.h;
       SDL_Rect shown;
       if (!SDL_IntersectRect(&whole, &bounds, &shown)) return;  // off the frame or outside the clip
       if (whole.w == src.w && whole.h == src.h)
