@@ -164,13 +164,22 @@ bool SurfacePainter::DrawTurned(const SurfaceRuns& picture, const UvRect& uv, co
                                             static_cast<short>(maxX), static_cast<short>(maxY), static_cast<short>(maxY),
                                             static_cast<short>(maxY), static_cast<short>(maxY));
       const __m128i rowLength = _mm_set1_epi32(static_cast<int>(static_cast<uint32_t>(picture.width()) << 16 | 1u));
-      alignas(16) int32_t index[4];
+      const __m128i blockRowLength = _mm_set1_epi32(static_cast<int>(static_cast<uint32_t>(picture.blocksAcross()) << 16 | 1u));
+      const uint8_t* clear = picture.clearBlocks();
+      alignas(16) int32_t index[4], block[4];
       for (; i + 4 <= n; i += 4) {
         __m128i both = _mm_packs_epi32(_mm_srai_epi32(us, 16), _mm_srai_epi32(vs, 16));
         both = _mm_min_epi16(_mm_max_epi16(both, _mm_setzero_si128()), limits);
         const __m128i pairs = _mm_unpacklo_epi16(both, _mm_srli_si128(both, 8));
-        _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_madd_epi16(pairs, rowLength));
-        for (int k = 0; k < 4; ++k) out[i + k] = pixels[index[k]];
+        const __m128i blocks = _mm_srli_epi16(pairs, SurfaceRuns::kBlockShift);
+        _mm_store_si128(reinterpret_cast<__m128i*>(block), _mm_madd_epi16(blocks, blockRowLength));
+        // Four pixels from clear squares show nothing: the frame keeps its own there.
+        if (clear[block[0]] & clear[block[1]] & clear[block[2]] & clear[block[3]]) {
+          std::fill_n(out + i, 4, 0u);
+        } else {
+          _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_madd_epi16(pairs, rowLength));
+          for (int k = 0; k < 4; ++k) out[i + k] = pixels[index[k]];
+        }
         us = _mm_add_epi32(us, step);
         vs = _mm_add_epi32(vs, stepV);
       }

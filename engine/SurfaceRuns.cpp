@@ -19,6 +19,13 @@ SurfaceRuns::SurfaceRuns(std::vector<uint32_t> pixels, int width, int height, ui
     }
   }
   rowStart_.push_back(runs_.size());
+  const int across = blocksAcross(), down = (height_ + kBlock - 1) >> kBlockShift;
+  clearBlocks_.assign(static_cast<size_t>(across) * static_cast<size_t>(down), 1);
+  for (int y = 0; y < height_; ++y) {
+    uint8_t* blocks = clearBlocks_.data() + static_cast<size_t>(y >> kBlockShift) * static_cast<size_t>(across);
+    for (const Run& run : runs(y))
+      std::fill(blocks + (run.start >> kBlockShift), blocks + ((run.start + run.length - 1) >> kBlockShift) + 1, 0);
+  }
 }
 
 SurfaceRuns SurfaceRuns::FromSurface(const SDL_Surface& surface) {

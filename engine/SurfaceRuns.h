@@ -36,7 +36,14 @@ class SurfaceRuns {
   std::span<const Run> runs(int y) const {
     return {runs_.data() + rowStart_[static_cast<size_t>(y)], runs_.data() + rowStart_[static_cast<size_t>(y) + 1]};
   }
-  size_t bytes() const { return pixels_.size() * sizeof(uint32_t) + runs_.size() * sizeof(Run); }
+  size_t bytes() const {
+    return pixels_.size() * sizeof(uint32_t) + runs_.size() * sizeof(Run) + clearBlocks_.size();
+  }
+  // Squares of kBlock × kBlock pixels, row by row, blocksAcross() to a row: 1 where every pixel is
+  // clear. A turned picture skips reading those, which it would read in no order the cache likes.
+  static constexpr int kBlockShift = 3, kBlock = 1 << kBlockShift;
+  const uint8_t* clearBlocks() const { return clearBlocks_.data(); }
+  int blocksAcross() const { return (width_ + kBlock - 1) >> kBlockShift; }
 
  private:
   SurfaceRuns(std::vector<uint32_t> pixels, int width, int height, uint32_t alphaMask);
@@ -52,6 +59,7 @@ class SurfaceRuns {
   uint32_t alphaMask_ = 0;
   std::vector<Run> runs_;
   std::vector<size_t> rowStart_;  // row y's runs are runs_[rowStart_[y] .. rowStart_[y + 1])
+  std::vector<uint8_t> clearBlocks_;
 };
 
 }  // namespace engine
