@@ -152,6 +152,41 @@ TEST(SoftwareBlend, TurnedPicturesSampleTheirSourceWhereverTheyAreTurned) {
   }
 }
 
+// A turned picture whose source is clear in wide parts (a glow, rays) shows the frame through them,
+// right up to the pixels that are not: clear squares are skipped, the rest is read as before.
+TEST(SoftwareBlend, TurnedPicturesShowTheFrameThroughTheirClearParts) {
+  HeadlessBackend backend(96, 96);
+  // Clear but for a band of columns 17..22 and a dot of 4 × 4, in squares that are otherwise clear.
+  SurfacePtr picture = CreateRgbaSurface(48, 48);
+  SDL_FillRect(picture.get(), nullptr, 0);
+  auto put = [&](int x, int y) {
+    auto* p = static_cast<uint8_t*>(picture->pixels) + y * picture->pitch + 4 * x;
+    p[0] = 250, p[1] = 40, p[2] = 40, p[3] = 255;
+  };
+  for (int y = 0; y < 48; ++y)
+    for (int x = 17; x < 23; ++x) put(x, y);
+  for (int y = 4; y < 8; ++y)
+    for (int x = 40; x < 44; ++x) put(x, y);
+  auto texture = backend.renderer().CreateTexture(*picture);
+  ASSERT_TRUE(texture);
+  Renderer& r = backend.renderer();
+  r.Clear({0.2f, 0.2f, 0.2f, 1});
+  const Quad quad = Turned(48, 48, 48, 48, 35);
+  r.DrawTexture(*texture, {}, quad, {1, 1, 1, 1});
+  SurfacePtr frame = r.ReadPixels();
+  const Vec2 o = quad.corner[0], across = quad.corner[1] - o, down = quad.corner[3] - o;
+  const struct {
+    float u, v;
+    bool red;
+  } points[] = {{20.0f / 48, 0.5f, true}, {20.0f / 48, 0.1f, true}, {42.0f / 48, 6.0f / 48, true},
+                {0.1f, 0.5f, false},      {0.7f, 0.5f, false},      {0.9f, 0.9f, false}};
+  for (const auto& p : points) {
+    const Vec2 at = o + across * p.u + down * p.v;
+    const SDL_Color seen = ReadSurfacePixel(*frame, static_cast<int>(at.x), static_cast<int>(at.y));
+    EXPECT_EQ(seen.r, p.red ? 250 : 51) << p.u << "," << p.v;
+  }
+}
+
 // A clip holds turned pictures and fills as it holds upright ones.
 TEST(SoftwareBlend, TurnedDrawingStaysInsideTheClip) {
   HeadlessBackend backend(96, 96);
