@@ -210,7 +210,11 @@ void PictureCache::Adopt(const Key& key, RasterisedPicture picture) {
 }
 
 void PictureCache::Prepare(const Key& key) {
-  if (textures_.contains(key) || rasteriser_.Has(key)) return;
+  if (auto made = textures_.find(key); made != textures_.end()) {
+    made->second.lastUsed = frame_;  // wanted again: the last to be let go while the loading screen is up
+    return;
+  }
+  if (rasteriser_.Has(key)) return;
   if (auto picture = Resources::LoadPicture(std::get<0>(key)); picture && picture->format == PictureRef::Format::Svg)
     rasteriser_.Submit(key, picture->file, std::get<1>(key), std::get<2>(key));
 }
@@ -223,7 +227,11 @@ std::string ScenePath(int scene) {
 }  // namespace
 
 void PictureCache::PrepareScene(int scene) {
-  if (auto it = firstPictures_.find(ScenePath(scene)); it != firstPictures_.end())
+  const std::string path = ScenePath(scene);
+  for (const ForeseenPicture& picture : Foreseen(path))
+    Prepare(Key{picture.path, RoundUpToStep(picture.canvasSize.x * canvasScale_),
+                RoundUpToStep(picture.canvasSize.y * canvasScale_)});
+  if (auto it = firstPictures_.find(path); it != firstPictures_.end())
     for (const Key& key : it->second) Prepare(key);
 }
 

@@ -44,8 +44,11 @@ class PictureCache : public ScenePreparation {
   // prepared is waited for, so what is drawn never depends on how fast the workers are.
   std::shared_ptr<Texture> Get(const std::string& path, Vec2 pixelSize);
 
-  // Has the scene's first pictures, as it drew them last time, rasterised on the workers.
+  // Has the scene's first pictures, as it drew them last time and as it foresees them, rasterised on
+  // the workers.
   void PrepareScene(int scene) override;
+  // Output pixels per canvas unit, for the sizes of foreseen pictures.
+  void SetCanvasScale(float scale) { canvasScale_ = scale; }
   // Pictures asked for and not yet made into textures.
   size_t preparing() const override { return rasteriser_.pending(); }
   // Makes the pictures the workers have finished into textures, until `budgetMs` is spent (at
@@ -114,6 +117,7 @@ class PictureCache : public ScenePreparation {
   int64_t framesInScene_ = 0;
   std::filesystem::path firstPicturesFile_;
   int outputWidth_ = 0, outputHeight_ = 0;
+  float canvasScale_ = 1;
 };
 
 }  // namespace engine

@@ -1,5 +1,11 @@
 #pragma once
 #include <cstddef>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
 
 namespace engine {
 
@@ -8,6 +14,13 @@ namespace engine {
 // (headless rules, tests without a renderer) there is nothing to wait for.
 class ScenePreparation {
  public:
+  // A picture a scene is known to draw on its first frame, at its size in canvas units.
+  struct ForeseenPicture {
+    std::string path;
+    Vec2 canvasSize;
+  };
+  using Foresight = std::function<std::vector<ForeseenPicture>()>;
+
   virtual ~ScenePreparation() = default;
   // Starts making what the scene (a build index) needs first.
   virtual void PrepareScene(int scene) = 0;
@@ -17,8 +30,17 @@ class ScenePreparation {
   static ScenePreparation* Current() { return current_; }
   static void SetCurrent(ScenePreparation* preparation) { current_ = preparation; }
 
+  // A scene (by path) that knows a large picture it opens on lets it be made ahead even before the
+  // scene was ever shown (the first launch), as the game's state then has it.
+  static void Foresee(const std::string& scenePath, Foresight pictures) { foresights_[scenePath] = std::move(pictures); }
+  static std::vector<ForeseenPicture> Foreseen(const std::string& scenePath) {
+    const auto it = foresights_.find(scenePath);
+    return it != foresights_.end() && it->second ? it->second() : std::vector<ForeseenPicture>{};
+  }
+
  private:
   static inline ScenePreparation* current_ = nullptr;
+  static inline std::map<std::string, Foresight> foresights_;
 };
 
 }  // namespace engine

@@ -62,6 +62,7 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::Draw(World& world) {
   ScenePreparation::SetCurrent(&pictures_);  // the renderer of the game's frames prepares its scenes
+  pictures_.SetCanvasScale(backend_.fit().scale);
   pictures_.BeginFrame(SceneList::activeIndex());
   // Pictures the workers made while the loading screen was up become textures a few at a time.
   pictures_.AdoptPrepared(kAdoptBudgetMs);

@@ -2,10 +2,12 @@
 
 #include <map>
 
+#include "data/ContentNames.h"
 #include "data/Utility.h"
 #include "engine/Application.h"
 #include "engine/Builders.h"
 #include "engine/Button.h"
+#include "engine/ScenePreparation.h"
 #include "engine/Visuals.h"
 #include "engine/World.h"
 #include "screens/hatch/HatchScreenLayout.h"
@@ -135,4 +137,12 @@ GameObject* BuildMainScene(engine::World& world, GameObject*) {
   return scene.Finish();
 }
 
-void RegisterMainScene() { engine::Builders::Register(ScenePaths::kMainScene, BuildMainScene); }
+void RegisterMainScene() {
+  engine::Builders::Register(ScenePaths::kMainScene, BuildMainScene);
+  // The scene opens on the first room, whose picture is by far its largest: made while the loading
+  // screen is up even on the first launch, before the scene has ever been shown.
+  engine::ScenePreparation::Foresee(ScenePaths::kMainScene, [] {
+    return std::vector<engine::ScenePreparation::ForeseenPicture>{
+        {std::string(ContentNames::roomPicturePrefix) + std::string(ContentNames::defaultRoom), RoomScene::kStripSize}};
+  });
+}

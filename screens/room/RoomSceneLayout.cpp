@@ -26,7 +26,6 @@ using engine::GameObject;
 
 namespace {
 
-constexpr engine::Vec2 kStripSize{2880, 2560};  // twice the screen's width
 constexpr engine::Vec2 kBubbleSize{150, 150};
 constexpr float kBubbleLift = 40;   // above the Nubling's head
 constexpr float kEffectRise = 140;  // how far the affection label floats up
@@ -147,7 +146,7 @@ void BuildFurnitureTemplate(GameObject& layer, RoomManager& room) {
 void BuildRoomStrip(GameObject& canvas, RoomManager& room) {
   GameObject& view = UiBuild::Stretch(canvas, "Room");
   view.AddComponent<engine::RectMask>();
-  GameObject& strip = UiBuild::Rect(view, "RoomImage", {0.5f, 0.5f}, {0, 0}, kStripSize);
+  GameObject& strip = UiBuild::Rect(view, "RoomImage", {0.5f, 0.5f}, {0, 0}, RoomScene::kStripSize);
   room.roomImage = &UiBuild::AddImage(strip, Theme::kWhite);  // catches the drags that pan the room
   auto& scroll = view.AddComponent<engine::ScrollView>();
   scroll.content = &strip;

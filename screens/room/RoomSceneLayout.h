@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Math.h"
 
 namespace engine {
 class GameObject;
@@ -12,6 +13,8 @@ inline constexpr const char* kRoomStrip = "Canvas/Room/RoomImage";
 inline constexpr const char* kNublingPiece = "Room_Nubling";
 inline constexpr const char* kFurniturePiece = "Room_Furniture";
 inline constexpr const char* kBubble = "Bubble";
+// The room picture's size in canvas units: twice the screen's width.
+inline constexpr engine::Vec2 kStripSize{2880, 2560};
 }  // namespace RoomScene
 
 // The room strip of the main scene, stretched over `canvas`: the 2880-wide room picture that pans

@@ -6,6 +6,7 @@
 
 #include "engine/HeadlessBackend.h"
 #include "engine/PictureCache.h"
+#include "engine/ScenePreparation.h"
 #include "engine/SceneList.h"
 #include "tests/support/TempDir.h"
 
@@ -75,6 +76,32 @@ TEST_F(PicturePreparation, AScenesFirstPicturesAreMadeOnTheWorkersAsTheyWereDraw
   // Another scene, or the same picture at another size, has nothing prepared.
   cache.PrepareScene(kScene + 7);
   EXPECT_EQ(cache.preparing(), 0u);
+}
+
+// A scene that foresees the large picture it opens on has it made before it was ever shown, at its
+// canvas size in output pixels; a picture made already is kept over those drawn longer ago.
+TEST_F(PicturePreparation, AScenesForeseenPicturesAreMadeBeforeItWasEverShown) {
+  engine::ScenePreparation::Foresee("Scenes/C", [] {
+    return std::vector<engine::ScenePreparation::ForeseenPicture>{{kPicture, {48, 55}}};
+  });
+  cache.SetCanvasScale(2);
+  cache.PrepareScene(kScene);
+  EXPECT_EQ(cache.preparing(), 1u);
+  auto prepared = cache.Get(kPicture, {96, 110});
+  EXPECT_EQ(cache.rasterCount(), 1u) << "made once, on the workers";
+  EXPECT_EQ(cache.preparing(), 0u);
+  ASSERT_TRUE(prepared);
+  EXPECT_TRUE(SamePixels(*prepared, *reference.Get(kPicture, {96, 110})));
+
+  cache.BeginFrame(kScene + 1);
+  ASSERT_TRUE(cache.Get("Egg/Rare", {96, 110}));
+  cache.BeginFrame(kScene + 1);
+  cache.PrepareScene(kScene);  // the scene is next: its picture is wanted again
+  cache.EndFrame(cache.bytes() / 2);
+  const size_t made = cache.rasterCount();
+  EXPECT_EQ(cache.Get(kPicture, {96, 110}), prepared);
+  EXPECT_EQ(cache.rasterCount(), made);
+  engine::ScenePreparation::Foresee("Scenes/C", {});
 }
 
 TEST_F(PicturePreparation, APictureNeededBeforeItsWorkerIsDoneIsWaitedFor) {
