@@ -8,7 +8,6 @@
 // frame kind is sampled.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -28,19 +27,15 @@
 #include "shell/ShellScenes.h"
 #include "shell/SoundTemplates.h"
 #include "tools/benchsupport/BenchMain.h"
+#include "tools/benchsupport/Percentile.h"
 
 namespace {
+
+using benchsupport::Percentile;
 
 benchsupport::FrameSize frameSize;
 constexpr int64_t kResultFrames = 3 * 60;    // the result popup's steps, after the stage ends
 constexpr int64_t kMaxPlayFrames = 180 * 60;  // a play that takes longer is cut off
-
-double Percentile(std::vector<double> values, double fraction) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const size_t at = std::min(values.size() - 1, static_cast<size_t>(fraction * static_cast<double>(values.size())));
-  return values[at];
-}
 
 double MillisecondsOf(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();

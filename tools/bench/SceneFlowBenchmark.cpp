@@ -52,18 +52,14 @@
 #include "shell/ShellScenes.h"
 #include "shell/SoundTemplates.h"
 #include "tools/benchsupport/BenchSize.h"
+#include "tools/benchsupport/Percentile.h"
 
 namespace {
 
+using benchsupport::Percentile;
+
 constexpr double kFrameMs = 1000.0 / 60;
 constexpr int64_t kMaxFrames = 60 * 60 * 20;  // a session that takes longer has stalled
-
-double Percentile(std::vector<double> values, double fraction) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const size_t at = std::min(values.size() - 1, static_cast<size_t>(fraction * static_cast<double>(values.size())));
-  return values[at];
-}
 
 // A wait a player sits through: frames from one moment to another, and the seconds they take at
 // 60 frames a second when every frame slower than that takes its own time.

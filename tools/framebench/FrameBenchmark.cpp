@@ -4,7 +4,6 @@
 // reported as counters (milliseconds), besides Google Benchmark's mean time per frame.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -17,16 +16,13 @@
 #include "shell/ScenePaths.h"
 #include "shell/ShellScenes.h"
 #include "tools/benchsupport/BenchMain.h"
+#include "tools/benchsupport/Percentile.h"
 
 namespace {
 
-benchsupport::FrameSize frameSize;
+using benchsupport::Percentile;
 
-double Percentile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  const size_t at = std::min(values.size() - 1, static_cast<size_t>(fraction * static_cast<double>(values.size())));
-  return values[at];
-}
+benchsupport::FrameSize frameSize;
 
 // `pointerBusy`: a finger scrolls the gallery's list up and down all the while, so layout, clipping
 // and hit testing run every frame too.

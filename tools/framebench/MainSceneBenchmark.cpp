@@ -8,7 +8,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -36,17 +35,14 @@
 #include "shell/ShellScenes.h"
 #include "shell/SoundTemplates.h"
 #include "tools/benchsupport/BenchMain.h"
+#include "tools/benchsupport/Percentile.h"
 
 namespace {
 
+using benchsupport::Percentile;
+
 benchsupport::FrameSize frameSize;
 constexpr int kNublings = 4, kFurniture = 5;
-
-double Percentile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  const size_t at = std::min(values.size() - 1, static_cast<size_t>(fraction * static_cast<double>(values.size())));
-  return values[at];
-}
 
 // The save of the room described above, in the data folder now in use.
 void CollectInTheFirstRoom() {
