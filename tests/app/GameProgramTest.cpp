@@ -109,9 +109,10 @@ TEST_F(GameProgram, AHeadlessStartGoesThroughLoadingToTheMainSceneAndPicturesIt)
   EXPECT_GT(picture.DistinctColours(), 50u);
 }
 
-TEST_F(GameProgram, TheLoadingSceneGoesOnAtOnceWhenThereIsNothingToMakeAhead) {
-  // On its first visit the main scene has no pictures noted yet: the loading screen does not wait.
-  ASSERT_EQ(Game({"--frames", "6", "--debug"}), 0) << output;
+TEST_F(GameProgram, TheLoadingSceneGoesOnOnceTheMainScenesRoomIsMade) {
+  // On its first visit the main scene has no pictures noted yet, only the room it foresees: the
+  // loading screen waits for that one, never longer than its longest stay (120 frames), and goes on.
+  ASSERT_EQ(Game({"--frames", "130", "--debug"}), 0) << output;
   const size_t loading = output.find("scene Scenes/Loading");
   ASSERT_NE(loading, std::string::npos) << output;
   EXPECT_NE(output.find("scene Scenes/MainScene", loading), std::string::npos) << output;
