@@ -10,7 +10,9 @@
 //   frame slower than 1/60 s counting its own time): from the tap on the hatch screen's launch
 //   button to the first frame of the stage's mission popup; from that popup closing to the stage
 //   taking input; from the tap on a result popup's way home to the main scene taking input.
-// With --slow MS, each frame slower than that is listed with its number and scene as it goes.
+// With --slow MS, each frame slower than that is listed as it goes, with its number, its scene and
+// the monotonic clock's seconds at its start (to pick the frame out of a profile recorded with
+// `perf record -k CLOCK_MONOTONIC`, by `perf report --time`).
 // Frames run back to back, except while pictures are being made ahead on the worker threads (the
 // loading screen): those frames are held to 1/60 s, as on a screen, so the workers get the time they
 // would have there.
@@ -151,7 +153,7 @@ int main(int argc, char** argv) {
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     frameMs.push_back(ms);
     if (slowMs > 0 && ms > slowMs)
-      std::printf("slow frame %lld: %.2f ms in %s  T %.6f\n", static_cast<long long>(world.frame()), ms,
+      std::printf("slow frame %lld: %.2f ms in %s at %.6f s\n", static_cast<long long>(world.frame()), ms,
                   engine::SceneList::paths()[static_cast<size_t>(scene)].c_str(), std::chrono::duration<double>(start.time_since_epoch()).count());
     if (const engine::ScenePreparation* preparation = engine::ScenePreparation::Current();
         preparation && preparation->preparing() > 0)
