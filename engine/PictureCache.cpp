@@ -57,6 +57,17 @@ SurfacePtr Downsample(const PixelImage& image, int w, int h) {
   SurfacePtr surface = CreateRgbaSurface(w, h);
   if (!surface || image.width() <= 0 || image.height() <= 0) return surface;
   SDL_LockSurface(surface.get());
+  if (w == image.width() && h == image.height()) {
+    // At its own size (a board drawn at the canvas's scale) each pixel is its own mean: the rows are
+    // only turned over, and a clear pixel's colour counts as black, as in the sums below.
+    for (int oy = 0; oy < h; ++oy) {
+      const Rgba8* in = image.pixels().data() + static_cast<ptrdiff_t>(h - 1 - oy) * w;
+      auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(oy) * surface->pitch);
+      for (int x = 0; x < w; ++x) out[x] = in[x].a == 0 ? 0 : std::bit_cast<uint32_t>(in[x]);
+    }
+    SDL_UnlockSurface(surface.get());
+    return surface;
+  }
   const float sx = static_cast<float>(image.width()) / static_cast<float>(w);
   const float sy = static_cast<float>(image.height()) / static_cast<float>(h);
   // The source columns each output column averages, worked out once for all rows.
