@@ -243,6 +243,24 @@ void SceneRenderer::Visit(GameObject& o, DrawState state) {
   for (size_t i = 0; i < o.childCount(); ++i) Visit(*o.child(i), state);
 }
 
+namespace {
+
+// Cuts a gauge's rectangle (and the part of its picture it shows) to its `fillAmount` from its start
+// side; false when nothing of it shows.
+bool CutToFill(const Image& image, Vec2& lo, Vec2& hi, UvRect& uv) {
+  const float fill = image.fillAmount();
+  if (image.fillMethod == Image::FillMethod::Horizontal) {
+    hi.x = lo.x + (hi.x - lo.x) * fill;
+    uv.u1 = fill;
+  } else if (image.fillMethod == Image::FillMethod::Vertical) {
+    hi.y = lo.y + (hi.y - lo.y) * fill;
+    uv.v0 = 1 - fill;
+  }
+  return fill > 0 || image.fillMethod == Image::FillMethod::None;
+}
+
+}  // namespace
+
 void SceneRenderer::DrawImage(GameObject& o, float alpha, const std::string& animatedPicture) {
   auto* image = o.GetComponent<Image>();
   if (!image || !image->isShown()) return;
@@ -255,7 +273,9 @@ void SceneRenderer::DrawImage(GameObject& o, float alpha, const std::string& ani
   // An animator switching pictures shows its frame in place of the image's own picture.
   const std::string& picture = animatedPicture.empty() ? image->picture : animatedPicture;
   if (picture.empty()) {
-    Fill(QuadOf(o, lo, hi), c);
+    // A plain gauge (a colour bar) shows its filled share as a pictured one does.
+    UvRect unused;
+    if (CutToFill(*image, lo, hi, unused)) Fill(QuadOf(o, lo, hi), c);
     return;
   }
   float scale = fit_.scale * ScaleOf(DrawnWorld(o));
@@ -293,15 +313,7 @@ void SceneRenderer::DrawImage(GameObject& o, float alpha, const std::string& ani
     return;
   }
   UvRect uv;
-  float fill = image->fillAmount();
-  if (image->fillMethod == Image::FillMethod::Horizontal) {
-    hi.x = lo.x + (hi.x - lo.x) * fill;
-    uv.u1 = fill;
-  } else if (image->fillMethod == Image::FillMethod::Vertical) {
-    hi.y = lo.y + (hi.y - lo.y) * fill;
-    uv.v0 = 1 - fill;
-  }
-  if (fill <= 0 && image->fillMethod != Image::FillMethod::None) return;
+  if (!CutToFill(*image, lo, hi, uv)) return;
   Picture(std::move(texture), uv, QuadOf(o, lo, hi), c);
 }
 

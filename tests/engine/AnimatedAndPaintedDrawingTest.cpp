@@ -120,3 +120,19 @@ TEST(PaintedPictures, ShowBottomRowFirstAndARepublicationReplacesThem) {
   GeneratedPictures::Remove("Test/Painted");
   EXPECT_EQ(GeneratedPictures::Find("Test/Painted"), nullptr);
 }
+
+TEST(GaugeDrawing, APlainColourBarShowsOnlyItsFilledShareFromItsStartSide) {
+  struct Case {
+    Image::FillMethod method;
+    Vec2 filled, empty;  // canvas points inside the bar's first and last quarters
+  } cases[] = {{Image::FillMethod::Horizontal, {250, 1000}, {550, 1000}},
+               {Image::FillMethod::Vertical, {400, 850}, {400, 1150}}};
+  for (const Case& c : cases) {
+    Stage s;
+    Image& bar = *s.Square("Bar", {400, 1000}, {400, 400}, {0, 1, 0, 1}).GetComponent<Image>();
+    bar.fillMethod = c.method;
+    bar.SetFillAmount(0.25f);
+    EXPECT_EQ(s.At(c.filled).g, 255) << static_cast<int>(c.method);
+    EXPECT_LT(s.At(c.empty).g, 128) << static_cast<int>(c.method) << ": the empty part of the bar is not drawn";
+  }
+}
