@@ -8,6 +8,7 @@
 #include "shell/Settings.h"
 #include "ui/ChangeLanguage.h"
 #include "ui/ToggleSlider.h"
+#include "ui/UI_PopupBehaviour.h"
 #include "ui/UiBuild.h"
 
 using ContentNames::Layout;

@@ -6,8 +6,9 @@
 #include "data/ShopItem.h"
 #include "engine/AdService.h"
 #include "engine/Component.h"
+// Whole, not declared: the panel's references to its egg popup are made wherever a panel is.
+#include "screens/rewards/EggResult_PopSetter.h"
 
-class EggResult_PopSetter;
 class ShopConfirmPopup;
 class ShopPopup;
 class ShopPopup_Slot;

@@ -20,7 +20,6 @@
 // 16.7 ms at 720 × 1280; launch to mission popup and result to main scene each under 1.5 s, the
 // stage taking input within 0.3 s of the mission popup closing.
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -31,18 +30,14 @@
 #include <vector>
 
 #include "engine/Button.h"
-#include "engine/DataFolder.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/HitTest.h"
-#include "engine/Log.h"
 #include "engine/PointerInput.h"
-#include "engine/Random.h"
 #include "engine/SceneList.h"
 #include "engine/ScenePreparation.h"
 #include "engine/SceneRenderer.h"
 #include "engine/Screen.h"
-#include "engine/WallClock.h"
 #include "engine/World.h"
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleStageScene.h"
@@ -53,6 +48,7 @@
 #include "shell/ScenePaths.h"
 #include "shell/ShellScenes.h"
 #include "shell/SoundTemplates.h"
+#include "tools/benchsupport/BenchSave.h"
 #include "tools/benchsupport/BenchSize.h"
 #include "tools/benchsupport/Percentile.h"
 
@@ -109,15 +105,9 @@ int main(int argc, char** argv) {
     if (std::string(argv[i]) == "--slow") slowMs = std::atof(argv[i + 1]);
   }
 
-  engine::Log::SetSink([](engine::Log::Level level, std::string_view line) {
-    if (level == engine::Log::Level::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-  });
-  const auto saveDir = !keptSave.empty() ? keptSave
-                                         : std::filesystem::temp_directory_path() / ("nubling-bench-scenes-" + std::to_string(::getpid()));
-  if (keptSave.empty()) std::filesystem::remove_all(saveDir);
-  engine::DataFolder::SetOverride(saveDir);
-  engine::WallClock::Set(*engine::WallClock::ParseIso8601("2026-12-23T09:00:00Z"));
-  engine::Random::Shared().Seed(1);
+  benchsupport::PrintOnlyLogErrors();
+  const benchsupport::BenchSave save("nubling-bench-scenes", keptSave);
+  const std::filesystem::path& saveDir = save.folder();
 
   engine::HeadlessBackend backend(size.width, size.height);
   engine::Screen::SetSize(size.width, size.height);
@@ -196,6 +186,5 @@ int main(int argc, char** argv) {
   launch.Report();
   missionToInput.Report();
   resultToHome.Report();
-  if (keptSave.empty()) std::filesystem::remove_all(saveDir);
   return autoplay.runsCompleted() >= runs ? 0 : 1;
 }

@@ -2,29 +2,23 @@
 // frame that opens it, which builds every room's list and slot, and the frames of a finger
 // scrolling it from top to bottom and flicking it back, updated and drawn headless in software at
 // 720 × 1280 (or --size WxH). Target: the scrolling frames under 8 ms at the 99th percentile.
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "data/DB.h"
-#include "engine/DataFolder.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/HitTest.h"
-#include "engine/Log.h"
 #include "engine/PointerInput.h"
-#include "engine/Random.h"
 #include "engine/SceneList.h"
 #include "engine/SceneRenderer.h"
 #include "engine/Screen.h"
 #include "engine/ScrollView.h"
-#include "engine/WallClock.h"
 #include "engine/World.h"
 #include "player/InventoryNubling.h"
 #include "player/InventoryWebtoon.h"
@@ -36,6 +30,7 @@
 #include "shell/ScenePaths.h"
 #include "shell/ShellScenes.h"
 #include "shell/SoundTemplates.h"
+#include "tools/benchsupport/BenchSave.h"
 #include "tools/benchsupport/BenchSize.h"
 #include "ui/UiBuild.h"
 
@@ -68,15 +63,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i)
     if (std::string(argv[i]) == "--passes") passes = std::max(1, std::atoi(argv[i + 1]));
 
-  engine::Log::SetSink([](engine::Log::Level level, std::string_view line) {
-    if (level == engine::Log::Level::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-  });
-  const auto saveDir =
-      std::filesystem::temp_directory_path() / ("nubling-bench-collection-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(saveDir);
-  engine::DataFolder::SetOverride(saveDir);
-  engine::WallClock::Set(*engine::WallClock::ParseIso8601("2026-12-23T09:00:00Z"));
-  engine::Random::Shared().Seed(1);
+  benchsupport::PrintOnlyLogErrors();
+  const benchsupport::BenchSave save("nubling-bench-collection");
 
   engine::HeadlessBackend backend(size.width, size.height);
   engine::Screen::SetSize(size.width, size.height);
@@ -148,6 +136,5 @@ int main(int argc, char** argv) {
     const std::vector<double> later(scrolling.begin() + static_cast<std::ptrdiff_t>(firstPassFrames), scrolling.end());
     std::printf("later scrolls: p99 %.2f  max %.2f ms\n", Percentile(later, 0.99), Percentile(later, 1.0));
   }
-  std::filesystem::remove_all(saveDir);
   return 0;
 }

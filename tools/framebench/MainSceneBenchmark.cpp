@@ -6,25 +6,20 @@
 // 95th and 99th percentiles are reported as counters (milliseconds).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "data/ContentNames.h"
 #include "data/DB.h"
-#include "engine/DataFolder.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Log.h"
 #include "engine/PointerInput.h"
-#include "engine/Random.h"
 #include "engine/SceneList.h"
 #include "engine/SceneRenderer.h"
 #include "engine/Screen.h"
-#include "engine/WallClock.h"
 #include "engine/World.h"
 #include "player/Care.h"
 #include "player/Inventory.h"
@@ -35,6 +30,7 @@
 #include "shell/ShellScenes.h"
 #include "shell/SoundTemplates.h"
 #include "tools/benchsupport/BenchMain.h"
+#include "tools/benchsupport/BenchSave.h"
 #include "tools/benchsupport/Percentile.h"
 
 namespace {
@@ -61,11 +57,7 @@ void CollectInTheFirstRoom() {
 // `panning`: a finger drags the room strip to and fro all the while, so the strip moves every frame.
 void RunMainSceneFrames(benchmark::State& state, bool panning) {
   engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
-  const auto saveDir = std::filesystem::temp_directory_path() / ("nubling-bench-main-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(saveDir);
-  engine::DataFolder::SetOverride(saveDir);
-  engine::WallClock::Set(*engine::WallClock::ParseIso8601("2026-12-23T09:00:00Z"));
-  engine::Random::Shared().Seed(1);
+  const benchsupport::BenchSave save("nubling-bench-main");
 
   engine::HeadlessBackend backend(frameSize.width, frameSize.height);
   engine::Screen::SetSize(frameSize.width, frameSize.height);
@@ -99,8 +91,6 @@ void RunMainSceneFrames(benchmark::State& state, bool panning) {
   state.counters["p95_ms"] = Percentile(frameMs, 0.95);
   state.counters["p99_ms"] = Percentile(frameMs, 0.99);
   engine::Log::SetSink({});
-  std::filesystem::remove_all(saveDir);
-  engine::DataFolder::ClearOverride();
 }
 
 void BM_MainSceneFrame(benchmark::State& state) { RunMainSceneFrames(state, false); }
