@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/hatchrun/GameRun.h"
 #include "tests/support/ProgramText.h"
 
 namespace fs = std::filesystem;
@@ -43,11 +44,8 @@ TEST(CouponByTexts, AScriptOfVisibleTextsRedeemsACodeAndIsToldOfAnUnknownOne) {
                  log = kRunDir / "nubling-coupon.log";
   fs::remove_all(save);
   std::ofstream(script) << kScript;
-  using testsupport::ShellQuoted;
-  const std::string command = ShellQuoted(NUBLING_GAME) + " --headless --seed 1 --clock 2026-12-23T09:00:00Z" +
-                              " --resources " + ShellQuoted((kRunDir / "resources").string()) + " --save-dir " +
-                              ShellQuoted(save.string()) + " --script " + ShellQuoted(script.string()) +
-                              " --frames 3600 > " + ShellQuoted(log.string()) + " 2>&1";
+  const std::string command =
+      GameRun(save, "--seed 1 --script " + testsupport::ShellQuoted(script.string()) + " --frames 3600", log);
   ASSERT_EQ(std::system(command.c_str()), 0) << testsupport::ReadText(log);
 
   // The code's row: 10 gems, 3 Common eggs (beside the first five), 1 milk; the code is logged.

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/hatchrun/GameRun.h"
 #include "tests/support/ProgramText.h"
 
 namespace fs = std::filesystem;
@@ -41,11 +42,8 @@ TEST(HatchByTexts, AScriptOfVisibleTextsGoesFromAFreshSaveThroughTheHatchScreenI
   const fs::path save = kRunDir / "save", script = kRunDir / "hatch-by-text.txt", log = kRunDir / "nubling.log";
   fs::remove_all(save);
   std::ofstream(script) << kScript;
-  using testsupport::ShellQuoted;
-  const std::string command = ShellQuoted(NUBLING_GAME) + " --headless --seed 1 --clock 2026-12-23T09:00:00Z" +
-                              " --resources " + ShellQuoted((kRunDir / "resources").string()) + " --save-dir " +
-                              ShellQuoted(save.string()) + " --script " + ShellQuoted(script.string()) +
-                              " --frames 7200 > " + ShellQuoted(log.string()) + " 2>&1";
+  const std::string command =
+      GameRun(save, "--seed 1 --script " + testsupport::ShellQuoted(script.string()) + " --frames 7200", log);
   ASSERT_EQ(std::system(command.c_str()), 0) << testsupport::ReadText(log);
 
   // The script quit on its own, back in the room, well before the frame limit.

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/hatchrun/GameRun.h"
 #include "tests/support/ProgramText.h"
 
 namespace fs = std::filesystem;
@@ -76,14 +77,6 @@ double DarkShare(const fs::path& file, SDL_Rect box) {
   return static_cast<double>(dark) / static_cast<double>(box.w * box.h);
 }
 
-// The game's command line on the run's resources and a save folder, its output to `log`.
-std::string GameCommand(const fs::path& save, const std::string& options, const fs::path& log) {
-  using testsupport::ShellQuoted;
-  return ShellQuoted(NUBLING_GAME) + " --headless --size 720x1280 --seed 1 --clock 2026-12-23T09:00:00Z" +
-         " --resources " + ShellQuoted((kRunDir / "resources").string()) + " --save-dir " + ShellQuoted(save.string()) +
-         " " + options + " > " + ShellQuoted(log.string()) + " 2>&1";
-}
-
 // A dump's entries, one JSON object a line.
 std::vector<nlohmann::json> ReadDump(const fs::path& file) {
   std::vector<nlohmann::json> entries;
@@ -106,10 +99,10 @@ TEST(HatchRun, AFreshPlayerHatchesACommonEggOnStageOneAndComesBackToTheRoom) {
   fs::remove_all(save);
   fs::remove_all(shots);
   const fs::path log = kRunDir / "nubling.log";
-  const std::string command = std::string("'") + NUBLING_GAME + "' --headless --size 720x1280 --seed 1" +
-                              " --clock 2026-12-23T09:00:00Z --resources '" + (kRunDir / "resources").string() +
-                              "' --save-dir '" + save.string() + "' --autoplay --runs 1 --frames 7200" +
-                              " --autoplay-shots '" + shots.string() + "' > '" + log.string() + "' 2>&1";
+  const std::string command = GameRun(save,
+                                      "--size 720x1280 --seed 1 --autoplay --runs 1 --frames 7200 --autoplay-shots " +
+                                          testsupport::ShellQuoted(shots.string()),
+                                      log);
   ASSERT_EQ(std::system(command.c_str()), 0) << "see " << log;
 
   // One run, back on the main scene well before the frame limit (two minutes of game time).
@@ -157,7 +150,7 @@ TEST(HatchRun, ThreeRunsFillTheRoomWithTheirNublingsAtTheirPlacesAndPanningShows
   fs::remove_all(save);
   fs::remove_all(shots);
   fs::create_directories(shots);
-  ASSERT_EQ(std::system(GameCommand(save, "--autoplay --runs 3 --frames 20000", log).c_str()), 0)
+  ASSERT_EQ(std::system(GameRun(save, "--size 720x1280 --seed 1 --autoplay --runs 3 --frames 20000", log).c_str()), 0)
       << testsupport::ReadText(log);
 
   // Where each collected Nubling stands by the table: its room and its place on the room's strip.
@@ -197,7 +190,9 @@ TEST(HatchRun, ThreeRunsFillTheRoomWithTheirNublingsAtTheirPlacesAndPanningShows
   script << "dump " << (shots / "left.txt").string() << "\nshot " << (shots / "left.png").string() << "\nquit\n";
   const fs::path scriptFile = shots / "pan.txt";
   std::ofstream(scriptFile) << script.str();
-  ASSERT_EQ(std::system(GameCommand(save, "--script '" + scriptFile.string() + "' --frames 7200", log).c_str()), 0)
+  const std::string pan =
+      GameRun(save, "--size 720x1280 --seed 1 --script " + testsupport::ShellQuoted(scriptFile.string()) + " --frames 7200", log);
+  ASSERT_EQ(std::system(pan.c_str()), 0)
       << testsupport::ReadText(log);
 
   constexpr double kOutputScale = 0.5;  // the 720 × 1280 output of the 1440 × 2560 canvas
