@@ -18,15 +18,13 @@
 #include "engine/Random.h"
 #include "engine/SceneList.h"
 #include "engine/SceneRenderer.h"
-#include "engine/Screen.h"
 #include "engine/World.h"
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleStageScene.h"
 #include "screens/Autoplay.h"
 #include "shell/ScenePaths.h"
-#include "shell/ShellScenes.h"
-#include "shell/SoundTemplates.h"
 #include "tools/benchsupport/BenchMain.h"
+#include "tools/benchsupport/DrawnGame.h"
 #include "tools/benchsupport/Percentile.h"
 
 namespace {
@@ -46,17 +44,12 @@ double MillisecondsOf(const std::function<void()>& work) {
 void BM_Stage1Autoplay(benchmark::State& state) {
   engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
   DB::LoadDB();  // the stage's texts and the hatch draw's tables
-  engine::HeadlessBackend backend(frameSize.width, frameSize.height);
-  engine::Screen::SetSize(frameSize.width, frameSize.height);
-  engine::World world;
-  engine::PointerInput input(world);
-  engine::SceneRenderer renderer(backend);
-  RegisterSoundTemplates();
-  RegisterShellScenes();
+  benchsupport::DrawnGame game(frameSize);
+  engine::World& world = game.world;
+  engine::PointerInput& input = game.input;
   RegisterPuzzleStageScene();
   Autoplay autoplay(input);
   world.onInput = [&] { autoplay.RunFrame(world); };
-  world.onDraw = [&] { renderer.Draw(world); };
 
   std::vector<double> frameMs, playMs, resultMs, loadMs;
   uint64_t seed = 1;

@@ -37,7 +37,6 @@
 #include "engine/SceneList.h"
 #include "engine/ScenePreparation.h"
 #include "engine/SceneRenderer.h"
-#include "engine/Screen.h"
 #include "engine/World.h"
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleStageScene.h"
@@ -46,10 +45,9 @@
 #include "screens/MainSceneLayout.h"
 #include "screens/room/RoomManager.h"
 #include "shell/ScenePaths.h"
-#include "shell/ShellScenes.h"
-#include "shell/SoundTemplates.h"
 #include "tools/benchsupport/BenchSave.h"
 #include "tools/benchsupport/BenchSize.h"
+#include "tools/benchsupport/DrawnGame.h"
 #include "tools/benchsupport/Percentile.h"
 
 namespace {
@@ -109,21 +107,16 @@ int main(int argc, char** argv) {
   const benchsupport::BenchSave save("nubling-bench-scenes", keptSave);
   const std::filesystem::path& saveDir = save.folder();
 
-  engine::HeadlessBackend backend(size.width, size.height);
-  engine::Screen::SetSize(size.width, size.height);
-  engine::World world;
-  engine::PointerInput input(world);
-  engine::SceneRenderer renderer(backend);
-  renderer.pictures().RememberFirstPicturesIn(saveDir / "first-pictures.cache", size.width, size.height);
-  RegisterSoundTemplates();
-  RegisterShellScenes();
+  benchsupport::DrawnGame game(size);
+  engine::World& world = game.world;
+  engine::PointerInput& input = game.input;
+  game.renderer.pictures().RememberFirstPicturesIn(saveDir / "first-pictures.cache", size.width, size.height);
   RegisterPuzzleStageScene();
   RegisterMainScene();
   Autoplay autoplay(input);
   Wait launch{"launch tap to mission popup"}, missionToInput{"mission popup closed to input"},
       resultToHome{"result tap to main scene input"};
   world.onInput = [&] { autoplay.RunFrame(world); };
-  world.onDraw = [&] { renderer.Draw(world); };
   autoplay.onMoment = [&](const std::string& moment) {
     if (moment == "hatch-screen") launch.Start(world.frame());
     if (moment == "result-popup") resultToHome.Start(world.frame());

@@ -17,7 +17,6 @@
 #include "engine/PointerInput.h"
 #include "engine/SceneList.h"
 #include "engine/SceneRenderer.h"
-#include "engine/Screen.h"
 #include "engine/ScrollView.h"
 #include "engine/World.h"
 #include "player/InventoryNubling.h"
@@ -28,10 +27,9 @@
 #include "screens/collection/CollectionViewer.h"
 #include "screens/room/RoomManager.h"
 #include "shell/ScenePaths.h"
-#include "shell/ShellScenes.h"
-#include "shell/SoundTemplates.h"
 #include "tools/benchsupport/BenchSave.h"
 #include "tools/benchsupport/BenchSize.h"
+#include "tools/benchsupport/DrawnGame.h"
 #include "ui/UiBuild.h"
 
 namespace {
@@ -66,15 +64,10 @@ int main(int argc, char** argv) {
   benchsupport::PrintOnlyLogErrors();
   const benchsupport::BenchSave save("nubling-bench-collection");
 
-  engine::HeadlessBackend backend(size.width, size.height);
-  engine::Screen::SetSize(size.width, size.height);
-  engine::World world;
-  engine::PointerInput input(world);
-  engine::SceneRenderer renderer(backend);
-  RegisterSoundTemplates();
-  RegisterShellScenes();
+  benchsupport::DrawnGame game(size);
+  engine::World& world = game.world;
+  engine::PointerInput& input = game.input;
   RegisterMainScene();
-  world.onDraw = [&] { renderer.Draw(world); };
 
   // A player who has every Nubling and has watched the first episode.
   engine::SceneList::Load(world, engine::SceneList::IndexOf(ScenePaths::kMainScene));

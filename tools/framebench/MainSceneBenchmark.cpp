@@ -19,7 +19,6 @@
 #include "engine/PointerInput.h"
 #include "engine/SceneList.h"
 #include "engine/SceneRenderer.h"
-#include "engine/Screen.h"
 #include "engine/World.h"
 #include "player/Care.h"
 #include "player/Inventory.h"
@@ -27,10 +26,9 @@
 #include "screens/MainSceneLayout.h"
 #include "shell/DataLoader.h"
 #include "shell/ScenePaths.h"
-#include "shell/ShellScenes.h"
-#include "shell/SoundTemplates.h"
 #include "tools/benchsupport/BenchMain.h"
 #include "tools/benchsupport/BenchSave.h"
+#include "tools/benchsupport/DrawnGame.h"
 #include "tools/benchsupport/Percentile.h"
 
 namespace {
@@ -59,16 +57,11 @@ void RunMainSceneFrames(benchmark::State& state, bool panning) {
   engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
   const benchsupport::BenchSave save("nubling-bench-main");
 
-  engine::HeadlessBackend backend(frameSize.width, frameSize.height);
-  engine::Screen::SetSize(frameSize.width, frameSize.height);
-  engine::World world;
+  benchsupport::DrawnGame game(frameSize);
+  engine::World& world = game.world;
   CollectInTheFirstRoom();  // the loader lives in the world
-  engine::PointerInput input(world);
-  engine::SceneRenderer renderer(backend);
-  RegisterSoundTemplates();
-  RegisterShellScenes();
+  engine::PointerInput& input = game.input;
   RegisterMainScene();
-  world.onDraw = [&] { renderer.Draw(world); };
   engine::SceneList::Load(world, engine::SceneList::IndexOf(ScenePaths::kMainScene));
   world.StepFrames(2);
   for (const char* prompt : {"ExistCharacteristicPop", "ExistDiaryPop"})
