@@ -15,7 +15,12 @@ int lookupCount = 0;
 int active = -1;
 }  // namespace
 
-void SceneList::Set(std::vector<std::string> paths) { List() = std::move(paths); }
+// A new list means no scene of it has been loaded yet: an index left from the old one would name a
+// scene that was never loaded from this list.
+void SceneList::Set(std::vector<std::string> paths) {
+  List() = std::move(paths);
+  active = -1;
+}
 const std::vector<std::string>& SceneList::paths() { return List(); }
 int SceneList::lookups() { return lookupCount; }
 int SceneList::activeIndex() { return active; }

@@ -20,7 +20,7 @@ class SceneList {
   static bool Load(World& world, int buildIndex);
   // How many times IndexOf looked a path up (a cache above it should keep this low).
   static int lookups();
-  // The scene loaded last, or -1.
+  // The scene of the current list loaded last, or -1 (a new list starts at -1).
   static int activeIndex();
 };
 
