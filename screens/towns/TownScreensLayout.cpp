@@ -170,7 +170,9 @@ MainScene_Town_Room& BuildTownScreens(GameObject& canvas) {
   UI_Confirm& alert =
       UiBuild::MakeConfirm(canvas, "RoomAlert", Layout::popupRoomAlert, Layout::buttonOpenRoom, Layout::buttonCancel);
   auto* message = UiBuild::PanelOf(alert).FindInDescendants("Message")->GetComponent<engine::Label>();
-  list.notEnoughGemsPop = &UiBuild::MakeConfirm(canvas, "NotEnoughGemsPop", Layout::popupNotEnoughGems);
+  // It offers the gem shop and lets the player decline, as the hatch screen's shortage does.
+  list.notEnoughGemsPop = &UiBuild::MakeConfirm(canvas, "NotEnoughGemsPop", Layout::popupNotEnoughGemsOffer,
+                                                Layout::buttonGetGems, Layout::buttonCancel);
   GameObject& area = UiBuild::Box(panel, "Rooms", {kSlotColumns * kSlot.x + Theme::kGap, 2 * kSlot.y + Theme::kGap});
   GameObject& grid = UiBuild::Grid(area, "Grid", kSlot, kSlotColumns);
   for (int i = 0; i < kSlotCount; ++i) list.roomSlots.push_back(&BuildSlot(grid, i, list, alert, *message));

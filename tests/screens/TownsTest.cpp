@@ -82,17 +82,17 @@ TEST_F(TownsTest, TheSecondRoomOpensForThirtyGemsAndItsUnlockPlaysOnce) {
   EXPECT_EQ(Plays("16. Room Open"), 1);
 }
 
-TEST_F(TownsTest, TooFewGemsLeaveTheRoomClosedAndSaySo) {
+TEST_F(TownsTest, TooFewGemsLeaveTheRoomClosedAndOfferTheGemShop) {
   struct Case {
-    const char* name;
-    bool shopOffersGems;
+    const char* answer;  // tapped on the shortage notice
+    int offered;
   };
-  for (const Case& c : {Case{"no shop yet", false}, Case{"with a shop", true}}) {
-    SCOPED_TRACE(c.name);
+  for (const Case& c : {Case{"Cancel", 0}, Case{"OK", 1}}) {
+    SCOPED_TRACE(c.answer);
     Restart();
     OpenMainSceneAfter([] { Inventory::AddGem(29); });
     int offered = 0;
-    if (c.shopOffersGems) List().offerGems = [&offered] { ++offered; };
+    List().offerGems = [&offered] { ++offered; };
     OpenRoomList();
     Tap(SlotAt(1).gameObject());
     TapIn(Alert(), "OK");
@@ -100,9 +100,9 @@ TEST_F(TownsTest, TooFewGemsLeaveTheRoomClosedAndSaySo) {
     EXPECT_FALSE(Inventory::Room::IsOpen(Room("Bunbear Kitchen")));
     EXPECT_EQ(Lock(1), Slot::kLockState);
     ASSERT_TRUE(GemsNotice().isOpend());
-    TapIn(GemsNotice(), "OK");
+    TapIn(GemsNotice(), c.answer);
     EXPECT_FALSE(GemsNotice().isOpend());
-    EXPECT_EQ(offered, c.shopOffersGems ? 1 : 0);
+    EXPECT_EQ(offered, c.offered);
   }
 }
 
