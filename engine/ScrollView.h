@@ -15,7 +15,7 @@ class ScrollView : public ClonableComponent<ScrollView>, public BeginDragHandler
   bool vertical = true;
   float decelerationRate = 0.135f;  // fraction of the speed kept after one second
 
-  // 0 at the start (top or left) … 1 at the end (bottom or right).
+  // 1 with the content's top showing … 0 with its end showing (measured from the bottom, y up).
   float verticalNormalizedPosition() const;
   void SetVerticalNormalizedPosition(float t);
   Vec2 velocity() const { return velocity_; }
