@@ -44,9 +44,9 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, Durability durability) {
   AtomicWriteBatch batch;
-  return batch.Stage(file, bytes) && batch.Commit();
+  return batch.Stage(file, bytes) && batch.Commit(durability);
 }
 
 bool RemoveFileDurably(const std::filesystem::path& file) {
@@ -99,7 +99,8 @@ bool AtomicWriteBatch::Stage(const std::filesystem::path& file, std::string_view
   return true;
 }
 
-bool AtomicWriteBatch::Commit() {
+bool AtomicWriteBatch::Commit(Durability durability) {
+  const bool toDisk = durability == Durability::Disk;
   std::vector<Staged> staged;
   staged.swap(staged_);
   // Every file is written before any is flushed: on a journalling file system the first flush
@@ -107,7 +108,7 @@ bool AtomicWriteBatch::Commit() {
   bool allReplaced = true;
   std::vector<std::filesystem::path> folders;
   for (Staged& s : staged) {
-    const bool flushed = ::fsync(s.fd) == 0;
+    const bool flushed = !toDisk || ::fsync(s.fd) == 0;
     const int flushErrno = errno;
     const bool closed = ::close(s.fd) == 0;
     s.fd = -1;
@@ -127,7 +128,8 @@ bool AtomicWriteBatch::Commit() {
     const std::filesystem::path folder = s.file.has_parent_path() ? s.file.parent_path() : std::filesystem::path(".");
     if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
   }
-  for (const auto& folder : folders) SyncFolder(folder);
+  if (toDisk)
+    for (const auto& folder : folders) SyncFolder(folder);
   return allReplaced;
 }
 

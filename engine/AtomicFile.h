@@ -5,11 +5,18 @@
 
 namespace engine {
 
+// How far a replacement gets before the call returns. `Disk`: flushed, so that a power cut leaves the
+// new file. `Kernel`: handed to the kernel only, which a kill of the process cannot take back, while
+// a power cut may bring back the old file whole; enough for what the game can rebuild, as a cache,
+// and it keeps the flushes' wait off the frame.
+enum class Durability { Disk, Kernel };
+
 // Replaces `file` with `bytes` so that a crash or power cut leaves either the old file or the new
-// one, never a torn mix: the bytes go to a temporary file beside it, are flushed to the disk, and
-// the temporary file is renamed over the old one. Creates the folder when missing. False (and a log
-// line) when anything fails; the old file is then left as it was.
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+// one, never a torn mix: the bytes go to a temporary file beside it, are flushed to the disk (with
+// `Durability::Disk`), and the temporary file is renamed over the old one. Creates the folder when
+// missing. False (and a log line) when anything fails; the old file is then left as it was.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                         Durability durability = Durability::Disk);
 
 // Several files replaced the same way for about the price of one: each is staged into its own
 // temporary file, and Commit flushes them to the disk one after another (all written before the
@@ -26,9 +33,9 @@ class AtomicWriteBatch {
   // Writes the bytes to a temporary file beside `file` (not yet flushed); a file staged twice keeps
   // the later bytes. False (logged) when the temporary file cannot be written.
   bool Stage(const std::filesystem::path& file, std::string_view bytes);
-  // Makes every staged file durable in its place. False (logged) when any of them failed; those
-  // that did keep their old bytes, the others are replaced.
-  bool Commit();
+  // Puts every staged file in its place, as durable as asked. False (logged) when any of them
+  // failed; those that did keep their old bytes, the others are replaced.
+  bool Commit(Durability durability = Durability::Disk);
   bool empty() const { return staged_.empty(); }
 
  private:

@@ -277,8 +277,10 @@ void PictureCache::KeepNoted() {
     nlohmann::json& list = scenes[path] = nlohmann::json::array();
     for (const auto& [picture, w, h] : keys) list.push_back({picture, w, h});
   }
+  // Only a cache (lost, the next start rasterises on the frames instead of ahead): no flush to wait for.
   WriteFileAtomically(firstPicturesFile_,
-                      nlohmann::json{{"output", {outputWidth_, outputHeight_}}, {"scenes", scenes}}.dump() + "\n");
+                      nlohmann::json{{"output", {outputWidth_, outputHeight_}}, {"scenes", scenes}}.dump() + "\n",
+                      Durability::Kernel);
 }
 
 void PictureCache::AdoptPrepared(double budgetMs) {
