@@ -158,7 +158,9 @@ PuzzleTile* PuzzleLine::CreateNewTile() {
   engine::Vec2 entrance = GetEntrancePosition();
   tile->position = {entrance.x, entrance.y, 0};
   lastSpawnedTile = tile;
-  if (manager_.GetMatchedTileCount(TileState::SpecialFood) < manager_.specialFoodMin) {
+  // Most stages ask for no food on the board: counting it for every tile made would cost a look at
+  // the whole board each time.
+  if (manager_.specialFoodMin > 0 && manager_.GetMatchedTileCount(TileState::SpecialFood) < manager_.specialFoodMin) {
     tile->tileState = TileState::SpecialFood;
     tile->SetImage();
   } else if (manager_.transformTilePercentage > PuzzleManager::stageRandom.Range(0.0f, 100.0f)) {
