@@ -299,6 +299,9 @@ class PuzzleManager : public engine::Component {
     PuzzleTile* tile;
     int order;  // board order
     int row;
+    // In a cell's list: the count of waypoints the tile will have passed once it has passed its
+    // last one in the cell. A tile that has passed more cannot be bound for that cell any more.
+    int passedAfterCell = 0;
   };
   struct FallIndex {
     bool filed = false;

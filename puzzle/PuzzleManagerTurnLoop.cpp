@@ -1,6 +1,7 @@
 // PuzzleManager: the player's actions and the turn that follows them, until input opens again.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -429,9 +430,15 @@ const PuzzleManager::FallIndex& PuzzleManager::FallLookup() const {
     // sideways by less than half a cell, and whatever slides further also changes cell, which
     // files the board again.
     bool upright = t->position.x == lineX;
-    for (const engine::Vec3& point : t->waypoints) {
+    for (size_t k = 0; k < t->waypoints.size(); ++k) {
+      const engine::Vec3& point = t->waypoints[k];
       upright = upright && point.x == lineX;
-      if (int cell = CellIndexAt(point); cell >= 0) index.bound[static_cast<size_t>(cell)].push_back(entry);
+      const int cell = CellIndexAt(point);
+      if (cell < 0) continue;
+      // A tile's points in one cell are filed together, so it is listed there once.
+      std::vector<FallEntry>& passing = index.bound[static_cast<size_t>(cell)];
+      if (passing.empty() || passing.back().tile != t) passing.push_back(entry);
+      passing.back().passedAfterCell = t->waypointsPassed_ + static_cast<int>(k) + 1;
     }
     if (upright)
       index.lines[static_cast<size_t>(t->parentLine->id)].push_back(entry);
@@ -444,13 +451,18 @@ const PuzzleManager::FallIndex& PuzzleManager::FallLookup() const {
 PuzzleTile* PuzzleManager::GetBottomTileOrNull(float posX, float posY, PuzzleTile* tile) const {
   const FallIndex& index = FallLookup();
   const float half = tileSize * 0.5f;
-  const FallEntry* highest = nullptr;
+  // The highest tile below, the first in board order among equals.
+  PuzzleTile* highest = nullptr;
+  float highestY = -std::numeric_limits<float>::infinity();
+  int highestOrder = 0;
   auto consider = [&](const FallEntry& entry) {
-    const PuzzleTile* t = entry.tile;
-    if (t == tile || t->position.y >= posY || std::fabs(t->position.x - posX) > half) return;
-    if (!highest || t->position.y > highest->tile->position.y ||
-        (t->position.y == highest->tile->position.y && entry.order < highest->order))
-      highest = &entry;
+    PuzzleTile* t = entry.tile;
+    const float y = t->position.y;
+    if (y >= posY || y < highestY || t == tile || std::fabs(t->position.x - posX) > half) return;
+    if (y == highestY && highest && entry.order > highestOrder) return;
+    highest = t;
+    highestY = y;
+    highestOrder = entry.order;
   };
   // A tile filed by its line is nudged at most 0.42 of a cell off it (a refused swap's bump), so one
   // within half a cell of x stands in the nearest line or one beside it; when x is a line's own,
@@ -461,7 +473,7 @@ PuzzleTile* PuzzleManager::GetBottomTileOrNull(float posX, float posY, PuzzleTil
   for (int x = std::max(around - spread, 0); x <= std::min(around + spread, Length() - 1); ++x)
     for (const FallEntry& entry : index.lines[static_cast<size_t>(x)]) consider(entry);
   for (const FallEntry& entry : index.strays) consider(entry);
-  return highest ? highest->tile : nullptr;
+  return highest;
 }
 
 bool PuzzleManager::IsExistPriorityTile(PuzzleTile* tile, PuzzleTile*& priorityTile) const {
@@ -477,6 +489,8 @@ bool PuzzleManager::IsExistPriorityTile(PuzzleTile* tile, PuzzleTile*& priorityT
   for (const FallEntry& entry : index.bound[static_cast<size_t>(cell)]) {
     PuzzleTile* t = entry.tile;
     if (entry.row <= tile->index || t == tile) continue;
+    // Past every point it had in that cell: its way no longer passes the point.
+    if (t->waypointsPassed_ >= entry.passedAfterCell) continue;
     // A tile above this one in its own column can never pass it: waiting for it would hold both
     // for good.
     if (std::fabs(t->position.x - tile->position.x) <= tileSize * 0.5f && t->position.y > tile->position.y) continue;

@@ -199,6 +199,7 @@ void PuzzleTile::UpdateMotion() {
   } else if (!waypoints.empty()) {
     lastWaypoint = waypoints.front();
     waypoints.erase(waypoints.begin());
+    ++waypointsPassed_;
   } else if (!isLand) {
     Land(target);
   }

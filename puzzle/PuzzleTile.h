@@ -242,6 +242,9 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   // right below it (heldBehind_); none when it moved or did not try.
   engine::Ref<PuzzleTile> heldBy_;
   bool heldBehind_ = false;
+  // Waypoints reached since the tile was made: its way is only ever shortened from the front
+  // between two slot changes, so this dates the points the board filed.
+  int waypointsPassed_ = 0;
   engine::Vec2 pointerPosition_{};
   bool isFlying_ = false;
   bool inAwakeList_ = false;  // listed with the board's awake tiles
