@@ -85,6 +85,7 @@ PuzzleLine::TileType PuzzleLine::GetTileType(int index) const {
 
 void PuzzleLine::SetLine(PuzzleTile* tile, int index) {
   if (index < 0 || index >= Length()) return;
+  if (!tiles[index] != !tile) manager_.NoteEmptySlot(index, !tile);
   tiles[index] = tile;
   manager_.InvalidateBoardTiles();
   if (!tile || PuzzleTile::IsPlaceholder(tile)) return;

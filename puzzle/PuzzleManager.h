@@ -315,6 +315,8 @@ class PuzzleManager : public engine::Component {
   int NearestColumn(float x) const;
   // The cell index of a cell's world position, or −1 off the board.
   int CellIndexAt(engine::Vec3 point) const;
+  // A slot of `row` was emptied or filled: the refill looks only at rows with empty slots.
+  void NoteEmptySlot(int row, bool empty) { emptyInRow_[static_cast<size_t>(row)] += empty ? 1 : -1; }
   void OnTileFlightStarted() { ++tilesInFlight_; }
   // Tiles whose frames run; a sleeping tile rests on its cell, so only these can be animating.
   void ListAwake(PuzzleTile& tile);
@@ -331,6 +333,7 @@ class PuzzleManager : public engine::Component {
   int rows_ = 0;
   int64_t buildFrame_ = 0;
   std::vector<std::vector<PuzzleTile*>*> slots_;  // each line's slots, for quick lookups
+  std::vector<int> emptyInRow_;                     // slots holding nothing, by row
   int tilesInFlight_ = 0;
   bool isDefeated_ = false;
   bool isStuck_ = false;

@@ -290,8 +290,9 @@ Routine PuzzleManager::OpenUserInputRoutine() {
 }
 
 void PuzzleManager::GetTile() {
+  // Refills change the counts as they go: a row is passed over only while it has no empty slot.
   for (int y = Rows() - 1; y >= 0; --y)
-    for (int x = 0; x < Length(); ++x)
+    for (int x = 0; x < Length() && emptyInRow_[static_cast<size_t>(y)] > 0; ++x)
       if (!lines[x]->tiles[y]) lines[x]->DragUpperTile(y, y, x);
 }
 
