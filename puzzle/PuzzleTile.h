@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,20 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   // Remembers what held it where it was on this step of falling (none: it moved, or did not try).
   void HeldBy(PuzzleTile* tile, bool behind);
 
+  // What the pictures were last composed from: the board asks every tile to show itself again after
+  // each step of a turn, and few of them changed.
+  struct Look {
+    TileType tileType;
+    TileState tileState;
+    SpecialTileType specialTileType;
+    int brokenHP;
+    bool isTransformTile;
+    TileType nextTileType;
+    VisibleType visibility;
+    bool operator==(const Look&) const = default;
+  };
+  Look CurrentLook() const;
+
   static inline engine::Ref<PuzzleTile> placeholder_;
   // What held the tile where it was on its last step of falling: the tile it waits for, or the one
   // right below it (heldBehind_); none when it moved or did not try.
@@ -249,6 +264,7 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   bool isFlying_ = false;
   bool inAwakeList_ = false;  // listed with the board's awake tiles
   bool waitingToFall_ = false;  // asleep until the fall may start
+  std::optional<Look> shownLook_;
   engine::Vec3 drawnPosition_{1e30f, 1e30f, 0};  // what the picture was last moved to
   engine::GameObject* drawnParent_ = nullptr;     // the layer the picture was placed in
   engine::Affine2 worldToParent_;

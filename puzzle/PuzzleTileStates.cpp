@@ -177,10 +177,16 @@ bool PuzzleTile::IsBreakEffectPending() const {
 void PuzzleTile::SetImage() {
   // The broken layer stays until the break effect shows.
   if (IsBreakEffectPending()) return;
+  if (shownLook_ == CurrentLook()) return;
   SetTileImage();
   SetTransformImage();
   SetBackgroundImage();
   SetForegroundImage();
+  shownLook_ = CurrentLook();  // after the melt, which changes the state
+}
+
+PuzzleTile::Look PuzzleTile::CurrentLook() const {
+  return {tileType, tileState, specialTileType, brokenHP, isTransformTile, nextTileType, cellVisibility()};
 }
 
 namespace {
