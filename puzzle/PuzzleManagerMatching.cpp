@@ -56,6 +56,18 @@ bool PuzzleManager::RunTest(PuzzleTile* targetTile, Cell at, std::vector<PuzzleT
       if (overlay.moved[i].cell.x == x && overlay.moved[i].cell.y == y) return overlay.moved[i].tile;
     return GetTileOrNull(x, y);
   };
+  // A run needs two more tiles of the colour in a line with this one; most cells have none, and
+  // colours are cheaper to read than whether each tile can take part.
+  auto sameColour = [&](int x, int y) {
+    PuzzleTile* t = tileAt(x, y);
+    return t && t != targetTile && t->tileType == targetTile->tileType;
+  };
+  auto mayRun = [&](int dx, int dy) {
+    const int x = at.x, y = at.y;
+    const bool before = sameColour(x - dx, y - dy), after = sameColour(x + dx, y + dy);
+    return (before && (after || sameColour(x - 2 * dx, y - 2 * dy))) || (after && sameColour(x + 2 * dx, y + 2 * dy));
+  };
+  if (!mayRun(1, 0) && !mayRun(0, 1)) return false;
   if (!checkable(targetTile)) return false;
   auto extends = [&](int x, int y) -> PuzzleTile* {
     PuzzleTile* t = tileAt(x, y);
