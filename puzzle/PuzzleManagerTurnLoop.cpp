@@ -1,6 +1,7 @@
 // PuzzleManager: the player's actions and the turn that follows them, until input opens again.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "engine/Log.h"
@@ -486,10 +487,15 @@ bool PuzzleManager::IsExistPriorityTile(PuzzleTile* tile, PuzzleTile*& priorityT
   const FallIndex& index = FallLookup();
   const int cell = CellIndexAt(bound);
   if (cell < 0) return false;
-  // Only tiles whose path passes that cell can be bound for it; they are filed in board order.
-  for (const FallEntry& entry : index.bound[static_cast<size_t>(cell)]) {
+  // Only tiles whose path passes that cell can be bound for it. They are filed in board order, so
+  // those bound for rows below this one's are the last of the list; most of it comes down from above.
+  const std::vector<FallEntry>& passing = index.bound[static_cast<size_t>(cell)];
+  auto lower = passing.end();
+  while (lower != passing.begin() && std::prev(lower)->row > tile->index) --lower;
+  for (auto it = lower; it != passing.end(); ++it) {
+    const FallEntry& entry = *it;
     PuzzleTile* t = entry.tile;
-    if (entry.row <= tile->index || t == tile) continue;
+    if (t == tile) continue;
     // Past every point it had in that cell: its way no longer passes the point.
     if (t->waypointsPassed_ >= entry.passedAfterCell) continue;
     // A tile above this one in its own column can never pass it: waiting for it would hold both
