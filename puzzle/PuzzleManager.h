@@ -311,7 +311,9 @@ class PuzzleManager : public engine::Component {
     std::vector<FallEntry> strays;
     std::vector<std::vector<FallEntry>> bound;  // per cell: the tiles whose path passes it
   };
-  const FallIndex& FallLookup() const;
+  // Asked twice for every falling tile on every frame, and filed again only after a slot changed.
+  const FallIndex& FallLookup() const { return fallIndex_.filed && !boardTilesDirty_ ? fallIndex_ : FileFallIndex(); }
+  const FallIndex& FileFallIndex() const;
   int NearestColumn(float x) const;
   // The cell index of a cell's world position, or −1 off the board.
   int CellIndexAt(engine::Vec3 point) const;

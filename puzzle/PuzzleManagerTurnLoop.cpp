@@ -411,8 +411,7 @@ int PuzzleManager::CellIndexAt(engine::Vec3 point) const {
   return y * Length() + x;
 }
 
-const PuzzleManager::FallIndex& PuzzleManager::FallLookup() const {
-  if (fallIndex_.filed && !boardTilesDirty_) return fallIndex_;
+const PuzzleManager::FallIndex& PuzzleManager::FileFallIndex() const {
   const std::vector<PuzzleTile*>& tiles = BoardTiles();
   FallIndex& index = fallIndex_;
   index.filed = true;

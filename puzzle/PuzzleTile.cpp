@@ -263,8 +263,11 @@ void PuzzleTile::TileFallDown(engine::Vec3 current, engine::Vec3 target) {
 }
 
 void PuzzleTile::HeldBy(PuzzleTile* tile, bool behind) {
-  if (heldBy_.get() != tile) heldBy_ = tile;
   heldBehind_ = behind;
+  // Most steps of most tiles are held by nothing, as the last was.
+  if (!tile && !heldBySet_) return;
+  if (heldBy_.get() != tile) heldBy_ = tile;
+  heldBySet_ = tile != nullptr;
 }
 
 // ---- swaps --------------------------------------------------------------------------------

@@ -257,6 +257,7 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   // right below it (heldBehind_); none when it moved or did not try.
   engine::Ref<PuzzleTile> heldBy_;
   bool heldBehind_ = false;
+  bool heldBySet_ = false;  // heldBy_ was last aimed at a tile, which may since have gone
   // Waypoints reached since the tile was made: its way is only ever shortened from the front
   // between two slot changes, so this dates the points the board filed.
   int waypointsPassed_ = 0;
