@@ -235,13 +235,13 @@ void PuzzleManager::OnGeneratedPuzzlePanel(puzzle::Cell puzzleSize,
     slots_.push_back(&lines.back()->tiles);
   }
   rows_ = puzzleSize.y;
+  // Every slot of a new line is empty until the stage's cells fill it.
   emptyInRow_.assign(static_cast<size_t>(rows_), 0);
-  for (const auto& line : lines)
-    for (int y = 0; y < line->Length(); ++y)
-      if (!line->tiles[static_cast<size_t>(y)]) {
-        if (static_cast<size_t>(y) >= emptyInRow_.size()) emptyInRow_.resize(static_cast<size_t>(y) + 1, 0);
-        ++emptyInRow_[static_cast<size_t>(y)];
-      }
+  for (const auto& line : lines) {
+    const size_t slots = static_cast<size_t>(line->Length());
+    if (slots > emptyInRow_.size()) emptyInRow_.resize(slots, 0);
+    for (size_t y = 0; y < slots; ++y) ++emptyInRow_[y];
+  }
   for (int x = 0; x < puzzleSize.x; ++x)
     lines[x]->InitLine(GetLine(x - 1), GetLine(x + 1), tileData.cells[x]);
   PuzzleConveyor::InitList();
