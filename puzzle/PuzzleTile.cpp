@@ -134,6 +134,12 @@ void PuzzleTile::LateUpdate() {
     SleepFrames();
     return;
   }
+  // Off the board on a flight that shows nothing, it waits only to arrive: nothing it does matters
+  // to the board any more, and there is no picture to move.
+  if (isFlying_ && !pangAnimation.showsFlight) {
+    SleepFrames();
+    return;
+  }
   if (!updatePosition || position == drawnPosition_) return;
   // The board stands still while a stage is played, so each layer's placement is looked up once.
   engine::GameObject* parent = gameObject().parent();
