@@ -17,6 +17,7 @@
 #include "screens/collection/Collect_NublingSlot.h"
 #include "screens/collection/CollectionLists.h"
 #include "screens/collection/CollectionViewer.h"
+#include "screens/collection/ScrollCulling.h"
 #include "screens/story/NublingDetailPopup.h"
 #include "screens/story/StoryLayout.h"
 #include "ui/TabUI.h"
@@ -75,6 +76,9 @@ List& BuildList(GameObject& parent, const std::string& name, GameObject*& slot) 
   slot = &UiBuild::Box(grid, "Slot", kCell);
   slot->SetActive(false);
   list.prefSlot = slot;
+  // The list and each of its slots are pieces the scroll hides while they lie outside its window.
+  root.AddComponent<engine::Group>();
+  slot->AddComponent<engine::Group>();
   root.SetActive(false);
   return list;
 }
@@ -124,6 +128,9 @@ GameObject& BuildScroll(GameObject& lists, const char* name) {
   column.childAlignment = {0.5f, 0};
   auto& scroll = view.AddComponent<engine::ScrollView>();
   scroll.content = &content;
+  auto& culling = view.AddComponent<ScrollCulling>();
+  culling.viewport = &view;
+  culling.content = &content;
   return content;
 }
 
@@ -153,7 +160,9 @@ CollectionViewer& BuildCollectionViewer(GameObject& host, RewardPopup& reward, G
   for (const auto& [id, town] : DB::town) {
     CollectionViewer::CollectionData data{id};
     for (auto [column, into] : {std::pair{&nublings, &data.content}, std::pair{&furniture, &data.furnitureContent}}) {
-      UiBuild::Text(*column, "Town", Theme::Text::Title, {kBookWidth, 0}).text = town->ToString();
+      engine::Label& heading = UiBuild::Text(*column, "Town", Theme::Text::Title, {kBookWidth, 0});
+      heading.text = town->ToString();
+      heading.gameObject().AddComponent<engine::Group>();  // hidden outside the scroll's window
       *into = &FittedColumn(*column, id, Theme::kGap);
     }
     viewer.collectionDatas.push_back(std::move(data));
