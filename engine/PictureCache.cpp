@@ -237,11 +237,15 @@ std::string ScenePath(int scene) {
 }
 }  // namespace
 
-void PictureCache::PrepareScene(int scene) {
-  const std::string path = ScenePath(scene);
-  for (const ForeseenPicture& picture : Foreseen(path))
+void PictureCache::PreparePictures(const std::vector<ForeseenPicture>& pictures) {
+  for (const ForeseenPicture& picture : pictures)
     Prepare(Key{picture.path, RoundUpToStep(picture.canvasSize.x * canvasScale_),
                 RoundUpToStep(picture.canvasSize.y * canvasScale_)});
+}
+
+void PictureCache::PrepareScene(int scene) {
+  const std::string path = ScenePath(scene);
+  PreparePictures(Foreseen(path));
   if (auto it = firstPictures_.find(path); it != firstPictures_.end())
     for (const Key& key : it->second) Prepare(key);
 }

@@ -47,6 +47,8 @@ class PictureCache : public ScenePreparation {
   // Has the scene's first pictures, as it drew them last time and as it foresees them, rasterised on
   // the workers.
   void PrepareScene(int scene) override;
+  // Has the pictures rasterised on the workers at their canvas sizes (see SetCanvasScale).
+  void PreparePictures(const std::vector<ForeseenPicture>& pictures) override;
   // Output pixels per canvas unit, for the sizes of foreseen pictures.
   void SetCanvasScale(float scale) { canvasScale_ = scale; }
   // Pictures asked for and not yet made into textures.

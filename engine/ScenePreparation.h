@@ -24,6 +24,9 @@ class ScenePreparation {
   virtual ~ScenePreparation() = default;
   // Starts making what the scene (a build index) needs first.
   virtual void PrepareScene(int scene) = 0;
+  // Starts making pictures the coming frames are likely to draw (a popup about to open, the part of
+  // a list about to scroll into view), so the frame that first shows them does not make them itself.
+  virtual void PreparePictures(const std::vector<ForeseenPicture>& /*pictures*/) {}
   // Pieces of work asked for and not yet done.
   virtual size_t preparing() const = 0;
 

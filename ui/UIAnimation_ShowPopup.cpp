@@ -24,9 +24,14 @@ void UIAnimation_ShowPopup::Apply(float progress) {
                                                      ui::Quaternion::FromEuler(rotationTo),
                                                      rotationCurve.Evaluate(progress));
     t.SetLocalEulerAngles(q.ToEuler());
-    t.SetLocalScale({Lerp(scaleFrom.x, scaleTo.x, scaleXCurve.Evaluate(progress)),
-                     Lerp(scaleFrom.y, scaleTo.y, scaleYCurve.Evaluate(progress)), scaleFrom.z});
+    const engine::Vec2 scale = ScaleAt(progress);
+    t.SetLocalScale({scale.x, scale.y, scaleFrom.z});
   }
+}
+
+engine::Vec2 UIAnimation_ShowPopup::ScaleAt(float progress) const {
+  return {Lerp(scaleFrom.x, scaleTo.x, scaleXCurve.Evaluate(progress)),
+          Lerp(scaleFrom.y, scaleTo.y, scaleYCurve.Evaluate(progress))};
 }
 
 engine::Routine UIAnimation_ShowPopup::PlayRoutine() {

@@ -19,6 +19,9 @@ class UIAnimation_ShowPopup : public engine::AnimationBase<UI_PopupBehaviour> {
   engine::Curve scaleXCurve = engine::Curve::Linear();
   engine::Curve scaleYCurve = engine::Curve::Linear();
 
+  // The panel's scale at a progress (0 … 1).
+  engine::Vec2 ScaleAt(float progress) const;
+
  protected:
   engine::Routine PlayRoutine() override;
   // Applies the animation at a progress; the hide animation shares it.

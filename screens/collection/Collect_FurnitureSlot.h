@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "engine/Component.h"
+#include "engine/ScenePreparation.h"
 
 namespace DB {
 class Furniture;
@@ -18,4 +21,6 @@ class Collect_FurnitureSlot : public engine::ClonableComponent<Collect_Furniture
   const DB::Furniture* targetFurniture = nullptr;
 
   void Show(const DB::Furniture& furniture);
+  // Every picture a slot copied from this one may show for the piece, collected or not.
+  std::vector<engine::ScenePreparation::ForeseenPicture> ForeseenPictures(const DB::Furniture& furniture) const;
 };

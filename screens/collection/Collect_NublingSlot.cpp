@@ -8,6 +8,7 @@
 #include "engine/Visuals.h"
 #include "engine/World.h"
 #include "player/InventoryNubling.h"
+#include "screens/collection/CollectionForesight.h"
 #include "screens/story/NublingDetailPopup.h"
 #include "shell/SoundManager.h"
 
@@ -41,6 +42,21 @@ void Collect_NublingSlot::UpdateIcons() {
   if (engine::GameObject* mark = newIcon.get()) mark->SetActive(Inventory::Nubling::IsNewCollect(*targetNubling));
   if (engine::GameObject* mark = exclamationMark.get())
     mark->SetActive(NublingDetailPopup::HasUnreported(*targetNubling));
+}
+
+std::vector<engine::ScenePreparation::ForeseenPicture> Collect_NublingSlot::ForeseenPictures(
+    const DB::Nubling& nubling) const {
+  std::vector<engine::ScenePreparation::ForeseenPicture> pictures;
+  if (const engine::Image* b = background.get()) {
+    if (const auto grade = static_cast<size_t>(nubling.grade); grade < gradeBackground.size())
+      pictures.push_back(ForeseenPicture(*b, gradeBackground[grade]));
+    pictures.push_back(ForeseenPicture(*b, uncollectedBackground));
+  }
+  if (const engine::Image* i = icon.get()) pictures.push_back(ForeseenPicture(*i, nubling.GetNublingSprite()));
+  for (const engine::GameObject* mark : {newIcon.get(), exclamationMark.get(), emptyMark.get()})
+    if (const engine::Image* image = mark ? mark->GetComponent<engine::Image>() : nullptr)
+      pictures.push_back(ForeseenPicture(*image, image->picture));
+  return pictures;
 }
 
 void Collect_NublingSlot::OnPointerDown(const engine::PointerEventData& e) {

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/PointerEvents.h"
+#include "engine/ScenePreparation.h"
 
 namespace DB {
 class Nubling;
@@ -45,6 +46,8 @@ class Collect_NublingSlot : public engine::ClonableComponent<Collect_NublingSlot
   // Shows the slot for a Nubling and makes it that Nubling's live slot.
   void Show(DB::Nubling& nubling);
   void UpdateIcons();
+  // Every picture a slot copied from this one may show for the Nubling, collected or not.
+  std::vector<engine::ScenePreparation::ForeseenPicture> ForeseenPictures(const DB::Nubling& nubling) const;
 
   void OnPointerDown(const engine::PointerEventData& e) override;
   void OnPointerUp(const engine::PointerEventData& e) override;

@@ -15,6 +15,7 @@
 #include "engine/Visuals.h"
 #include "screens/collection/Collect_FurnitureSlot.h"
 #include "screens/collection/Collect_NublingSlot.h"
+#include "screens/collection/CollectionForesight.h"
 #include "screens/collection/CollectionLists.h"
 #include "screens/collection/CollectionViewer.h"
 #include "screens/collection/ScrollCulling.h"
@@ -172,6 +173,9 @@ CollectionViewer& BuildCollectionViewer(GameObject& host, RewardPopup& reward, G
   templates.AddComponent<engine::LayoutIgnored>();
   viewer.prefNublingPanel = &BuildNublingList(templates);
   viewer.prefFurniturePanel = &BuildFurnitureList(templates);
+
+  // The book's pictures are made while it is closed, from an object that stays awake meanwhile.
+  UiBuild::Stretch(host, "CollectionForesight").AddComponent<CollectionForesight>().viewer = &viewer;
 
   NublingDetailPopup& detail = BuildNublingDetailPopup(host, reward, roomStrip, &viewer);
   viewer.prefNublingPanel->prefSlot->GetComponent<Collect_NublingSlot>()->nublingDetailPopup = &detail;

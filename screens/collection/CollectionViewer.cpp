@@ -1,6 +1,9 @@
 #include "screens/collection/CollectionViewer.h"
 
 #include <ranges>
+#include <set>
+#include <tuple>
+#include <utility>
 
 #include "data/DB.h"
 #include "data/Room.h"
@@ -8,6 +11,9 @@
 #include "engine/GameObject.h"
 #include "engine/LayoutGroup.h"
 #include "engine/World.h"
+#include "screens/collection/Collect_FurnitureSlot.h"
+#include "screens/collection/Collect_NublingSlot.h"
+#include "screens/collection/CollectionForesight.h"
 #include "screens/collection/CollectionLists.h"
 
 void CollectionViewer::OpenPopup() {
@@ -19,6 +25,8 @@ void CollectionViewer::OpenPopup() {
   // have all woken.
   LayOut();
   Rebuild();
+  // The book opens on its Nublings: the furniture tab's pictures are made while they are looked at.
+  StartRoutine(PrepareAFewEachFrame(ForeseenPictures().furniture));
 }
 
 void CollectionViewer::ClosePopup() {
@@ -27,21 +35,55 @@ void CollectionViewer::ClosePopup() {
   Clear();
 }
 
+void CollectionViewer::ForEachRoom(const std::function<void(const CollectionData&, const DB::Room&)>& visit) const {
+  for (const CollectionData& data : collectionDatas)
+    if (const DB::Town* town = DB::town.Get(data.townName))
+      for (const auto& [id, room] : town->rooms) visit(data, *room);
+}
+
 void CollectionViewer::Populate() {
-  for (const CollectionData& data : collectionDatas) {
-    const DB::Town* town = DB::town.Get(data.townName);
-    if (!town) continue;
-    for (const auto& [id, room] : town->rooms) {
-      auto add = [&](RoomCollectionList* original, engine::GameObject* into) {
-        if (!original || !into) return;
-        engine::GameObject& copy = world().Instantiate(original->gameObject(), into);
-        copy.SetActive(true);
-        copy.GetComponent<RoomCollectionList>()->Show(*room);
-      };
-      add(prefNublingPanel.get(), data.content.get());
-      add(prefFurniturePanel.get(), data.furnitureContent.get());
-    }
+  ForEachRoom([this](const CollectionData& data, const DB::Room& room) {
+    auto add = [&](RoomCollectionList* original, engine::GameObject* into) {
+      if (!original || !into) return;
+      engine::GameObject& copy = world().Instantiate(original->gameObject(), into);
+      copy.SetActive(true);
+      copy.GetComponent<RoomCollectionList>()->Show(room);
+    };
+    add(prefNublingPanel.get(), data.content.get());
+    add(prefFurniturePanel.get(), data.furnitureContent.get());
+  });
+}
+
+namespace {
+// The pictures of each entry in turn, each picture once.
+class PictureList {
+ public:
+  void Add(const std::vector<engine::ScenePreparation::ForeseenPicture>& pictures) {
+    for (const auto& picture : pictures)
+      if (listed_.insert({picture.path, picture.canvasSize.x, picture.canvasSize.y}).second) pictures_.push_back(picture);
   }
+  std::vector<engine::ScenePreparation::ForeseenPicture> Take() { return std::move(pictures_); }
+
+ private:
+  std::vector<engine::ScenePreparation::ForeseenPicture> pictures_;
+  std::set<std::tuple<std::string, float, float>> listed_;
+};
+}  // namespace
+
+CollectionViewer::ForeseenTabs CollectionViewer::ForeseenPictures() const {
+  auto slotOf = [](const RoomCollectionList* list) { return list ? list->prefSlot.get() : nullptr; };
+  const engine::GameObject* nublingSlot = slotOf(prefNublingPanel.get());
+  const engine::GameObject* furnitureSlot = slotOf(prefFurniturePanel.get());
+  const auto* nublings = nublingSlot ? nublingSlot->GetComponent<Collect_NublingSlot>() : nullptr;
+  const auto* furniture = furnitureSlot ? furnitureSlot->GetComponent<Collect_FurnitureSlot>() : nullptr;
+  PictureList nublingPictures, furniturePictures;
+  ForEachRoom([&](const CollectionData&, const DB::Room& room) {
+    if (nublings)
+      for (const auto& [id, nubling] : room.nublings) nublingPictures.Add(nublings->ForeseenPictures(*nubling));
+    if (furniture)
+      for (const auto& [id, piece] : room.furnitures) furniturePictures.Add(furniture->ForeseenPictures(*piece));
+  });
+  return {nublingPictures.Take(), furniturePictures.Take()};
 }
 
 void CollectionViewer::Clear() {

@@ -1,10 +1,15 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Routine.h"
+#include "engine/ScenePreparation.h"
 #include "ui/UI_PopupBehaviour.h"
 
+namespace DB {
+class Room;
+}
 namespace engine {
 class GameObject;
 }
@@ -29,8 +34,16 @@ class CollectionViewer : public UI_PopupBehaviour {
   void ClosePopup() override;
   // Lays the containers out again on the next frame.
   void Rebuild();
+  // Every picture each tab's slots may show, at the size it is drawn at once the book has opened,
+  // room by room in the book's order, each once.
+  struct ForeseenTabs {
+    std::vector<engine::ScenePreparation::ForeseenPicture> nublings, furniture;
+  };
+  ForeseenTabs ForeseenPictures() const;
 
  private:
+  // Each room of the towns shown, in the book's order, with the containers of its town.
+  void ForEachRoom(const std::function<void(const CollectionData&, const DB::Room&)>& visit) const;
   void Populate();
   void Clear();
   void LayOut();
