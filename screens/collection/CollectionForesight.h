@@ -20,7 +20,7 @@ engine::ScenePreparation::ForeseenPicture ForeseenPicture(const engine::Image& i
 // Has the pictures made on the picture workers, each at each of the scales, a few pictures a frame:
 // the workers keep up, and the frames' own pictures never queue behind a long list. Asked at fixed
 // frames, whatever the workers' speed, so every run draws the same frames.
-engine::Routine PrepareAFewEachFrame(ForeseenPictures pictures, std::vector<engine::Vec2> scales = {{1, 1}});
+engine::Routine PrepareAFewEachFrame(ForeseenPictures pictures, std::vector<engine::Vec2> scales);
 inline constexpr size_t kPicturesPerFrame = 2;  // about what the workers make in a frame
 
 // Has the Nubling tab's pictures made while the collection book is closed, from the scene's start,

@@ -25,8 +25,16 @@ void CollectionViewer::OpenPopup() {
   // have all woken.
   LayOut();
   Rebuild();
-  // The book opens on its Nublings: the furniture tab's pictures are made while they are looked at.
-  StartRoutine(PrepareAFewEachFrame(ForeseenPictures().furniture));
+  StartRoutine(PrepareFurnitureTab());
+}
+
+engine::Routine CollectionViewer::PrepareFurnitureTab() {
+  // The book opens on its Nublings: the furniture tab's pictures are made while they are looked at,
+  // once the opening's frames (each drawing the whole book at another scale) are over.
+  while (animation_ShowPopup.isPlay()) co_await engine::WaitFrame{};
+  // The tab shows no animation: its pictures are drawn at their own size only.
+  std::vector<engine::Vec2> atRest{{1, 1}};
+  co_await PrepareAFewEachFrame(ForeseenPictures().furniture, std::move(atRest));
 }
 
 void CollectionViewer::ClosePopup() {

@@ -48,5 +48,6 @@ class CollectionViewer : public UI_PopupBehaviour {
   void Clear();
   void LayOut();
   engine::Routine DelayedLayout();
+  engine::Routine PrepareFurnitureTab();
   std::vector<engine::GameObject*> Containers() const;
 };

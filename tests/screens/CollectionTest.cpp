@@ -1,10 +1,16 @@
 // The collection book driven by taps: opened from the main scene, its rooms' counts, its slots'
 // marks, the detail a tap opens and the drag that opens nothing.
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "data/Nubling.h"
 #include "data/Room.h"
 #include "engine/Button.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/ScenePreparation.h"
+#include "engine/SceneRenderer.h"
+#include "engine/ScrollView.h"
 #include "engine/SaveStore.h"
 #include "engine/Visuals.h"
 #include "player/InventoryNubling.h"
@@ -16,6 +22,7 @@
 #include "screens/story/NublingDetailPopup.h"
 #include "tests/screens/ScreensFixture.h"
 #include "ui/UI_Confirm.h"
+#include "ui/UiBuild.h"
 
 namespace {
 
@@ -41,6 +48,33 @@ class CollectionTest : public ScreensTest {
     throw std::runtime_error(std::string("no list of ") + roomID);
   }
 };
+
+// Notes the pictures asked to be made ahead, in place of the renderer's picture workers.
+struct RecordedPreparation : engine::ScenePreparation {
+  std::vector<ForeseenPicture> asked;
+  RecordedPreparation() { SetCurrent(this); }
+  ~RecordedPreparation() override { SetCurrent(nullptr); }
+  void PrepareScene(int) override {}
+  void PreparePictures(const std::vector<ForeseenPicture>& pictures) override {
+    asked.insert(asked.end(), pictures.begin(), pictures.end());
+  }
+  size_t preparing() const override { return 0; }
+  bool Asked(const std::string& picture) const {
+    for (const ForeseenPicture& p : asked)
+      if (p.path == picture) return true;
+    return false;
+  }
+};
+
+bool SamePixels(const SDL_Surface& a, const SDL_Surface& b) {
+  if (a.w != b.w || a.h != b.h) return false;
+  for (int y = 0; y < a.h; ++y)
+    if (std::memcmp(static_cast<const uint8_t*>(a.pixels) + static_cast<ptrdiff_t>(y) * a.pitch,
+                    static_cast<const uint8_t*>(b.pixels) + static_cast<ptrdiff_t>(y) * b.pitch,
+                    static_cast<size_t>(a.w) * 4) != 0)
+      return false;
+  return true;
+}
 
 }  // namespace
 
@@ -119,4 +153,52 @@ TEST_F(CollectionTest, TheRoomsStartPromptsLeadToTheCollection) {
   world.Step();
   world.Step();
   EXPECT_TRUE(Collect_NublingSlot::instances.empty()) << "torn down as it closes";
+}
+
+TEST_F(CollectionTest, ANublingCollectedAfterTheBooksPicturesWereMadeAheadShowsAsCollected) {
+  RecordedPreparation preparation;
+  OpenMainSceneAfter([] {});
+  StepSeconds(2);  // the closed book has had its pictures made
+  const DB::Nubling& dustbun = Nubling("Dustbun");
+  ASSERT_FALSE(dustbun.isCollected);
+  EXPECT_TRUE(preparation.Asked(dustbun.GetNublingSprite()));
+  const size_t askedWhileClosed = preparation.asked.size();
+
+  Inventory::Nubling::Collect("Dustbun");
+  OpenCollection();
+  Collect_NublingSlot& slot = Slot("Dustbun");
+  EXPECT_EQ(slot.icon->color.r, 1.0f) << "in colour, not a silhouette";
+  EXPECT_EQ(slot.icon->picture, dustbun.GetNublingSprite());
+  EXPECT_EQ(slot.background->picture, slot.gradeBackground.at(static_cast<size_t>(dustbun.grade)));
+  EXPECT_TRUE(preparation.Asked(slot.background->picture)) << "its grade's background was made too";
+  EXPECT_TRUE(Marked(slot, CollectionLayout::kNewMark));
+  EXPECT_FALSE(Marked(slot, CollectionLayout::kEmptyMark));
+  EXPECT_GT(preparation.asked.size(), askedWhileClosed) << "the furniture tab's pictures, once the book is open";
+}
+
+// What the book hides outside its window is what its clip would have cut away: a frame drawn with
+// the hidden pieces shown again is the same, pixel for pixel, wherever the list has been dragged to.
+TEST_F(CollectionTest, TheBookDrawsTheSameWithWhatLiesOutsideItsWindowHidden) {
+  engine::HeadlessBackend backend(360, 640);
+  engine::SceneRenderer renderer(backend);
+  OpenMainSceneAfter([] {
+    Inventory::Nubling::Collect("Cushimo");
+    Inventory::Nubling::Collect("Dustbun");
+  });
+  CollectionViewer& viewer = OpenCollection();
+  engine::GameObject& list = *UiBuild::PanelOf(viewer).Find(std::string("Lists/") + CollectionLayout::kNublingList);
+  auto& scroll = *list.GetComponent<engine::ScrollView>();
+  for (const float at : {1.0f, 0.6f, 0.25f, 0.0f}) {
+    scroll.SetVerticalNormalizedPosition(at);
+    world.Step();
+    renderer.Draw(world);
+    const engine::SurfacePtr culled = backend.renderer().ReadPixels();
+    int hidden = 0;
+    for (engine::Group* piece : list.GetComponentsInChildren<engine::Group>(false))
+      if (piece->alpha == 0) ++hidden, piece->alpha = 1;
+    EXPECT_GT(hidden, 0) << "at " << at << ": the list is longer than its window";
+    renderer.RedrawWhole();
+    renderer.Draw(world);
+    EXPECT_TRUE(SamePixels(*culled, *backend.renderer().ReadPixels())) << "at " << at;
+  }
 }
