@@ -3,6 +3,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "engine/Log.h"
 
@@ -78,7 +80,13 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
   pixelSize = std::clamp(pixelSize, 1, 1024);
   auto key = std::make_pair(pixelSize, bold);
   if (auto it = open_.find(key); it != open_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), pixelSize);
+  const std::string& path = bold ? boldPath_ : regularPath_;
+  std::vector<char>& face = faces_[bold];
+  if (face.empty())
+    if (std::ifstream in{path, std::ios::binary}) face.assign(std::istreambuf_iterator<char>(in), {});
+  TTF_Font* font = face.empty()
+                       ? TTF_OpenFont(path.c_str(), pixelSize)
+                       : TTF_OpenFontRW(SDL_RWFromConstMem(face.data(), static_cast<int>(face.size())), 1, pixelSize);
   if (!font) Log::Error(std::string("could not open the font: ") + TTF_GetError());
   open_[key] = font;
   return font;

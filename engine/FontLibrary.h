@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -28,6 +29,9 @@ class FontLibrary {
   FontLibrary();
   std::string regularPath_, boldPath_, error_;
   std::map<std::pair<int, bool>, TTF_Font*> open_;
+  // Each face's file, read once: every size is opened over it, so a size's first glyphs are read
+  // from memory instead of with a seek and a read of the file each.
+  std::map<bool, std::vector<char>> faces_;
 };
 
 }  // namespace engine
