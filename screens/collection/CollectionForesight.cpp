@@ -24,7 +24,8 @@ engine::Routine PrepareAFewEachFrame(ForeseenPictures pictures, std::vector<engi
     for (size_t i = from; i < std::min(pictures.size(), from + kPicturesPerFrame); ++i)
       for (const engine::Vec2 scale : scales)
         batch.push_back({pictures[i].path, {pictures[i].canvasSize.x * scale.x, pictures[i].canvasSize.y * scale.y}});
-    if (engine::ScenePreparation* preparation = engine::ScenePreparation::Current()) preparation->PreparePictures(batch);
+    if (engine::ScenePreparation* preparation = engine::ScenePreparation::Current())
+      preparation->PreparePictures(batch);
     co_await engine::WaitFrame{};
   }
 }

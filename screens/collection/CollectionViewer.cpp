@@ -68,7 +68,8 @@ class PictureList {
  public:
   void Add(const std::vector<engine::ScenePreparation::ForeseenPicture>& pictures) {
     for (const auto& picture : pictures)
-      if (listed_.insert({picture.path, picture.canvasSize.x, picture.canvasSize.y}).second) pictures_.push_back(picture);
+      if (listed_.insert({picture.path, picture.canvasSize.x, picture.canvasSize.y}).second)
+        pictures_.push_back(picture);
   }
   std::vector<engine::ScenePreparation::ForeseenPicture> Take() { return std::move(pictures_); }
 
