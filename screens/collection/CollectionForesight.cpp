@@ -19,13 +19,17 @@ engine::ScenePreparation::ForeseenPicture ForeseenPicture(const engine::Image& i
 }
 
 engine::Routine PrepareAFewEachFrame(ForeseenPictures pictures, std::vector<engine::Vec2> scales) {
-  for (size_t from = 0; from < pictures.size(); from += kPicturesPerFrame) {
-    ForeseenPictures batch;
-    for (size_t i = from; i < std::min(pictures.size(), from + kPicturesPerFrame); ++i)
-      for (const engine::Vec2 scale : scales)
-        batch.push_back({pictures[i].path, {pictures[i].canvasSize.x * scale.x, pictures[i].canvasSize.y * scale.y}});
-    if (engine::ScenePreparation* preparation = engine::ScenePreparation::Current())
+  size_t from = 0;
+  while (from < pictures.size()) {
+    // Until the game's frames are drawn there is nothing to make pictures with: the batch waits.
+    if (engine::ScenePreparation* preparation = engine::ScenePreparation::Current()) {
+      ForeseenPictures batch;
+      for (size_t i = from; i < std::min(pictures.size(), from + kPicturesPerFrame); ++i)
+        for (const engine::Vec2 scale : scales)
+          batch.push_back({pictures[i].path, {pictures[i].canvasSize.x * scale.x, pictures[i].canvasSize.y * scale.y}});
       preparation->PreparePictures(batch);
+      from += kPicturesPerFrame;
+    }
     co_await engine::WaitFrame{};
   }
 }
