@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/DB.h"
 #include "engine/GameObject.h"
+#include "engine/GameTime.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/HitTest.h"
 #include "engine/PointerInput.h"
@@ -75,7 +77,14 @@ int main(int argc, char** argv) {
   Inventory::Nubling::DrawAllNublingTest();
   int collected = 0;
   for (const auto& [id, nubling] : DB::nubling) collected += nubling->isCollected ? 1 : 0;
-  world.StepFrames(60);  // the room settled, its pictures drawn once
+  // The room settles for a second at the game's pace, its pictures drawn once, before the player
+  // reaches for the book: run back to back, those frames would leave the picture workers a small part of
+  // the time they have in the game.
+  for (int f = 0; f < engine::kFramesPerSecond; ++f) {
+    const auto due = std::chrono::steady_clock::now() + std::chrono::microseconds(1'000'000 / engine::kFramesPerSecond);
+    world.Step();
+    std::this_thread::sleep_until(due);
+  }
 
   const engine::GameObject* control = world.Find(MainScene::ControlPath(MainSceneControl::Collection));
   auto* viewer = dynamic_cast<CollectionViewer*>(RoomManager::instance->nublingPop.get());
