@@ -18,6 +18,29 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 // Read back from its pixels: anything else may change behind the same texture.
 bool Readable(const std::shared_ptr<Texture>& texture) { return !texture || texture->pixels(); }
 
+// Narrows the box around a turned picture to the circle its shown pixels reach: a round picture's
+// clear corners, swinging round as it turns, draw nothing.
+void KeepWithinReach(const DrawItem& item, float& minX, float& minY, float& maxX, float& maxY) {
+  const SurfaceRuns* pixels = item.texture ? item.texture->pixels() : nullptr;
+  if (!pixels || item.quad.IsAxisAligned()) return;
+  const float du = (item.uv.u1 - item.uv.u0) * static_cast<float>(pixels->width());
+  const float dv = (item.uv.v1 - item.uv.v0) * static_cast<float>(pixels->height());
+  if (du == 0 || dv == 0) return;
+  // Output pixels per picture pixel along each edge, and the picture's centre on the quad.
+  const Vec2 o = item.quad.corner[0], e1 = item.quad.corner[1] - o, e2 = item.quad.corner[3] - o;
+  const Vec2 across = e1 * (1 / du), down = e2 * (1 / dv);
+  const Vec2 centre = o + e1 * ((0.5f - item.uv.u0) / (item.uv.u1 - item.uv.u0)) +
+                      e2 * ((0.5f - item.uv.v0) / (item.uv.v1 - item.uv.v0));
+  // The longest a picture pixel's step is stretched to: the largest singular value of the mapping.
+  const float sumOfSquares = across.x * across.x + across.y * across.y + down.x * down.x + down.y * down.y;
+  const float det = across.x * down.y - across.y * down.x;
+  const float stretch =
+      std::sqrt((sumOfSquares + std::sqrt(std::max(0.0f, sumOfSquares * sumOfSquares - 4 * det * det))) / 2);
+  const float radius = pixels->reach() * stretch;
+  minX = std::max(minX, centre.x - radius), maxX = std::min(maxX, centre.x + radius);
+  minY = std::max(minY, centre.y - radius), maxY = std::min(maxY, centre.y + radius);
+}
+
 }  // namespace
 
 bool DrawItem::SameAs(const DrawItem& o) const {
@@ -42,6 +65,7 @@ void DrawList::Add(DrawItem item, const SDL_Rect& output) {
     minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
     minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
   }
+  KeepWithinReach(item, minX, minY, maxX, maxY);
   // A pixel of margin all round: edges are rounded to whole pixels and turned ones are smoothed.
   const int x0 = static_cast<int>(std::floor(minX)) - 1, y0 = static_cast<int>(std::floor(minY)) - 1;
   SDL_Rect bounds{x0, y0, static_cast<int>(std::ceil(maxX)) + 1 - x0, static_cast<int>(std::ceil(maxY)) + 1 - y0};

@@ -31,6 +31,9 @@ class PixelImage {
   void SetPixel(int x, int y, Rgba8 colour) {
     if (Contains(x, y)) pixels_[IndexOf(x, y)] = colour;
   }
+  // `length` pixels of row y from x rightward, the part outside the picture dropped: painters fill
+  // areas a row at a time.
+  void FillRow(int x, int y, int length, Rgba8 colour);
   // Row 0 is the bottom row.
   const std::vector<Rgba8>& pixels() const { return pixels_; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Log.h"
 
@@ -218,10 +219,26 @@ SurfacePtr Renderer::NewOutputLikeSurface() const {
   return surface;
 }
 
+namespace {
+// Copies `rect` of one 32-bit surface into the same place of another of the same format, row by row
+// (SDL's blit goes pixel by pixel); false, with nothing copied, when the formats differ.
+bool CopyRows(const SDL_Surface& from, SDL_Surface& to, SDL_Rect rect) {
+  if (from.format->format != to.format->format || from.format->BytesPerPixel != 4) return false;
+  const SDL_Rect fromAll{0, 0, from.w, from.h}, toAll{0, 0, to.w, to.h};
+  if (!SDL_IntersectRect(&rect, &fromAll, &rect) || !SDL_IntersectRect(&rect, &toAll, &rect)) return true;
+  for (int y = rect.y; y < rect.y + rect.h; ++y)
+    std::memcpy(static_cast<uint8_t*>(to.pixels) + y * to.pitch + rect.x * 4,
+                static_cast<const uint8_t*>(from.pixels) + y * from.pitch + rect.x * 4,
+                static_cast<size_t>(rect.w) * 4);
+  return true;
+}
+}  // namespace
+
 bool Renderer::CopyOutputTo(SDL_Surface& into) {
   if (!drawsIntoSoftwareOutput() || into.w != softwareOutput_->w || into.h != softwareOutput_->h) return false;
   BeforeSdlDraws();
   SDL_RenderFlush(renderer_);
+  if (CopyRows(*softwareOutput_, into, {0, 0, into.w, into.h})) return true;
   SDL_BlendMode mode;
   SDL_GetSurfaceBlendMode(softwareOutput_, &mode);
   SDL_SetSurfaceBlendMode(softwareOutput_, SDL_BLENDMODE_NONE);
@@ -234,6 +251,7 @@ void Renderer::CopyToOutput(SDL_Surface& from, const SDL_Rect& rect) {
   if (!drawsIntoSoftwareOutput()) return;
   BeforeSdlDraws();
   SDL_RenderFlush(renderer_);
+  if (CopyRows(from, *softwareOutput_, rect)) return;
   // The software renderer leaves its last clip on the output surface; the copy goes where it is told.
   SDL_Rect kept;
   SDL_GetClipRect(softwareOutput_, &kept);

@@ -1,6 +1,7 @@
 #include "engine/SurfaceRuns.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -19,6 +20,15 @@ SurfaceRuns::SurfaceRuns(std::vector<uint32_t> pixels, int width, int height, ui
     }
   }
   rowStart_.push_back(runs_.size());
+  const float centreX = static_cast<float>(width_) / 2, centreY = static_cast<float>(height_) / 2;
+  for (int y = 0; y < height_; ++y) {
+    const std::span<const Run> shown = runs(y);
+    if (shown.empty()) continue;
+    const float dx = std::max(centreX - static_cast<float>(shown.front().start),
+                              static_cast<float>(shown.back().start + shown.back().length) - centreX);
+    const float dy = std::max(centreY - static_cast<float>(y), static_cast<float>(y + 1) - centreY);
+    reach_ = std::max(reach_, std::hypot(dx, dy));
+  }
   const int across = blocksAcross(), down = (height_ + kBlock - 1) >> kBlockShift;
   clearBlocks_.assign(static_cast<size_t>(across) * static_cast<size_t>(down), 1);
   for (int y = 0; y < height_; ++y) {

@@ -42,6 +42,9 @@ class SurfaceRuns {
   // Squares of kBlock × kBlock pixels, row by row, blocksAcross() to a row: 1 where every pixel is
   // clear. A turned picture skips reading those, which it would read in no order the cache likes.
   static constexpr int kBlockShift = 3, kBlock = 1 << kBlockShift;
+  // How far from the picture's centre the shown pixels reach (to their farthest corners), in pixels:
+  // a round picture turned shows nothing outside that circle.
+  float reach() const { return reach_; }
   const uint8_t* clearBlocks() const { return clearBlocks_.data(); }
   int blocksAcross() const { return (width_ + kBlock - 1) >> kBlockShift; }
 
@@ -60,6 +63,7 @@ class SurfaceRuns {
   std::vector<Run> runs_;
   std::vector<size_t> rowStart_;  // row y's runs are runs_[rowStart_[y] .. rowStart_[y + 1])
   std::vector<uint8_t> clearBlocks_;
+  float reach_ = 0;
 };
 
 }  // namespace engine

@@ -16,7 +16,8 @@ const SurfaceRuns* TextureSizedCopies::Find(const Texture& texture, const SDL_Re
   auto [it, isNew] = copies_.try_emplace(Key{texture.serial(), source.x, source.y, source.w, source.h, w, h});
   Entry& entry = it->second;
   entry.lastUsed = frame_;
-  if (isNew) return nullptr;
+  if (isNew) entry.firstAsked = frame_;
+  if (!entry.copy && entry.firstAsked == frame_) return nullptr;
   if (!entry.copy) {
     entry.copy = std::make_unique<const SurfaceRuns>(SurfaceRuns::Scaled(*pixels, source, w, h));
     bytes_ += entry.copy->bytes();

@@ -12,16 +12,17 @@ namespace engine {
 
 // Software copies of pictures scaled to the sizes they are drawn at, so that a picture drawn at the
 // same size frame after frame is copied run by run instead of sampled and blended pixel by pixel. A
-// size is copied the second time it is asked for: the passing sizes of a scale animation seen once
-// are drawn scaled as before. Copies not drawn for `kKeepFrames` frames are let go, and past the
-// budget (in bytes) every copy not drawn in the current frame.
+// size is copied when it is asked for again in a later frame: the passing sizes of a scale
+// animation, each seen in one frame (however many parts of that frame draw it), are drawn scaled as
+// before. Copies not drawn for `kKeepFrames` frames are let go, and past the budget (in bytes) every
+// copy not drawn in the current frame.
 class TextureSizedCopies {
  public:
   static constexpr int64_t kKeepFrames = 120;
 
   explicit TextureSizedCopies(size_t budgetBytes) : budgetBytes_(budgetBytes) {}
 
-  // `source` of the texture's pixels at w × h; null while that size has been asked for only once.
+  // `source` of the texture's pixels at w × h; null while that size has been asked for in one frame only.
   const SurfaceRuns* Find(const Texture& texture, const SDL_Rect& source, int w, int h);
   // Call once per drawn frame.
   void EndFrame();
@@ -39,7 +40,7 @@ class TextureSizedCopies {
   };
   struct Entry {
     std::unique_ptr<const SurfaceRuns> copy;
-    int64_t lastUsed = 0;
+    int64_t firstAsked = 0, lastUsed = 0;
   };
   void Forget(int64_t usedBefore);
 

@@ -41,24 +41,23 @@ void PuzzlePanelBackgroundGenerator::Generate(engine::Vec2 imageSize, PuzzlePane
   const int W = static_cast<int>(std::floor(imageSize.x)), H = static_cast<int>(std::floor(imageSize.y));
   const int w = static_cast<int>(std::floor(tileSize.x)), h = static_cast<int>(std::floor(tileSize.y));
   fill_ = engine::PixelImage(W, H);
-  frame_ = engine::PixelImage(W, H);
   fillColour_ = engine::Rgba8::From(color);
   frameColour_ = engine::Rgba8::From(borderColor);
   InitPuzzleTable();
-  for (int c = 0; c < columns_; ++c)
-    for (int r = 0; r < rows_; ++r) {
-      if (!IsTileExist(c, r)) continue;
-      // Placed where the board places its cells, one cell and one gap per column, so the paint
-      // lines up with the tiles for any spacing.
-      const int x = padding.left + c * (w + spacing.x);
-      const int y = H - (padding.top + h * (r + 1) + spacing.y * r);
-      for (int py = y; py < y + h; ++py)
-        for (int px = x; px < x + w; ++px) {
-          fill_.SetPixel(px, py, fillColour_);
-          frame_.SetPixel(px, py, fillColour_);
-        }
-      GenerateBorder(x, y, w, h, edge(c, r));
-    }
+  // Placed where the board places its cells, one cell and one gap per column, so the paint lines up
+  // with the tiles for any spacing.
+  auto forEachCell = [&](auto&& paint) {
+    for (int c = 0; c < columns_; ++c)
+      for (int r = 0; r < rows_; ++r)
+        if (IsTileExist(c, r))
+          paint(c, r, padding.left + c * (w + spacing.x), H - (padding.top + h * (r + 1) + spacing.y * r));
+  };
+  forEachCell([&](int, int, int x, int y) {
+    for (int py = y; py < y + h; ++py) fill_.FillRow(x, py, w, fillColour_);
+  });
+  // The frame is painted around the fill and never over it, so it can start from the whole fill.
+  frame_ = fill_;
+  forEachCell([&](int c, int r, int x, int y) { GenerateBorder(x, y, w, h, edge(c, r)); });
   engine::GeneratedPictures::Publish(kBackgroundPicture, std::exchange(fill_, {}));
   engine::GeneratedPictures::Publish(kBorderPicture, std::exchange(frame_, {}));
   if (targetImage) targetImage->picture = kBackgroundPicture;

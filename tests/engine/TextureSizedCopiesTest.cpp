@@ -67,6 +67,9 @@ TEST(TextureSizedCopies, ASizeIsCopiedWhenItIsDrawnAgainAndLetGoWhenItIsNoLonger
   TextureSizedCopies copies{1u << 20};
   const SDL_Rect whole{0, 0, 24, 12};
   EXPECT_EQ(copies.Find(*texture, whole, 48, 24), nullptr) << "a size seen once is drawn scaled";
+  EXPECT_EQ(copies.Find(*texture, whole, 48, 24), nullptr)
+      << "however many parts of the frame draw it: a scale animation's passing size is not copied";
+  copies.EndFrame();
   const SurfaceRuns* copy = copies.Find(*texture, whole, 48, 24);
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->width(), 48);
@@ -92,6 +95,7 @@ TEST(TextureSizedCopies, PastTheBudgetOnlyTheCopiesOfTheFrameStay) {
   // Each copy takes 16 MiB or more; a few frames of new sizes go past the budget.
   for (int size = 2000; size < 2012; ++size) {
     copies.Find(*texture, whole, size, 2048);
+    copies.EndFrame();
     ASSERT_NE(copies.Find(*texture, whole, size, 2048), nullptr);
     copies.EndFrame();
     EXPECT_LE(copies.bytes(), kBudget + 20u * 1024 * 1024);
