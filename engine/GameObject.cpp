@@ -84,6 +84,7 @@ void GameObject::SetActive(bool active) {
   if (active == activeSelf_) return;
   bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  NoteChangeForParent();
   RefreshActiveInHierarchy();
   bool nowActive = activeInHierarchy();
   if (wasActive != nowActive) PropagateActive(nowActive);
@@ -123,6 +124,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   c.object_ = this;
   c.objectDestroyed_ = destroyRequested_;
   components_.push_back(std::move(component));
+  NoteChangeForParent();
   world_.Register(c);
   if (activeInHierarchy()) {
     c.awoken_ = true;

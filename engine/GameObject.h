@@ -33,8 +33,14 @@ class GameObject {
   size_t childCount() const { return children_.size(); }
   GameObject* child(size_t i) const { return children_[i].get(); }
   size_t siblingIndex() const;
-  // Changes whenever a child comes, goes or moves among its siblings.
+  // Changes whenever a child comes, goes or moves among its siblings, and whenever a child changes
+  // what a layout of the children reads: its rectangle, its active state, its components or its
+  // destruction. A layout that finds the version it left has nothing to place again.
   uint64_t childrenVersion() const { return childrenVersion_; }
+  // Counts a change of this object in its parent's childrenVersion.
+  void NoteChangeForParent() {
+    if (parent_) ++parent_->childrenVersion_;
+  }
 
   // Creates an empty child, last among its siblings, active.
   GameObject& CreateChild(std::string name);

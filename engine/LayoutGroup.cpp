@@ -6,10 +6,6 @@
 
 namespace engine {
 
-LayoutGroup::ChildState LayoutGroup::StateOf(const GameObject& child) {
-  return {&child, child.transform().rectChanges(), child.components().size(), child.activeSelf(), child.isDestroyed()};
-}
-
 LayoutGroup::Arranged LayoutGroup::SettingsNow(Vec2 inside) const {
   const Transform& t = transform();
   return {gameObject().childrenVersion(),
@@ -24,14 +20,7 @@ LayoutGroup::Arranged LayoutGroup::SettingsNow(Vec2 inside) const {
           OwnShape()};
 }
 
-bool LayoutGroup::StillArranged(Vec2 inside) const {
-  if (!hasArranged_ || !(SettingsNow(inside) == arranged_)) return false;
-  const GameObject& object = gameObject();
-  if (object.childCount() != arrangedChildren_.size()) return false;
-  for (size_t i = 0; i < arrangedChildren_.size(); ++i)
-    if (!(StateOf(*object.child(i)) == arrangedChildren_[i])) return false;
-  return true;
-}
+bool LayoutGroup::StillArranged(Vec2 inside) const { return hasArranged_ && SettingsNow(inside) == arranged_; }
 
 void LayoutGroup::Rebuild() {
   const Vec2 inside = Inside();
@@ -46,8 +35,6 @@ void LayoutGroup::Rebuild() {
   // Noted as the children were left and with the inside they were placed in: fitting the group to
   // them below changes its inside, and the next arrangement then places them anew.
   arranged_ = SettingsNow(inside);
-  arrangedChildren_.clear();
-  for (size_t i = 0; i < gameObject().childCount(); ++i) arrangedChildren_.push_back(StateOf(*gameObject().child(i)));
   hasArranged_ = true;
   if (!fitContent) return;
   Transform& t = transform();

@@ -50,16 +50,9 @@ class LayoutGroup : public Component {
   virtual Shape OwnShape() const { return {}; }
 
  private:
-  // Everything an arrangement reads, and each child as it left it. While it stays the same, placing
-  // the children again would write what they already hold, so the group leaves them be: most
-  // frames change nothing in a row of buttons.
-  struct ChildState {
-    const GameObject* object;
-    uint64_t rectChanges;
-    size_t components;  // components are only ever added: a new one may be a LayoutIgnored
-    bool active, destroyed;
-    bool operator==(const ChildState&) const = default;
-  };
+  // Everything an arrangement reads, the children as it left them counted by the object's
+  // childrenVersion. While it stays the same, placing the children again would write what they
+  // already hold, so the group leaves them be: most frames change nothing in a row of buttons.
   struct Arranged {
     uint64_t childrenVersion = 0;
     Vec2 inside{}, anchorMin{}, anchorMax{};
@@ -70,7 +63,6 @@ class LayoutGroup : public Component {
     Shape shape;
     bool operator==(const Arranged&) const = default;
   };
-  static ChildState StateOf(const GameObject& child);
   Arranged SettingsNow(Vec2 inside) const;
   bool StillArranged(Vec2 inside) const;
   // The group's inside. A rectangle's size walks up the tree as far as anchors stretch, and groups
@@ -81,7 +73,6 @@ class LayoutGroup : public Component {
   std::vector<GameObject*> children_;
   std::vector<Vec2> sizes_;  // ArrangeLine's sizes of the children, in their order
   Arranged arranged_;
-  std::vector<ChildState> arrangedChildren_;
   bool hasArranged_ = false;
 };
 

@@ -36,21 +36,9 @@ class Transform {
   Vec2 sizeDelta() const { return sizeDelta_; }
   Vec2 anchoredPosition() const { return anchored_; }
   void SetAnchors(Vec2 min, Vec2 max);
-  void SetPivot(Vec2 p) {
-    pivot_ = p;
-    ++rectChanges_;
-  }
-  void SetSizeDelta(Vec2 s) {
-    sizeDelta_ = s;
-    ++rectChanges_;
-  }
-  void SetAnchoredPosition(Vec2 p) {
-    anchored_ = p;
-    ++rectChanges_;
-  }
-  // Counts the settings of the rectangle (its anchors, pivot, size or anchored position), so a
-  // layout that finds the count it left knows that nothing has touched them since.
-  uint64_t rectChanges() const { return rectChanges_; }
+  void SetPivot(Vec2 p);
+  void SetSizeDelta(Vec2 s);
+  void SetAnchoredPosition(Vec2 p);
   // The rectangle's size after its anchors stretch it over the parent.
   Vec2 rectSize() const;
   // The rectangle's lower-left and upper-right corners in its own local space.
@@ -65,6 +53,10 @@ class Transform {
 
  private:
   Vec2 AnchorReference() const;  // anchor point in the parent's local space
+  // Each setting of the rectangle (its anchors, pivot, size or anchored position) is counted by the
+  // parent, so a layout of the parent's children that finds the count it left knows that nothing
+  // has touched them since.
+  void RectChanged();
 
   GameObject& owner_;
   Vec3 position_{};  // used when not a rectangle
@@ -74,7 +66,6 @@ class Transform {
   bool isRect_ = false;
   Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
   Vec2 sizeDelta_{}, anchored_{};
-  uint64_t rectChanges_ = 0;
 };
 
 }  // namespace engine

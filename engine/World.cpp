@@ -94,6 +94,7 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
 
 void World::MarkDestroyed(GameObject& object) {
   object.destroyRequested_ = true;
+  object.NoteChangeForParent();
   // A destroyed object's routines never resume, not even later in the frame it was destroyed in.
   for (auto& c : object.components_) {
     c->objectDestroyed_ = true;
