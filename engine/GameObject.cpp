@@ -53,6 +53,7 @@ void GameObject::SetParent(GameObject* newParent) {
     }
   }
   bool wasActive = activeInHierarchy();
+  ++Transform::sizeChanges_;  // stretched anchors now stretch over the new parent
   std::unique_ptr<GameObject> self = DetachFromParent();
   if (newParent) {
     parent_ = newParent;

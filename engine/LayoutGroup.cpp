@@ -63,9 +63,12 @@ void LayoutGroup::PlaceTopLeft(GameObject& child, Vec2 topLeftDown, Vec2 size) {
   t.SetAnchoredPosition({topLeftDown.x + t.pivot().x * size.x, -topLeftDown.y - (1 - t.pivot().y) * size.y});
 }
 
-Vec2 LayoutGroup::Inside() const {
-  Vec2 size = transform().rectSize();
-  return {size.x - padding.left - padding.right, size.y - padding.top - padding.bottom};
+Vec2 LayoutGroup::Inside() {
+  if (sizeReadAt_ != Transform::sizeChanges()) {
+    sizeReadAt_ = Transform::sizeChanges();
+    size_ = transform().rectSize();
+  }
+  return {size_.x - padding.left - padding.right, size_.y - padding.top - padding.bottom};
 }
 
 Vec2 LayoutGroup::RoomLeft(Vec2 used, Vec2 inside) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -30,7 +31,14 @@ class LayoutGroup : public Component {
 
  protected:
   LayoutGroup() = default;
-  LayoutGroup(const LayoutGroup&) = default;
+  // A copy takes the settings; it arranges its own children anew.
+  LayoutGroup(const LayoutGroup& other)
+      : Component(other),
+        padding(other.padding),
+        spacing(other.spacing),
+        fitContent(other.fitContent),
+        childAlignment(other.childAlignment),
+        fillCrossAxis(other.fillCrossAxis) {}
   void LateUpdate() override { Rebuild(); }
   // Positions each child's top-left corner (in the group's top-left-origin, y-down frame) in the
   // group's inside (its rectangle less the padding); returns the extent used.
@@ -66,14 +74,16 @@ class LayoutGroup : public Component {
   Arranged SettingsNow(Vec2 inside) const;
   bool StillArranged(Vec2 inside) const;
   // The group's inside. A rectangle's size walks up the tree as far as anchors stretch, and groups
-  // arrange every frame, so it is read once a frame.
-  Vec2 Inside() const;
+  // arrange every frame, so it is read only after a change that may change a size.
+  Vec2 Inside();
 
   // Kept from frame to frame with their room.
   std::vector<GameObject*> children_;
   std::vector<Vec2> sizes_;  // ArrangeLine's sizes of the children, in their order
   Arranged arranged_;
   bool hasArranged_ = false;
+  Vec2 size_{};                  // the group's rectangle's size, read at
+  uint64_t sizeReadAt_ = UINT64_MAX;  // this count of Transform::sizeChanges()
 };
 
 class HorizontalLayoutGroup : public ClonableComponent<HorizontalLayoutGroup, LayoutGroup> {

@@ -15,6 +15,7 @@ void Transform::CopyPoseFrom(const Transform& o) {
   pivot_ = o.pivot_;
   sizeDelta_ = o.sizeDelta_;
   anchored_ = o.anchored_;
+  ++sizeChanges_;
   RectChanged();
 }
 
@@ -27,6 +28,7 @@ void Transform::SetPivot(Vec2 p) {
 
 void Transform::SetSizeDelta(Vec2 s) {
   sizeDelta_ = s;
+  ++sizeChanges_;
   RectChanged();
 }
 
@@ -65,12 +67,14 @@ void Transform::MakeRect() {
   if (isRect_) return;
   Vec3 p = position_;
   isRect_ = true;
+  ++sizeChanges_;
   RectChanged();
   SetLocalPosition(p);
 }
 
 void Transform::SetAnchors(Vec2 min, Vec2 max) {
   Vec3 keep = localPosition();
+  ++sizeChanges_;
   RectChanged();
   anchorMin_ = min;
   anchorMax_ = max;

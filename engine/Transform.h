@@ -41,6 +41,11 @@ class Transform {
   void SetAnchoredPosition(Vec2 p);
   // The rectangle's size after its anchors stretch it over the parent.
   Vec2 rectSize() const;
+  // Counts, over all objects, the changes that may change a rectangle's size: an anchor or size
+  // setting, an object becoming a rectangle or taking a copied pose, an object given a new parent.
+  // A size read when the count was the same is still the size: a layout reads its inside, a walk
+  // up the tree, only after a change.
+  static uint64_t sizeChanges() { return sizeChanges_; }
   // The rectangle's lower-left and upper-right corners in its own local space.
   Vec2 rectMin() const;
   Vec2 rectMax() const;
@@ -57,6 +62,8 @@ class Transform {
   // parent, so a layout of the parent's children that finds the count it left knows that nothing
   // has touched them since.
   void RectChanged();
+  friend class GameObject;
+  static inline uint64_t sizeChanges_ = 0;
 
   GameObject& owner_;
   Vec3 position_{};  // used when not a rectangle
