@@ -24,7 +24,10 @@ bool LayoutGroup::StillArranged(Vec2 inside) const { return hasArranged_ && Sett
 
 void LayoutGroup::Rebuild() {
   const Vec2 inside = Inside();
-  if (StillArranged(inside)) return;
+  if (StillArranged(inside)) {
+    FoundNothingToDo();
+    return;
+  }
   std::vector<GameObject*>& children = children_;  // kept from frame to frame with its room
   children.clear();
   for (size_t i = 0; i < gameObject().childCount(); ++i) {

@@ -82,7 +82,7 @@ class LayoutGroup : public Component {
   std::vector<Vec2> sizes_;  // ArrangeLine's sizes of the children, in their order
   Arranged arranged_;
   bool hasArranged_ = false;
-  Vec2 size_{};                  // the group's rectangle's size, read at
+  Vec2 size_{};                       // the group's rectangle's size, read at
   uint64_t sizeReadAt_ = UINT64_MAX;  // this count of Transform::sizeChanges()
 };
 
