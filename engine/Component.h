@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/LifeToken.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -178,7 +179,7 @@ class Component {
   bool foundNothingToDo_ = false;  // said so during its current Update or LateUpdate
   uint64_t order_ = 0;             // creation order: updates run in it
   int64_t wakeFrame_ = 0;          // the frame a timed sleep ends on
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  std::shared_ptr<int> life_ = MakeLifeToken();
   std::unordered_map<std::string, std::function<void()>> methods_;
 };
 

@@ -3,9 +3,18 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/RecycledBlocks.h"
 #include "engine/World.h"
 
 namespace engine {
+
+namespace {
+constinit RecycledBlocks objectBlocks(1024);
+}  // namespace
+
+void* GameObject::operator new(std::size_t size) { return objectBlocks.Take(size); }
+
+void GameObject::operator delete(void* block, std::size_t size) noexcept { objectBlocks.Give(block, size); }
 
 GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {}
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ class GameObject {
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
+  // A copied template makes its objects anew, many times a second for the board's tiles: their
+  // memory is recycled.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
@@ -123,7 +128,7 @@ class GameObject {
   // frame, so it is read, not walked.
   bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  std::shared_ptr<int> life_ = MakeLifeToken();
 };
 
 }  // namespace engine
