@@ -20,7 +20,15 @@ LayoutGroup::Arranged LayoutGroup::SettingsNow(Vec2 inside) const {
           OwnShape()};
 }
 
-bool LayoutGroup::StillArranged(Vec2 inside) const { return hasArranged_ && SettingsNow(inside) == arranged_; }
+bool LayoutGroup::StillArranged(Vec2 inside) const {
+  // Field by field, the likeliest change first: groups ask every frame, and most find all alike.
+  const Arranged& a = arranged_;
+  const Transform& t = transform();
+  return hasArranged_ && a.childrenVersion == gameObject().childrenVersion() && a.inside == inside &&
+         a.spacing == spacing && a.padding == padding && a.childAlignment == childAlignment &&
+         a.fitContent == fitContent && a.fillCrossAxis == fillCrossAxis && a.anchorMin == t.anchorMin() &&
+         a.anchorMax == t.anchorMax() && a.shape == OwnShape();
+}
 
 void LayoutGroup::Rebuild() {
   const Vec2 inside = Inside();

@@ -69,7 +69,6 @@ class LayoutGroup : public Component {
     bool fitContent = false, fillCrossAxis = false;
     Vec2 childAlignment{};
     Shape shape;
-    bool operator==(const Arranged&) const = default;
   };
   Arranged SettingsNow(Vec2 inside) const;
   bool StillArranged(Vec2 inside) const;
