@@ -58,6 +58,9 @@ std::unique_ptr<GameObject> World::TakeRoot(GameObject& object) {
 
 GameObject& World::CloneInto(const GameObject& original, GameObject* parent, CloneMap& map, bool switchedOff) {
   GameObject& copy = CreateObject(original.name_, parent);
+  // Sized once for what the original holds instead of growing a step at a time.
+  copy.components_.reserve(original.components_.size());
+  copy.children_.reserve(original.children_.size());
   copy.activeSelf_ = switchedOff ? false : original.activeSelf_;
   copy.RefreshActiveInHierarchy();
   copy.transform_.CopyPoseFrom(original.transform_);
