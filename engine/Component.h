@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/LifeToken.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -119,6 +120,12 @@ class Component {
   // LateUpdate, until it resumes. Resuming from inside the Update walk takes effect after it.
   void PauseUpdate() { updatePaused_ = true; }
   void ResumeUpdate();
+  // Said from an Update or LateUpdate that found nothing to do and would find nothing again until
+  // other code changes what it reads (the frame count and game time play no part: a layout whose
+  // children are as it left them). A frame in which every call said so, no routine resumed and
+  // nothing started, came or went changes nothing; neither do the frames after it until a sleeper
+  // or a routine is due, which a headless run may skip (World::IdleFramesAhead).
+  void FoundNothingToDo() { foundNothingToDo_ = true; }
 
   // Methods callable by name (GameObject::SendMessage), as layouts and fades do.
   void RegisterMethod(const std::string& name, std::function<void()> method);
@@ -166,12 +173,13 @@ class Component {
   bool awaitingStart_ = false;  // in the world's list of components to start
   bool asleep_ = false;
   bool updatePaused_ = false;
-  bool ranRoutines_ = false;  // only components that ever ran a routine need stopping
-  bool inUpdaters_ = false;      // in the world's Update list
-  bool inLateUpdaters_ = false;  // in the world's LateUpdate list
-  uint64_t order_ = 0;  // creation order: updates run in it
-  int64_t wakeFrame_ = 0;  // the frame a timed sleep ends on
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  bool ranRoutines_ = false;       // only components that ever ran a routine need stopping
+  bool inUpdaters_ = false;        // in the world's Update list
+  bool inLateUpdaters_ = false;    // in the world's LateUpdate list
+  bool foundNothingToDo_ = false;  // said so during its current Update or LateUpdate
+  uint64_t order_ = 0;             // creation order: updates run in it
+  int64_t wakeFrame_ = 0;          // the frame a timed sleep ends on
+  std::shared_ptr<int> life_ = MakeLifeToken();
   std::unordered_map<std::string, std::function<void()>> methods_;
 };
 

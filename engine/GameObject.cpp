@@ -3,9 +3,18 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/RecycledBlocks.h"
 #include "engine/World.h"
 
 namespace engine {
+
+namespace {
+constinit RecycledBlocks objectBlocks(1024);
+}  // namespace
+
+void* GameObject::operator new(std::size_t size) { return objectBlocks.Take(size); }
+
+void GameObject::operator delete(void* block, std::size_t size) noexcept { objectBlocks.Give(block, size); }
 
 GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {}
 
@@ -53,6 +62,7 @@ void GameObject::SetParent(GameObject* newParent) {
     }
   }
   bool wasActive = activeInHierarchy();
+  ++Transform::sizeChanges_;  // stretched anchors now stretch over the new parent
   std::unique_ptr<GameObject> self = DetachFromParent();
   if (newParent) {
     parent_ = newParent;
@@ -84,6 +94,7 @@ void GameObject::SetActive(bool active) {
   if (active == activeSelf_) return;
   bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  NoteChangeForParent();
   RefreshActiveInHierarchy();
   bool nowActive = activeInHierarchy();
   if (wasActive != nowActive) PropagateActive(nowActive);
@@ -123,6 +134,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   c.object_ = this;
   c.objectDestroyed_ = destroyRequested_;
   components_.push_back(std::move(component));
+  NoteChangeForParent();
   world_.Register(c);
   if (activeInHierarchy()) {
     c.awoken_ = true;

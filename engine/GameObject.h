@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ class GameObject {
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
+  // A copied template makes its objects anew, many times a second for the board's tiles: their
+  // memory is recycled.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
@@ -33,8 +38,14 @@ class GameObject {
   size_t childCount() const { return children_.size(); }
   GameObject* child(size_t i) const { return children_[i].get(); }
   size_t siblingIndex() const;
-  // Changes whenever a child comes, goes or moves among its siblings.
+  // Changes whenever a child comes, goes or moves among its siblings, and whenever a child changes
+  // what a layout of the children reads: its rectangle, its active state, its components or its
+  // destruction. A layout that finds the version it left has nothing to place again.
   uint64_t childrenVersion() const { return childrenVersion_; }
+  // Counts a change of this object in its parent's childrenVersion.
+  void NoteChangeForParent() {
+    if (parent_) ++parent_->childrenVersion_;
+  }
 
   // Creates an empty child, last among its siblings, active.
   GameObject& CreateChild(std::string name);
@@ -117,7 +128,7 @@ class GameObject {
   // frame, so it is read, not walked.
   bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  std::shared_ptr<int> life_ = MakeLifeToken();
 };
 
 }  // namespace engine

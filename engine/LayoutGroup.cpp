@@ -6,10 +6,6 @@
 
 namespace engine {
 
-LayoutGroup::ChildState LayoutGroup::StateOf(const GameObject& child) {
-  return {&child, child.transform().rectChanges(), child.components().size(), child.activeSelf(), child.isDestroyed()};
-}
-
 LayoutGroup::Arranged LayoutGroup::SettingsNow(Vec2 inside) const {
   const Transform& t = transform();
   return {gameObject().childrenVersion(),
@@ -25,17 +21,21 @@ LayoutGroup::Arranged LayoutGroup::SettingsNow(Vec2 inside) const {
 }
 
 bool LayoutGroup::StillArranged(Vec2 inside) const {
-  if (!hasArranged_ || !(SettingsNow(inside) == arranged_)) return false;
-  const GameObject& object = gameObject();
-  if (object.childCount() != arrangedChildren_.size()) return false;
-  for (size_t i = 0; i < arrangedChildren_.size(); ++i)
-    if (!(StateOf(*object.child(i)) == arrangedChildren_[i])) return false;
-  return true;
+  // Field by field, the likeliest change first: groups ask every frame, and most find all alike.
+  const Arranged& a = arranged_;
+  const Transform& t = transform();
+  return hasArranged_ && a.childrenVersion == gameObject().childrenVersion() && a.inside == inside &&
+         a.spacing == spacing && a.padding == padding && a.childAlignment == childAlignment &&
+         a.fitContent == fitContent && a.fillCrossAxis == fillCrossAxis && a.anchorMin == t.anchorMin() &&
+         a.anchorMax == t.anchorMax() && a.shape == OwnShape();
 }
 
 void LayoutGroup::Rebuild() {
   const Vec2 inside = Inside();
-  if (StillArranged(inside)) return;
+  if (StillArranged(inside)) {
+    FoundNothingToDo();
+    return;
+  }
   std::vector<GameObject*>& children = children_;  // kept from frame to frame with its room
   children.clear();
   for (size_t i = 0; i < gameObject().childCount(); ++i) {
@@ -46,8 +46,6 @@ void LayoutGroup::Rebuild() {
   // Noted as the children were left and with the inside they were placed in: fitting the group to
   // them below changes its inside, and the next arrangement then places them anew.
   arranged_ = SettingsNow(inside);
-  arrangedChildren_.clear();
-  for (size_t i = 0; i < gameObject().childCount(); ++i) arrangedChildren_.push_back(StateOf(*gameObject().child(i)));
   hasArranged_ = true;
   if (!fitContent) return;
   Transform& t = transform();
@@ -76,9 +74,12 @@ void LayoutGroup::PlaceTopLeft(GameObject& child, Vec2 topLeftDown, Vec2 size) {
   t.SetAnchoredPosition({topLeftDown.x + t.pivot().x * size.x, -topLeftDown.y - (1 - t.pivot().y) * size.y});
 }
 
-Vec2 LayoutGroup::Inside() const {
-  Vec2 size = transform().rectSize();
-  return {size.x - padding.left - padding.right, size.y - padding.top - padding.bottom};
+Vec2 LayoutGroup::Inside() {
+  if (sizeReadAt_ != Transform::sizeChanges()) {
+    sizeReadAt_ = Transform::sizeChanges();
+    size_ = transform().rectSize();
+  }
+  return {size_.x - padding.left - padding.right, size_.y - padding.top - padding.bottom};
 }
 
 Vec2 LayoutGroup::RoomLeft(Vec2 used, Vec2 inside) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -30,7 +31,14 @@ class LayoutGroup : public Component {
 
  protected:
   LayoutGroup() = default;
-  LayoutGroup(const LayoutGroup&) = default;
+  // A copy takes the settings; it arranges its own children anew.
+  LayoutGroup(const LayoutGroup& other)
+      : Component(other),
+        padding(other.padding),
+        spacing(other.spacing),
+        fitContent(other.fitContent),
+        childAlignment(other.childAlignment),
+        fillCrossAxis(other.fillCrossAxis) {}
   void LateUpdate() override { Rebuild(); }
   // Positions each child's top-left corner (in the group's top-left-origin, y-down frame) in the
   // group's inside (its rectangle less the padding); returns the extent used.
@@ -50,16 +58,9 @@ class LayoutGroup : public Component {
   virtual Shape OwnShape() const { return {}; }
 
  private:
-  // Everything an arrangement reads, and each child as it left it. While it stays the same, placing
-  // the children again would write what they already hold, so the group leaves them be: most
-  // frames change nothing in a row of buttons.
-  struct ChildState {
-    const GameObject* object;
-    uint64_t rectChanges;
-    size_t components;  // components are only ever added: a new one may be a LayoutIgnored
-    bool active, destroyed;
-    bool operator==(const ChildState&) const = default;
-  };
+  // Everything an arrangement reads, the children as it left them counted by the object's
+  // childrenVersion. While it stays the same, placing the children again would write what they
+  // already hold, so the group leaves them be: most frames change nothing in a row of buttons.
   struct Arranged {
     uint64_t childrenVersion = 0;
     Vec2 inside{}, anchorMin{}, anchorMax{};
@@ -68,21 +69,20 @@ class LayoutGroup : public Component {
     bool fitContent = false, fillCrossAxis = false;
     Vec2 childAlignment{};
     Shape shape;
-    bool operator==(const Arranged&) const = default;
   };
-  static ChildState StateOf(const GameObject& child);
   Arranged SettingsNow(Vec2 inside) const;
   bool StillArranged(Vec2 inside) const;
   // The group's inside. A rectangle's size walks up the tree as far as anchors stretch, and groups
-  // arrange every frame, so it is read once a frame.
-  Vec2 Inside() const;
+  // arrange every frame, so it is read only after a change that may change a size.
+  Vec2 Inside();
 
   // Kept from frame to frame with their room.
   std::vector<GameObject*> children_;
   std::vector<Vec2> sizes_;  // ArrangeLine's sizes of the children, in their order
   Arranged arranged_;
-  std::vector<ChildState> arrangedChildren_;
   bool hasArranged_ = false;
+  Vec2 size_{};                       // the group's rectangle's size, read at
+  uint64_t sizeReadAt_ = UINT64_MAX;  // this count of Transform::sizeChanges()
 };
 
 class HorizontalLayoutGroup : public ClonableComponent<HorizontalLayoutGroup, LayoutGroup> {

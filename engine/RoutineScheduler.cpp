@@ -87,36 +87,60 @@ size_t RoutineScheduler::runningCount() const {
 
 bool RoutineScheduler::IsDue(const RoutineSlot& slot) const {
   switch (slot.wait) {
-    case RoutineSlot::Wait::Frame: return frame_ >= slot.dueFrame;
-    case RoutineSlot::Wait::Until: return slot.waitSetFrame < frame_ && slot.until && slot.until();
-    case RoutineSlot::Wait::Routine: return !IsRunning({slot.waitFor});
+    case RoutineSlot::Wait::Frame:
+      return frame_ >= slot.dueFrame;
+    case RoutineSlot::Wait::Until:
+      return slot.waitSetFrame < frame_ && slot.until && slot.until();
+    case RoutineSlot::Wait::Routine:
+      return !IsRunning({slot.waitFor});
     case RoutineSlot::Wait::EndOfFrame:
-    case RoutineSlot::Wait::None: return false;
+    case RoutineSlot::Wait::None:
+      return false;
   }
   return false;
 }
 
-void RoutineScheduler::ResumeDue() {
+bool RoutineScheduler::ResumeDue() {
+  bool resumed = false;
   // Routines started while this runs are appended; they have already run to their first wait.
   for (size_t i = 0; i < slots_.size(); ++i) {
     RoutineSlot& slot = *slots_[i];
     // Most routines wait a number of frames: those are told apart here without a call.
     if (slot.wait == RoutineSlot::Wait::Frame && frame_ < slot.dueFrame) continue;
-    if (!slot.ended && !slot.running && IsDue(slot)) Resume(slot);
+    if (!slot.ended && !slot.running && IsDue(slot)) {
+      Resume(slot);
+      resumed = true;
+    }
   }
+  return resumed;
 }
 
-void RoutineScheduler::ResumeEndOfFrame() {
-  if (endOfFrameWaits_ == 0) return;
+int64_t RoutineScheduler::NextDueFrame() const {
+  int64_t next = INT64_MAX;
+  for (const auto& slot : slots_) {
+    if (slot->ended) continue;
+    if (slot->wait != RoutineSlot::Wait::Frame) return frame_ + 1;
+    next = std::min(next, std::max(slot->dueFrame, frame_ + 1));
+  }
+  return next;
+}
+
+bool RoutineScheduler::ResumeEndOfFrame() {
+  if (endOfFrameWaits_ == 0) return false;
   endOfFrameWaits_ = 0;
   std::vector<uint64_t> due;
   for (auto& slot : slots_)
     if (!slot->ended && slot->wait == RoutineSlot::Wait::EndOfFrame && slot->waitSetFrame <= frame_)
       due.push_back(slot->id);
+  bool resumed = false;
   for (uint64_t id : due) {
     RoutineSlot* slot = Find(id);
-    if (slot && !slot->ended && !slot->running && slot->wait == RoutineSlot::Wait::EndOfFrame) Resume(*slot);
+    if (slot && !slot->ended && !slot->running && slot->wait == RoutineSlot::Wait::EndOfFrame) {
+      Resume(*slot);
+      resumed = true;
+    }
   }
+  return resumed;
 }
 
 void RoutineScheduler::Collect() {

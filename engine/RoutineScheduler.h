@@ -44,9 +44,13 @@ class RoutineScheduler {
   bool IsRunning(RoutineHandle handle) const;
   size_t runningCount() const;
 
-  void ResumeDue();         // the routine phase of a frame
-  void ResumeEndOfFrame();  // after late update
+  // Each is true when it resumed a routine.
+  bool ResumeDue();         // the routine phase of a frame
+  bool ResumeEndOfFrame();  // after late update
   void Collect();           // frees the frames of ended routines
+  // The first frame after the current one on which a routine may resume: the current one's next
+  // when one waits for a condition, another routine or the end of a frame.
+  int64_t NextDueFrame() const;
 
   int64_t frame() const { return frame_; }
   // A routine began to wait for the end of the frame: only then is the list looked through.

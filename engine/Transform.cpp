@@ -15,7 +15,26 @@ void Transform::CopyPoseFrom(const Transform& o) {
   pivot_ = o.pivot_;
   sizeDelta_ = o.sizeDelta_;
   anchored_ = o.anchored_;
-  ++rectChanges_;
+  ++sizeChanges_;
+  RectChanged();
+}
+
+void Transform::RectChanged() { owner_.NoteChangeForParent(); }
+
+void Transform::SetPivot(Vec2 p) {
+  pivot_ = p;
+  RectChanged();
+}
+
+void Transform::SetSizeDelta(Vec2 s) {
+  sizeDelta_ = s;
+  ++sizeChanges_;
+  RectChanged();
+}
+
+void Transform::SetAnchoredPosition(Vec2 p) {
+  anchored_ = p;
+  RectChanged();
 }
 
 Vec2 Transform::AnchorReference() const {
@@ -41,20 +60,22 @@ void Transform::SetLocalPosition(Vec3 p) {
   }
   anchored_ = p.xy() - AnchorReference();
   rectZ_ = p.z;
-  ++rectChanges_;
+  RectChanged();
 }
 
 void Transform::MakeRect() {
   if (isRect_) return;
   Vec3 p = position_;
   isRect_ = true;
-  ++rectChanges_;
+  ++sizeChanges_;
+  RectChanged();
   SetLocalPosition(p);
 }
 
 void Transform::SetAnchors(Vec2 min, Vec2 max) {
   Vec3 keep = localPosition();
-  ++rectChanges_;
+  ++sizeChanges_;
+  RectChanged();
   anchorMin_ = min;
   anchorMax_ = max;
   SetLocalPosition(keep);

@@ -36,23 +36,16 @@ class Transform {
   Vec2 sizeDelta() const { return sizeDelta_; }
   Vec2 anchoredPosition() const { return anchored_; }
   void SetAnchors(Vec2 min, Vec2 max);
-  void SetPivot(Vec2 p) {
-    pivot_ = p;
-    ++rectChanges_;
-  }
-  void SetSizeDelta(Vec2 s) {
-    sizeDelta_ = s;
-    ++rectChanges_;
-  }
-  void SetAnchoredPosition(Vec2 p) {
-    anchored_ = p;
-    ++rectChanges_;
-  }
-  // Counts the settings of the rectangle (its anchors, pivot, size or anchored position), so a
-  // layout that finds the count it left knows that nothing has touched them since.
-  uint64_t rectChanges() const { return rectChanges_; }
+  void SetPivot(Vec2 p);
+  void SetSizeDelta(Vec2 s);
+  void SetAnchoredPosition(Vec2 p);
   // The rectangle's size after its anchors stretch it over the parent.
   Vec2 rectSize() const;
+  // Counts, over all objects, the changes that may change a rectangle's size: an anchor or size
+  // setting, an object becoming a rectangle or taking a copied pose, an object given a new parent.
+  // A size read when the count was the same is still the size: a layout reads its inside, a walk
+  // up the tree, only after a change.
+  static uint64_t sizeChanges() { return sizeChanges_; }
   // The rectangle's lower-left and upper-right corners in its own local space.
   Vec2 rectMin() const;
   Vec2 rectMax() const;
@@ -65,6 +58,12 @@ class Transform {
 
  private:
   Vec2 AnchorReference() const;  // anchor point in the parent's local space
+  // Each setting of the rectangle (its anchors, pivot, size or anchored position) is counted by the
+  // parent, so a layout of the parent's children that finds the count it left knows that nothing
+  // has touched them since.
+  void RectChanged();
+  friend class GameObject;
+  static inline uint64_t sizeChanges_ = 0;
 
   GameObject& owner_;
   Vec3 position_{};  // used when not a rectangle
@@ -74,7 +73,6 @@ class Transform {
   bool isRect_ = false;
   Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
   Vec2 sizeDelta_{}, anchored_{};
-  uint64_t rectChanges_ = 0;
 };
 
 }  // namespace engine

@@ -58,6 +58,9 @@ std::unique_ptr<GameObject> World::TakeRoot(GameObject& object) {
 
 GameObject& World::CloneInto(const GameObject& original, GameObject* parent, CloneMap& map, bool switchedOff) {
   GameObject& copy = CreateObject(original.name_, parent);
+  // Sized once for what the original holds instead of growing a step at a time.
+  copy.components_.reserve(original.components_.size());
+  copy.children_.reserve(original.children_.size());
   copy.activeSelf_ = switchedOff ? false : original.activeSelf_;
   copy.RefreshActiveInHierarchy();
   copy.transform_.CopyPoseFrom(original.transform_);
@@ -94,6 +97,7 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
 
 void World::MarkDestroyed(GameObject& object) {
   object.destroyRequested_ = true;
+  object.NoteChangeForParent();
   // A destroyed object's routines never resume, not even later in the frame it was destroyed in.
   for (auto& c : object.components_) {
     c->objectDestroyed_ = true;
@@ -157,6 +161,7 @@ void World::RunPendingSceneLoad() {
   if (!pendingScene_) return;
   auto build = std::move(pendingScene_);
   pendingScene_ = nullptr;
+  frameChanged_ = true;
   std::erase_if(keptRoots_, [this](GameObject* r) {
     return std::none_of(roots_.begin(), roots_.end(), [r](auto& o) { return o.get() == r; });
   });
@@ -172,15 +177,17 @@ void World::Step() {
   if (beforeNextFrame_) std::exchange(beforeNextFrame_, nullptr)();
   ++frame_;
   inFrame_ = true;
+  frameChanged_ = false;
   if (frame_ >= nextTimedWake_) WakeDueSleepers();
   if (onInput) onInput();
   RunStarts();
   RunUpdates();
-  routines_.ResumeDue();
+  if (routines_.ResumeDue()) frameChanged_ = true;
   RunLateUpdates();
-  routines_.ResumeEndOfFrame();
+  if (routines_.ResumeEndOfFrame()) frameChanged_ = true;
   inFrame_ = false;
   // Flush: objects created this frame join the update order; destroyed ones go.
+  if (!created_.empty()) frameChanged_ = true;
   unstarted_.insert(unstarted_.end(), created_.begin(), created_.end());
   created_.clear();
   FlushDestroyed();
@@ -190,6 +197,18 @@ void World::Step() {
   // Captures asked for during the frame see it complete, as it was drawn.
   FrameCapture::DrawRequested(*this);
 }
+
+int64_t World::IdleFramesAhead() const {
+  if (frameChanged_ || onInput || onDraw || beforeNextFrame_ || pendingScene_ || !unstarted_.empty() ||
+      !destroyQueue_.empty())
+    return 0;
+  int64_t next = std::min(nextTimedWake_, routines_.NextDueFrame());
+  for (const PendingDestroy& pending : delayedDestroys_)
+    if (pending.object) next = std::min(next, pending.dueFrame);
+  return std::max<int64_t>(0, next - frame_ - 1);
+}
+
+void World::SkipIdleFrames(int64_t frames) { frame_ += std::clamp<int64_t>(frames, 0, IdleFramesAhead()); }
 
 void World::AwaitStart(Component& component) {
   if (component.started_ || component.awaitingStart_) return;
@@ -242,6 +261,7 @@ void World::RunStarts() {
   for (size_t i = 0; i < unstarted_.size(); ++i) {
     Component& c = *unstarted_[i];
     if (!c.started_ && c.isActiveAndEnabled() && !c.object_->isDestroyed()) {
+      frameChanged_ = true;
       c.started_ = true;
       c.Start();
     }
@@ -306,10 +326,17 @@ inline bool World::Runs(const Component& c) {
   return c.enabled_ && c.enabledNotified_ && !c.destroyed_ && !c.objectDestroyed_;
 }
 
+// A call that does not find nothing to do may have changed something: the frame is not idle.
+inline void World::Call(Component& c, void (Component::*phase)()) {
+  c.foundNothingToDo_ = false;
+  (c.*phase)();
+  if (!c.foundNothingToDo_) frameChanged_ = true;
+}
+
 void World::RunUpdates() {
   updaters_.Run(
-      [](Component& c) {
-        if (c.usesUpdate_ && !c.asleep_ && !c.updatePaused_ && Runs(c)) c.Update();
+      [this](Component& c) {
+        if (c.usesUpdate_ && !c.asleep_ && !c.updatePaused_ && Runs(c)) Call(c, &Component::Update);
       },
       [](Component& c) { return c.inUpdaters_ = c.usesUpdate_ && !c.asleep_ && !c.updatePaused_; });
 }
@@ -319,7 +346,7 @@ void World::RunLateUpdates() {
   lateUpdaters_.Run(
       [this](Component& c) {
         lateWalkOrder_ = c.order_;
-        if (c.usesLateUpdate_ && !c.asleep_ && Runs(c)) c.LateUpdate();
+        if (c.usesLateUpdate_ && !c.asleep_ && Runs(c)) Call(c, &Component::LateUpdate);
       },
       [](Component& c) { return c.inLateUpdaters_ = c.usesLateUpdate_ && !c.asleep_; });
   lateWalkOrder_ = UINT64_MAX;
@@ -330,6 +357,7 @@ void World::FlushDestroyed() {
     if (pending.dueFrame <= frame_ && pending.object) Destroy(*pending.object);
   std::erase_if(delayedDestroys_, [this](const PendingDestroy& p) { return p.dueFrame <= frame_ || !p.object; });
   // OnDestroy may destroy more objects: keep going until the queue is empty.
+  if (!destroyQueue_.empty()) frameChanged_ = true;
   while (!destroyQueue_.empty()) {
     std::vector<Ref<GameObject>> batch;
     batch.swap(destroyQueue_);

@@ -68,6 +68,15 @@ class World {
   void StepFrames(int64_t count) {
     for (int64_t i = 0; i < count; ++i) Step();
   }
+  // How many frames after the last one are known to change nothing, as long as no code outside a
+  // frame has changed the world since it ended: none unless that frame changed nothing
+  // (Component::FoundNothingToDo) and the world reads no input and draws nothing; then those before
+  // the next frame a sleeper wakes on, a routine resumes on or a delayed destroy falls due. A
+  // headless run that only watches the world between its frames skips them with SkipIdleFrames and
+  // plays the same game, frame numbers and all, with less work.
+  int64_t IdleFramesAhead() const;
+  // Counts `frames` frames (at most IdleFramesAhead()) as passed without running them.
+  void SkipIdleFrames(int64_t frames);
 
  private:
   friend class GameObject;
@@ -121,7 +130,8 @@ class World {
   void JoinFrameLists(Component& c);
   static bool ByOrder(const Component* a, const Component* b);
   static bool Runs(const Component& c);  // a listed component is called this frame
-  std::vector<Component*> created_;      // added during this frame, joined at the flush
+  void Call(Component& c, void (Component::*phase)());
+  std::vector<Component*> created_;  // added during this frame, joined at the flush
   // Components sleeping until a known frame; an entry whose component woke early or sleeps until
   // another frame is dropped when it falls due.
   struct TimedWake {
@@ -142,6 +152,7 @@ class World {
   std::vector<Ref<GameObject>> destroyQueue_;
   std::function<void(World&)> pendingScene_;
   bool inFrame_ = false;
+  bool frameChanged_ = true;  // this frame ran code that did not find nothing to do
   std::function<void()> beforeNextFrame_;
 };
 

@@ -30,7 +30,11 @@ void ControlLook::Start() {
 
 void ControlLook::LateUpdate() {
   const bool able = looksAble();
-  if (able != shownAble_) Show(able);
+  if (able == shownAble_) {
+    FoundNothingToDo();
+    return;
+  }
+  Show(able);
 }
 
 void ControlLook::Show(bool able) {

@@ -52,6 +52,17 @@ TEST(LayoutGroup, EveryChangeItReadsIsArrangedOnTheNextFrame) {
   struct Case {
     const char* change;
     std::function<void(Row&)> apply;
+    std::function<void(Row&)> setUp = [](Row&) {};  // before the row's first frames
+  };
+  // The group stretched over a 500 × 120 parent, with its children centred.
+  const auto stretched = [](Row& r) {
+    GameObject& frame = r.world.CreateObject("Frame");
+    frame.transform().MakeRect();
+    frame.transform().SetSizeDelta({500, 120});
+    r.group.SetParent(&frame);
+    r.group.transform().SetAnchors({0, 0}, {1, 1});
+    r.group.transform().SetSizeDelta({0, 0});
+    r.layout.childAlignment = {0.5f, 0.5f};
   };
   const Case cases[] = {
       {"a child moved by hand",
@@ -86,15 +97,23 @@ TEST(LayoutGroup, EveryChangeItReadsIsArrangedOnTheNextFrame) {
          r.layout.childAlignment = {0.5f, 0.5f};
          r.group.transform().SetSizeDelta({600, 200});
        }},
+      {"the group put under a parent it stretches over", stretched},
+      {"the parent it stretches over resized",
+       [](Row& r) {
+         r.group.parent()->transform().SetSizeDelta({800, 300});
+       },
+       stretched},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);
     Row row;
+    c.setUp(row);
     row.world.StepFrames(2);
     c.apply(row);
     row.world.Step();
     // A fresh row given the same change arranges it on its first frame.
     Row fresh;
+    c.setUp(fresh);
     c.apply(fresh);
     fresh.world.Step();
     EXPECT_EQ(row.Placed(), fresh.Placed());

@@ -92,11 +92,17 @@ void SimGame::TakeOpening() {
   }
 }
 
+void SimGame::StepWithin(int64_t deadline, bool justStepped) {
+  // Only what the last frame left is known: after a move the next frame is always run.
+  if (justStepped) world_.SkipIdleFrames(std::min(world_.IdleFramesAhead(), deadline - 1 - world_.frame()));
+  Step();
+}
+
 bool SimGame::WaitForBoard(const SimMove* next) {
   const int64_t deadline = world_.frame() + kStallFrames;
-  while (!Ended(next) && !InputOpen()) {
+  for (bool stepped = false; !Ended(next) && !InputOpen(); stepped = true) {
     if (world_.frame() >= deadline) return false;
-    Step();
+    StepWithin(deadline, stepped);
   }
   TakeOpening();
   if (InputOpen() && !boardShown_) {
@@ -108,9 +114,9 @@ bool SimGame::WaitForBoard(const SimMove* next) {
 
 bool SimGame::WaitForReward() {
   const int64_t deadline = world_.frame() + kStallFrames;
-  while (!board().isRewardDrawn()) {
+  for (bool stepped = false; !board().isRewardDrawn(); stepped = true) {
     if (world_.frame() >= deadline) return false;
-    Step();
+    StepWithin(deadline, stepped);
   }
   return true;
 }

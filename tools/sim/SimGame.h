@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/World.h"
-#include "tools/sim/SimPlayerState.h"
 #include "tools/sim/SimMove.h"
+#include "tools/sim/SimPlayerState.h"
 #include "tools/sim/SimReport.h"
 
 class PuzzleManager;
@@ -54,6 +54,9 @@ class SimGame {
   // Steps until the won stage has drawn its reward; false when 30 s of game time pass first.
   bool WaitForReward();
   void Step();
+  // Steps, first passing over the frames known to change nothing when the last thing done to the
+  // world was a step (`justStepped`), never past `deadline`.
+  void StepWithin(int64_t deadline, bool justStepped);
   // Notes what the opening cascade did, the first time the board takes a move or the stage ends.
   void TakeOpening();
   bool Make(const SimMove& move);
