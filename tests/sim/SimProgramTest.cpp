@@ -193,6 +193,21 @@ TEST(SimProgram, StagesThatOnceFrozeMidFallPlayToTheirEnd) {
   }
 }
 
+TEST(SimProgram, ACascadeThatPopsOnForMoreThanThirtySecondsIsNoStall) {
+  // The second move here sets off a cascade that wins the stage early on and goes on popping for
+  // 36 s of game time before the board settles and the reward is drawn. Only a board that pops
+  // nothing for 30 s while it is busy has frozen.
+  SimRun run = Sim("--seed 971 " + Stage("Bench16x16.csv") + " 'bot*'");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.Count("stall"), 0);
+  ASSERT_FALSE(run.lines.empty());
+  EXPECT_EQ(run.lines.back()["result"], "clear");
+  int64_t lastMove = 0;
+  for (const nlohmann::json& line : run.lines)
+    if (line.value("event", "") == "move") lastMove = line["frame"].get<int64_t>();
+  EXPECT_GT(run.lines.back()["frame"].get<int64_t>() - lastMove, 30 * 60) << "the cascade no longer runs that long";
+}
+
 // One line per game: the stage, the seed, a digest of every event after the start (frames
 // included) and the end line, so that any change in the course of a game shows.
 std::string CourseLine(const std::string& stage, int seed, const std::string& events, const std::string& end) {

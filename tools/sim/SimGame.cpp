@@ -14,7 +14,9 @@
 #include "shell/SceneStatics.h"
 
 namespace {
-constexpr int64_t kStallFrames = 30 * 60;  // 30 s of game time
+// A board that pops nothing for 30 s of game time while it is still busy has frozen. The time a
+// wait takes is no measure: the cascade of a clearing move may run on for longer than that.
+constexpr int64_t kStallFrames = 30 * 60;
 }  // namespace
 
 SimStage SimStage::FromArgument(const std::string& argument) {
@@ -98,9 +100,14 @@ void SimGame::StepWithin(int64_t deadline, bool justStepped) {
   Step();
 }
 
+int64_t SimGame::StallDeadline(int64_t waitStart) const {
+  return std::max(waitStart, report_.lastPopFrame()) + kStallFrames;
+}
+
 bool SimGame::WaitForBoard(const SimMove* next) {
-  const int64_t deadline = world_.frame() + kStallFrames;
+  const int64_t start = world_.frame();
   for (bool stepped = false; !Ended(next) && !InputOpen(); stepped = true) {
+    const int64_t deadline = StallDeadline(start);
     if (world_.frame() >= deadline) return false;
     StepWithin(deadline, stepped);
   }
@@ -113,8 +120,9 @@ bool SimGame::WaitForBoard(const SimMove* next) {
 }
 
 bool SimGame::WaitForReward() {
-  const int64_t deadline = world_.frame() + kStallFrames;
+  const int64_t start = world_.frame();
   for (bool stepped = false; !board().isRewardDrawn(); stepped = true) {
+    const int64_t deadline = StallDeadline(start);
     if (world_.frame() >= deadline) return false;
     StepWithin(deadline, stepped);
   }

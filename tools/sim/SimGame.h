@@ -49,9 +49,12 @@ class SimGame {
   PuzzleManager& board() const;
   bool InputOpen() const;
   bool Ended(const SimMove* next) const;
-  // Steps until the board takes a move or the stage ends; false when 30 s of game time pass first.
+  // The frame on which a wait that began on `waitStart` has stalled, unless the board pops again
+  // before: 30 s of game time after the later of the two.
+  int64_t StallDeadline(int64_t waitStart) const;
+  // Steps until the board takes a move or the stage ends; false when it stalls first.
   bool WaitForBoard(const SimMove* next);
-  // Steps until the won stage has drawn its reward; false when 30 s of game time pass first.
+  // Steps until the won stage has drawn its reward; false when it stalls first.
   bool WaitForReward();
   void Step();
   // Steps, first passing over the frames known to change nothing when the last thing done to the

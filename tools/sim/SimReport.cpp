@@ -60,6 +60,7 @@ void SimReport::OnSpecial(const PuzzleTile& tile) {
 }
 
 void SimReport::OnPang(const PuzzleTile& tile, puzzle::Cell cell, puzzle::SpecialTileType reason) {
+  lastPopFrame_ = world_.frame();
   if (!out_ || quiet_) return;
   ordered_json line = Event("pang");
   line["x"] = cell.x;
@@ -70,6 +71,7 @@ void SimReport::OnPang(const PuzzleTile& tile, puzzle::Cell cell, puzzle::Specia
 }
 
 void SimReport::OnDamage(const PuzzleTile& tile) {
+  lastPopFrame_ = world_.frame();
   if (!out_ || quiet_) return;
   ordered_json line = Event("damage");
   line["x"] = tile.cell().x;

@@ -30,6 +30,9 @@ class SimReport : public PuzzleObserver {
   void Stall(const PuzzleManager& board);
   // How often the board was shuffled for want of a move.
   int shuffles() const { return shuffles_; }
+  // The frame the board last popped or hit a tile on (0 before any): a cascade goes on popping, a
+  // frozen board pops nothing more.
+  int64_t lastPopFrame() const { return lastPopFrame_; }
 
  private:
   nlohmann::ordered_json Event(const char* name) const;
@@ -40,4 +43,5 @@ class SimReport : public PuzzleObserver {
   const engine::World& world_;
   std::vector<int> remain_;
   int shuffles_ = 0;
+  int64_t lastPopFrame_ = 0;
 };
