@@ -149,7 +149,7 @@ std::shared_ptr<Texture> PictureCache::Get(const std::string& path, Vec2 pixelSi
   if (!picture) return nullptr;
   bool svg = picture->format == PictureRef::Format::Svg;
   Key key{path, svg ? RoundUpToStep(pixelSize.x) : 0, svg ? RoundUpToStep(pixelSize.y) : 0};
-  if (svg && framesInScene_ < kFirstPictureFrames && !scene_.empty()) noted_.insert(key);
+  if (svg && framesInScene_ < kFirstPictureFrames && !scene_.empty()) Note(key);
   const auto due = settling_.find(key);
   const bool settling = due != settling_.end() && due->second > frame_;
   auto made = textures_.find(key);
@@ -188,18 +188,22 @@ const std::shared_ptr<Texture>& PictureCache::Drawn(Entry& entry) const {
   return entry.texture;
 }
 
+std::optional<float> PictureCache::StandInDistance(const Key& made, const Key& wanted) {
+  const float across = static_cast<float>(std::get<1>(made)) / static_cast<float>(std::get<1>(wanted));
+  const float down = static_cast<float>(std::get<2>(made)) / static_cast<float>(std::get<2>(wanted));
+  if (std::min(across, down) < kStandInSmallest || std::max(across, down) > kStandInLargest) return std::nullopt;
+  return std::fabs(std::log(across)) + std::fabs(std::log(down));
+}
+
 PictureCache::Entry* PictureCache::StandIn(const Key& key) {
-  const auto& [path, w, h] = key;
+  const std::string& path = std::get<0>(key);
   Entry* nearest = nullptr;
   float nearestDistance = 0;
   for (auto it = textures_.lower_bound(Key{path, 0, 0}); it != textures_.end() && std::get<0>(it->first) == path; ++it) {
     Entry& entry = it->second;
     if (!entry.texture || entry.firstDrawn < 0 || entry.firstDrawn >= frame_) continue;
-    const float across = static_cast<float>(std::get<1>(it->first)) / static_cast<float>(w);
-    const float down = static_cast<float>(std::get<2>(it->first)) / static_cast<float>(h);
-    if (std::min(across, down) < kStandInSmallest || std::max(across, down) > kStandInLargest) continue;
-    const float distance = std::fabs(std::log(across)) + std::fabs(std::log(down));
-    if (!nearest || distance < nearestDistance) nearest = &entry, nearestDistance = distance;
+    const std::optional<float> distance = StandInDistance(it->first, key);
+    if (distance && (!nearest || *distance < nearestDistance)) nearest = &entry, nearestDistance = *distance;
   }
   return nearest;
 }
@@ -268,6 +272,17 @@ void PictureCache::RememberFirstPicturesIn(std::filesystem::path file, int outpu
       if (p.is_array() && p.size() == 3 && p[0].is_string() && p[1].is_number_integer() && p[2].is_number_integer())
         keys.insert(Key{p[0].get<std::string>(), p[1].get<int>(), p[2].get<int>()});
   }
+}
+
+void PictureCache::Note(const Key& key) {
+  // A picture scaling in passes many sizes, each drawn from the raster of the first until one
+  // settles (made on the workers meanwhile): only that first one is worth making ahead. Making
+  // them all would take the memory of the scene's big pictures, and let those go again before the
+  // scene's first frame.
+  const std::string& path = std::get<0>(key);
+  for (auto it = noted_.lower_bound(Key{path, 0, 0}); it != noted_.end() && std::get<0>(*it) == path; ++it)
+    if (StandInDistance(*it, key)) return;
+  noted_.insert(key);
 }
 
 void PictureCache::KeepNoted() {

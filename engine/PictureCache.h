@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <set>
 #include <tuple>
@@ -88,6 +89,8 @@ class PictureCache : public ScenePreparation {
   std::shared_ptr<Texture> GetGenerated(const std::string& path, Vec2 pixelSize);
 
   void Prepare(const Key& key);
+  // Notes a picture the scene's first frames draw, unless a size of it noted before stands in for it.
+  void Note(const Key& key);
   // The pictures noted in the scene's first frames become its first pictures.
   void KeepNoted();
   void Adopt(const Key& key, RasterisedPicture picture);
@@ -103,6 +106,8 @@ class PictureCache : public ScenePreparation {
   // A raster of the same picture drawn in an earlier frame whose size is near enough to the key's;
   // the nearest, or none.
   Entry* StandIn(const Key& key);
+  // How far a raster's size is from the wanted one, when it is near enough to stand in for it.
+  static std::optional<float> StandInDistance(const Key& made, const Key& wanted);
   std::map<Key, Entry> textures_;
   // Sizes being made for pictures drawn meanwhile at a stand-in, with the frame each is drawn from.
   std::map<Key, int64_t> settling_;

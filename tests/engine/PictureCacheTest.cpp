@@ -104,6 +104,24 @@ TEST_F(PicturePreparation, AScenesForeseenPicturesAreMadeBeforeItWasEverShown) {
   engine::ScenePreparation::Foresee("Scenes/C", {});
 }
 
+// A popup scaling in asks for its picture at a new size every frame, each drawn from the first
+// raster: only that first size is made ahead, so the sizes passed do not crowd out the scene's
+// other pictures. A size too far from it to stand in is made ahead as well.
+TEST_F(PicturePreparation, OnlyTheFirstOfTheSizesAPictureScalesThroughIsMadeAhead) {
+  for (float side : {192.0f, 224.0f, 256.0f, 288.0f, 448.0f}) {
+    cache.BeginFrame(kScene);
+    ASSERT_TRUE(cache.Get(kPicture, {side, side}));
+  }
+  cache.BeginFrame(kScene + 1);
+  cache.Clear();
+  cache.PrepareScene(kScene);
+  EXPECT_EQ(cache.preparing(), 2u);
+  cache.BeginFrame(kScene);
+  EXPECT_TRUE(cache.Get(kPicture, {192, 192}));
+  EXPECT_TRUE(cache.Get(kPicture, {448, 448}));
+  EXPECT_EQ(cache.preparing(), 0u) << "the two drawn were the two made ahead";
+}
+
 TEST_F(PicturePreparation, APictureNeededBeforeItsWorkerIsDoneIsWaitedFor) {
   VisitDrawing({200, 230});
   cache.PrepareScene(kScene);
