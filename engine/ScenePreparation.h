@@ -41,9 +41,27 @@ class ScenePreparation {
     return it != foresights_.end() && it->second ? it->second() : std::vector<ForeseenPicture>{};
   }
 
+  // Work besides pictures that a scene has done ahead while the loading screen is up, on a thread
+  // that never touches the game's objects (the coming stage's board backdrop, painted from its
+  // file): `start` begins it, `underWay` tells whether it is still going.
+  struct WorkAhead {
+    std::function<void()> start;
+    std::function<bool()> underWay;
+  };
+  static void ForeseeWork(const std::string& scenePath, WorkAhead work) { work_[scenePath] = std::move(work); }
+  // Begins the scene's foreseen work, if it has any; WorkUnderWay then tells when it is done.
+  static void StartWork(const std::string& scenePath) {
+    const auto it = work_.find(scenePath);
+    started_ = it != work_.end() ? it->second.underWay : nullptr;
+    if (it != work_.end() && it->second.start) it->second.start();
+  }
+  static bool WorkUnderWay() { return started_ && started_(); }
+
  private:
   static inline ScenePreparation* current_ = nullptr;
   static inline std::map<std::string, Foresight> foresights_;
+  static inline std::map<std::string, WorkAhead> work_;
+  static inline std::function<bool()> started_;
 };
 
 }  // namespace engine

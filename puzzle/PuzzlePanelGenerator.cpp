@@ -18,7 +18,7 @@ using puzzle::TileType;
 
 void PuzzlePanelGenerator::Start() { ParseStageData(); }
 
-std::variant<StageData, StageFileError> PuzzlePanelGenerator::LoadStage() const {
+std::variant<StageData, StageFileError> PuzzlePanelGenerator::LoadStage() {
   if (stageFileOverride) {
     const std::string name = stageFileOverride->string();
     std::ifstream in(*stageFileOverride, std::ios::binary);
@@ -66,6 +66,11 @@ void PuzzlePanelGenerator::CreateMissions(const StageData& stage) {
   if (UI_MissionPopup* popup = missionPop ? missionPop->GetComponent<UI_MissionPopup>() : nullptr) popup->OpenPopup();
 }
 
+engine::Vec2 PuzzlePanelGenerator::PanelSize(int columns, int rows, engine::Vec2 tileSize, Spacing spacing, Padding padding) {
+  return {tileSize.x * columns + (columns - 1) * spacing.x + padding.left + padding.right,
+          tileSize.y * rows + (rows - 1) * spacing.y + padding.top + padding.bottom};
+}
+
 engine::Affine2 PuzzlePanelGenerator::FitToScreen(engine::Vec2 laidOut) const {
   if (!puzzlePanel || fitSize.x <= 0 || fitSize.y <= 0 || laidOut.x <= 0 || laidOut.y <= 0) return {};
   engine::Transform& panel = puzzlePanel->transform();
@@ -77,9 +82,8 @@ engine::Affine2 PuzzlePanelGenerator::FitToScreen(engine::Vec2 laidOut) const {
 
 void PuzzlePanelGenerator::Generate(const std::vector<TileType>& ableTileTypes, const StageData& tileData) {
   const int columns = tileData.columns, rows = tileData.rows;
-  // The cells span X widths and X − 1 gaps, plus the margins.
-  const float width = tileSize.x * columns + (columns - 1) * spacing.x + padding.left + padding.right;
-  const float height = tileSize.y * rows + (rows - 1) * spacing.y + padding.top + padding.bottom;
+  const engine::Vec2 panel = PanelSize(columns, rows, tileSize, spacing, padding);
+  const float width = panel.x, height = panel.y;
   for (engine::GameObject* area : {puzzlePanel, tileParent})
     if (area && area->transform().isRect()) area->transform().SetSizeDelta({width, height});
   if (puzzlePanel) puzzlePanel->transform().SetLocalScale({1, 1, 1});  // the cells are read as laid out

@@ -42,6 +42,11 @@ class PuzzlePanelGenerator : public engine::Component {
 
   // Reads the stage, then builds it; on a load error nothing is built and loadError says why.
   void ParseStageData();
+  // The stage file of PuzzleManager::stageID, or of stageFileOverride.
+  static std::variant<StageData, StageFileError> LoadStage();
+  // The panel the cells span: `columns` widths and `columns` − 1 gaps, plus the margins (likewise
+  // down the rows).
+  static engine::Vec2 PanelSize(int columns, int rows, engine::Vec2 tileSize, Spacing spacing, Padding padding);
   void Generate(const std::vector<puzzle::TileType>& ableTileTypes, const StageData& tileData);
 
   // "FILE:LINE: reason" when the stage could not be loaded.
@@ -52,7 +57,6 @@ class PuzzlePanelGenerator : public engine::Component {
   void Start() override;
 
  private:
-  std::variant<StageData, StageFileError> LoadStage() const;
   // Scales the panel to fitSize; returns how its laid-out units map to the screen.
   engine::Affine2 FitToScreen(engine::Vec2 laidOut) const;
   void CreateMissions(const StageData& stage);

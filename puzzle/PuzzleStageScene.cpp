@@ -1,9 +1,14 @@
 #include "puzzle/PuzzleStageScene.h"
 
+#include <optional>
+#include <variant>
+#include <vector>
+
 #include "data/ContentNames.h"
 #include "engine/Builders.h"
 #include "engine/Curve.h"
 #include "engine/RectMask.h"
+#include "engine/ScenePreparation.h"
 #include "engine/Visuals.h"
 #include "engine/World.h"
 #include "puzzle/PuzzleManager.h"
@@ -14,6 +19,7 @@
 #include "puzzle/StageLoadFailureExit.h"
 #include "puzzle/StageResume.h"
 #include "puzzle/UI_MissionPopup.h"
+#include "puzzle/objects/BoardBackdropAhead.h"
 #include "puzzle/objects/BoardObjectTemplates.h"
 #include "puzzle/objects/PuzzleEffectTemplates.h"
 #include "puzzle/objects/PuzzleEgg.h"
@@ -33,6 +39,15 @@ namespace {
 
 constexpr float kCell = 148;  // 9 × 148 + the margins fills the 1440-wide canvas; a 7.5 mm touch target
 constexpr int kPadding = 36;  // the painted frame (24) plus slack
+constexpr PuzzlePanelGenerator::Padding kBoardPadding{kPadding, kPadding, kPadding, kPadding};
+constexpr PuzzlePanelGenerator::Spacing kBoardSpacing{0, 0};  // a seamless checkerboard
+// Deep plum: the food colours pop. It is the plum (0.20, 0.13, 0.33) at 82 % over the flat
+// backdrop, given as the opaque colour it makes: an opaque board is copied, not blended, every
+// frame.
+constexpr engine::Color kBoardFill{0.31f, 0.24f, 0.43f, 1.00f};
+constexpr engine::Color kBoardFrame{1.00f, 0.94f, 0.82f, 1.00f};  // a warm cream outline
+constexpr int kBoardInnerRadius = 14;                              // soft corners at 148 px cells
+constexpr int kBoardOuterRadius = 10;                              // R = 24 stays inside the 36 px padding
 
 GameObject& Rect(engine::World& world, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 at,
                  Vec2 size = {}) {
@@ -214,13 +229,10 @@ GameObject* BuildPuzzleStage(engine::World& world, GameObject* parent) {
   // stacked would darken the board.
   painter.targetImage->SetEnabled(false);
   for (engine::Image* image : {painter.targetImage, painter.maskImage}) image->raycastTarget = false;
-  // Deep plum: the food colours pop. It is the plum (0.20, 0.13, 0.33) at 82 % over the flat
-  // backdrop, given as the opaque colour it makes: an opaque board is copied, not blended, every
-  // frame.
-  painter.color = {0.31f, 0.24f, 0.43f, 1.00f};
-  painter.borderColor = {1.00f, 0.94f, 0.82f, 1.00f};  // a warm cream outline
-  painter.borderRadius_inner = 14;                     // soft corners at 148 px cells
-  painter.borderRadius_outer = 10;                     // R = 24 stays inside the 36 px padding
+  painter.color = kBoardFill;
+  painter.borderColor = kBoardFrame;
+  painter.borderRadius_inner = kBoardInnerRadius;
+  painter.borderRadius_outer = kBoardOuterRadius;
 
   manager.tileParent = &tiles;
   manager.tileTemplate = &BuildTileTemplate(world, tiles, top.egg->gameObject(), effects);
@@ -253,12 +265,12 @@ GameObject* BuildPuzzleStage(engine::World& world, GameObject* parent) {
   PuzzlePanelGenerator& generator = world.CreateObject("PuzzlePanelGenerator", &canvas).AddComponent<PuzzlePanelGenerator>();
   generator.puzzlePanel = &board;
   generator.tileBackgroundParent = &backgrounds;
-  generator.padding = {kPadding, kPadding, kPadding, kPadding};  // room for the painted frame, plus slack
+  generator.padding = kBoardPadding;  // room for the painted frame, plus slack
   generator.tileSize = {kCell, kCell};
   // The board may fill the width the nine-column board takes, and the height between the items bar
   // and the top bar: a small stage's board grows to the width instead of floating in empty space.
   generator.fitSize = {9 * kCell + 2 * kPadding, 2040 - 310};
-  generator.spacing = {0, 0};  // a seamless checkerboard
+  generator.spacing = kBoardSpacing;
   // Plain squares: the checker of the cell pictures (white at 14 % and 7 % over the board's plum),
   // given as the opaque colours they make, so each is a plain fill.
   const engine::Color shades[] = {{0.41f, 0.35f, 0.51f, 1}, {0.36f, 0.29f, 0.47f, 1}};
@@ -278,4 +290,31 @@ GameObject* BuildPuzzleStage(engine::World& world, GameObject* parent) {
   return scene.Finish();
 }
 
-void RegisterPuzzleStageScene() { engine::Builders::Register("Scenes/PuzzleStage", BuildPuzzleStage); }
+std::optional<BoardBackdropLayout> ForeseenBoardBackdrop() {
+  std::variant<StageData, StageFileError> loaded = PuzzlePanelGenerator::LoadStage();
+  const StageData* stage = std::get_if<StageData>(&loaded);
+  if (!stage) return std::nullopt;
+  std::vector<bool> cells(static_cast<size_t>(stage->columns * stage->rows), true);
+  for (int c = 0; c < stage->columns && c < static_cast<int>(stage->cells.size()); ++c)
+    for (int r = 0; r < stage->rows && r < static_cast<int>(stage->cells[c].size()); ++r)
+      cells[static_cast<size_t>(c * stage->rows + r)] = !stage->cell(c, r).isHole() && !stage->cell(c, r).invisible;
+  const Vec2 tileSize{kCell, kCell};
+  return PuzzlePanelBackgroundGenerator::Layout(
+      PuzzlePanelGenerator::PanelSize(stage->columns, stage->rows, tileSize, kBoardSpacing, kBoardPadding), kBoardPadding,
+      tileSize, kBoardSpacing, stage->columns, stage->rows, std::move(cells), kBoardFill, kBoardFrame, kBoardInnerRadius,
+      kBoardOuterRadius);
+}
+
+void RegisterPuzzleStageScene() {
+  engine::Builders::Register("Scenes/PuzzleStage", BuildPuzzleStage);
+  // The board's backdrop is the stage's largest painting: done on a thread while the loading screen
+  // is up, so the stage's first frame only publishes it.
+  engine::ScenePreparation::ForeseeWork(
+      "Scenes/PuzzleStage",
+      {.start =
+           [] {
+             if (!puzzleStageWithPresentation) return;
+             if (std::optional<BoardBackdropLayout> layout = ForeseenBoardBackdrop()) BoardBackdropAhead::Start(std::move(*layout));
+           },
+       .underWay = [] { return BoardBackdropAhead::Painting(); }});
+}

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include "puzzle/objects/BoardBackdrop.h"
 
 namespace engine {
 class GameObject;
@@ -14,5 +17,10 @@ inline bool puzzleStageWithPresentation = true;
 // layout gives. It runs the same headless and in the window.
 engine::GameObject* BuildPuzzleStage(engine::World& world, engine::GameObject* parent);
 
-// Registers the builder under "Scenes/PuzzleStage".
+// The coming stage's backdrop as its file lays the board out: a cell exists unless it is a hole or
+// invisible, as the board has it once built. None when the stage cannot be read.
+std::optional<BoardBackdropLayout> ForeseenBoardBackdrop();
+
+// Registers the builder under "Scenes/PuzzleStage", and has the stage's board backdrop painted
+// ahead while the loading screen leading to it is up.
 void RegisterPuzzleStageScene();

@@ -57,11 +57,20 @@ void SceneManager::Start() {
 }
 
 engine::Routine SceneManager::MoveOnToTarget() {
-  // The workers make the target's first pictures while this screen is up, so the target's first
-  // frame does not stall on them; the frames here stay light whatever that takes.
+  // The workers make the target's first pictures, and what else it foresees (a stage's board
+  // backdrop), while this screen is up, so the target's first frame does not stall on them; the
+  // frames here stay light whatever that takes.
   engine::ScenePreparation* pictures = engine::ScenePreparation::Current();
-  if (pictures) pictures->PrepareScene(loadingTargetScene);
-  for (int frame = 0; pictures && pictures->preparing() > 0 && frame < kLongestLoadingFrames; ++frame) {
+  if (pictures) {
+    pictures->PrepareScene(loadingTargetScene);
+    const std::vector<std::string>& paths = engine::SceneList::paths();
+    if (loadingTargetScene >= 0 && loadingTargetScene < static_cast<int>(paths.size()))
+      engine::ScenePreparation::StartWork(paths[static_cast<size_t>(loadingTargetScene)]);
+  }
+  const auto preparing = [pictures] {
+    return pictures && (pictures->preparing() > 0 || engine::ScenePreparation::WorkUnderWay());
+  };
+  for (int frame = 0; preparing() && frame < kLongestLoadingFrames; ++frame) {
     if (engine::GameObject* word = letters.get(); word && frame == kLettersAfterFrames) word->SetActive(true);
     co_await engine::WaitFrame{};
   }

@@ -1,9 +1,11 @@
 #include "puzzle/objects/PuzzlePanelBackgroundGenerator.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/GeneratedPictures.h"
+#include "puzzle/objects/BoardBackdropAhead.h"
 #include "puzzle/PuzzleLine.h"
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleTile.h"
@@ -17,49 +19,49 @@ bool PuzzlePanelBackgroundGenerator::IsTileExist(int x, int y) const {
 
 void PuzzlePanelBackgroundGenerator::InitPuzzleTable() {
   const PuzzleManager* board = PuzzleManager::instance;
-  columns_ = board ? board->Length() : 0;
-  rows_ = board ? board->Rows() : 0;
-  edges_.assign(static_cast<size_t>(columns_ * rows_), None);
-  for (int c = 0; c < columns_; ++c)
-    for (int r = 0; r < rows_; ++r) {
-      int e = None;
-      if (c == 0 || !IsTileExist(c - 1, r)) e |= Left;
-      if (r == 0 || !IsTileExist(c, r - 1)) e |= Top;
-      if (c == columns_ - 1 || !IsTileExist(c + 1, r)) e |= Right;
-      if (r == rows_ - 1 || !IsTileExist(c, r + 1)) e |= Bottom;
-      edges_[static_cast<size_t>(c * rows_ + r)] = e;
-    }
+  layout_ = {};
+  layout_.columns = board ? board->Length() : 0;
+  layout_.rows = board ? board->Rows() : 0;
+  layout_.cells.assign(static_cast<size_t>(layout_.columns * layout_.rows), false);
+  for (int c = 0; c < layout_.columns; ++c)
+    for (int r = 0; r < layout_.rows; ++r) layout_.cells[static_cast<size_t>(c * layout_.rows + r)] = IsTileExist(c, r);
 }
 
-int PuzzlePanelBackgroundGenerator::edge(int x, int y) const {
-  if (x < 0 || y < 0 || x >= columns_ || y >= rows_) return None;
-  return edges_[static_cast<size_t>(x * rows_ + y)];
+int PuzzlePanelBackgroundGenerator::edge(int x, int y) const { return layout_.edges(x, y); }
+
+BoardBackdropLayout PuzzlePanelBackgroundGenerator::Layout(engine::Vec2 imageSize, PuzzlePanelGenerator::Padding padding,
+                                                           engine::Vec2 tileSize, PuzzlePanelGenerator::Spacing spacing,
+                                                           int columns, int rows, std::vector<bool> cells,
+                                                           engine::Color color, engine::Color borderColor,
+                                                           int innerRadius, int outerRadius) {
+  BoardBackdropLayout layout;
+  layout.width = static_cast<int>(std::floor(imageSize.x));
+  layout.height = static_cast<int>(std::floor(imageSize.y));
+  layout.cellWidth = static_cast<int>(std::floor(tileSize.x));
+  layout.cellHeight = static_cast<int>(std::floor(tileSize.y));
+  layout.paddingLeft = padding.left;
+  layout.paddingTop = padding.top;
+  layout.spacingX = spacing.x;
+  layout.spacingY = spacing.y;
+  layout.columns = columns;
+  layout.rows = rows;
+  layout.cells = std::move(cells);
+  layout.fill = engine::Rgba8::From(color);
+  layout.frame = engine::Rgba8::From(borderColor);
+  layout.innerRadius = innerRadius;
+  layout.outerRadius = outerRadius;
+  return layout;
 }
 
 void PuzzlePanelBackgroundGenerator::Generate(engine::Vec2 imageSize, PuzzlePanelGenerator::Padding padding,
                                               engine::Vec2 tileSize, PuzzlePanelGenerator::Spacing spacing) {
-  const int W = static_cast<int>(std::floor(imageSize.x)), H = static_cast<int>(std::floor(imageSize.y));
-  const int w = static_cast<int>(std::floor(tileSize.x)), h = static_cast<int>(std::floor(tileSize.y));
-  fill_ = engine::PixelImage(W, H);
-  fillColour_ = engine::Rgba8::From(color);
-  frameColour_ = engine::Rgba8::From(borderColor);
   InitPuzzleTable();
-  // Placed where the board places its cells, one cell and one gap per column, so the paint lines up
-  // with the tiles for any spacing.
-  auto forEachCell = [&](auto&& paint) {
-    for (int c = 0; c < columns_; ++c)
-      for (int r = 0; r < rows_; ++r)
-        if (IsTileExist(c, r))
-          paint(c, r, padding.left + c * (w + spacing.x), H - (padding.top + h * (r + 1) + spacing.y * r));
-  };
-  forEachCell([&](int, int, int x, int y) {
-    for (int py = y; py < y + h; ++py) fill_.FillRow(x, py, w, fillColour_);
-  });
-  // The frame is painted around the fill and never over it, so it can start from the whole fill.
-  frame_ = fill_;
-  forEachCell([&](int c, int r, int x, int y) { GenerateBorder(x, y, w, h, edge(c, r)); });
-  engine::GeneratedPictures::Publish(kBackgroundPicture, std::exchange(fill_, {}));
-  engine::GeneratedPictures::Publish(kBorderPicture, std::exchange(frame_, {}));
+  layout_ = Layout(imageSize, padding, tileSize, spacing, layout_.columns, layout_.rows, std::move(layout_.cells), color,
+                   borderColor, borderRadius_inner, borderRadius_outer);
+  std::optional<BoardBackdropPictures> pictures = BoardBackdropAhead::Take(layout_);
+  if (!pictures) pictures = PaintBoardBackdrop(layout_);
+  engine::GeneratedPictures::Publish(kBackgroundPicture, std::move(pictures->fill));
+  engine::GeneratedPictures::Publish(kBorderPicture, std::move(pictures->frame));
   if (targetImage) targetImage->picture = kBackgroundPicture;
   if (maskImage) maskImage->picture = kBorderPicture;
 }
@@ -78,49 +80,4 @@ const engine::PixelImage& PuzzlePanelBackgroundGenerator::frame() { return Publi
 void PuzzlePanelBackgroundGenerator::OnDestroy() {
   engine::GeneratedPictures::Remove(kBackgroundPicture);
   engine::GeneratedPictures::Remove(kBorderPicture);
-}
-
-void PuzzlePanelBackgroundGenerator::PaintFramePixel(int x, int y, bool inner) {
-  if (!frame_.Contains(x, y)) return;  // pieces at the panel's edge are clipped
-  const engine::Rgba8 now = frame_.GetPixel(x, y);
-  if (now != fillColour_ && inner)
-    frame_.SetPixel(x, y, fillColour_);
-  else if (now.a == 0)
-    frame_.SetPixel(x, y, frameColour_);
-}
-
-void PuzzlePanelBackgroundGenerator::PaintCorner(int px, int py) {
-  const int R = _borderRadius_outer();
-  for (int j = -R; j < R; ++j)
-    for (int i = -R; i < R; ++i) {
-      const int x = px + i, y = py + j;
-      if (!frame_.Contains(x, y)) continue;
-      const float s = std::sqrt(static_cast<float>(i * i + j * j));
-      const engine::Rgba8 now = frame_.GetPixel(x, y);
-      if (now != fillColour_ && s <= static_cast<float>(borderRadius_inner))
-        frame_.SetPixel(x, y, fillColour_);
-      else if (now.a == 0 && s <= static_cast<float>(R))
-        frame_.SetPixel(x, y, frameColour_);
-    }
-}
-
-void PuzzlePanelBackgroundGenerator::GenerateBorder(int x, int y, int w, int h, int e) {
-  const int R = _borderRadius_outer();
-  if ((e & Bottom) && (e & Left)) PaintCorner(x, y);
-  if ((e & Bottom) && (e & Right)) PaintCorner(x + w, y);
-  if ((e & Top) && (e & Left)) PaintCorner(x, y + h);
-  if ((e & Top) && (e & Right)) PaintCorner(x + w, y + h);
-  // Side strips R thick; d counts from the strip's edge named in each case.
-  if (e & Bottom)  // from the far (lower) edge
-    for (int d = 0; d < R; ++d)
-      for (int px = x; px < x + w; ++px) PaintFramePixel(px, y - R + d, d >= borderRadius_outer);
-  if (e & Left)  // from the far (left) edge
-    for (int d = 0; d < R; ++d)
-      for (int py = y; py < y + h; ++py) PaintFramePixel(x - R + d, py, d >= borderRadius_outer);
-  if (e & Top)  // from the near (lower) edge
-    for (int d = 0; d < R; ++d)
-      for (int px = x; px < x + w; ++px) PaintFramePixel(px, y + h + d, d <= borderRadius_inner);
-  if (e & Right)  // from the near (left) edge
-    for (int d = 0; d < R; ++d)
-      for (int py = y; py < y + h; ++py) PaintFramePixel(x + w + d, py, d <= borderRadius_inner);
 }

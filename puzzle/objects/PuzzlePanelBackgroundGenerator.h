@@ -6,10 +6,11 @@
 #include "engine/PixelImage.h"
 #include "engine/Visuals.h"
 #include "puzzle/PuzzlePanelGenerator.h"
+#include "puzzle/objects/BoardBackdrop.h"
 
-// Paints the board's backdrop once per stage: a plain fill under every existing cell, and the same
-// fill inside a rounded frame that follows the board's outline, holes included. The two pictures
-// are published as "Generated Puzzle Background" and "Generated Puzzle Border".
+// Paints the board's backdrop once per stage (see BoardBackdrop), or takes it painted ahead while
+// the loading screen was up (BoardBackdropAhead). The two pictures are published as "Generated
+// Puzzle Background" and "Generated Puzzle Border".
 class PuzzlePanelBackgroundGenerator : public engine::Component {
  public:
   // Which sides of a cell are outer edges of the board; the named combinations are the sums.
@@ -47,12 +48,20 @@ class PuzzlePanelBackgroundGenerator : public engine::Component {
   // a cell, `spacing` the gaps between cells.
   void Generate(engine::Vec2 imageSize, PuzzlePanelGenerator::Padding padding, engine::Vec2 tileSize,
                 PuzzlePanelGenerator::Spacing spacing);
+  // What is painted for a panel of `imageSize` pixels over `columns` × `rows` cells, `cells` telling
+  // which exist (column by column), in the given look: the board's own as it stands, or a coming
+  // stage's as its file lays it out.
+  static BoardBackdropLayout Layout(engine::Vec2 imageSize, PuzzlePanelGenerator::Padding padding, engine::Vec2 tileSize,
+                                    PuzzlePanelGenerator::Spacing spacing, int columns, int rows, std::vector<bool> cells,
+                                    engine::Color color, engine::Color borderColor, int innerRadius, int outerRadius);
   // A cell exists unless its slot holds the hole placeholder or it is invisible; a cell under a
   // dish, or momentarily without a tile, exists.
   bool IsTileExist(int x, int y) const;
   void InitPuzzleTable();
   int edge(int x, int y) const;
 
+  // What was painted last; the cells alone after InitPuzzleTable.
+  const BoardBackdropLayout& layout() const { return layout_; }
   // The pictures as last published; the board's own while its stage runs.
   static const engine::PixelImage& fill();
   static const engine::PixelImage& frame();
@@ -62,14 +71,5 @@ class PuzzlePanelBackgroundGenerator : public engine::Component {
   void OnDestroy() override;
 
  private:
-  void GenerateBorder(int x, int y, int w, int h, int edges);
-  void PaintCorner(int px, int py);
-  // One pixel of a frame piece: the fill where it counts as inner and is not fill yet, else the
-  // frame colour where nothing was painted.
-  void PaintFramePixel(int x, int y, bool inner);
-
-  int columns_ = 0, rows_ = 0;
-  std::vector<int> edges_;  // per cell, column by column
-  engine::PixelImage fill_, frame_;  // painted here, then handed over as they are published
-  engine::Rgba8 fillColour_, frameColour_;
+  BoardBackdropLayout layout_;
 };

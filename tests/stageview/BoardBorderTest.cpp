@@ -10,6 +10,8 @@
 #include "puzzle/PuzzleLine.h"
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzlePanelGenerator.h"
+#include "puzzle/PuzzleStageScene.h"
+#include "puzzle/objects/BoardBackdropAhead.h"
 #include "puzzle/objects/PuzzlePanelBackgroundGenerator.h"
 #include "tests/stageview/StageView.h"
 
@@ -125,3 +127,41 @@ TEST_P(BorderSpacing, ThePaintLiesUnderEveryCellAndNotInTheGaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, BorderSpacing, ::testing::Values(0, 6, 20));
+
+// The backdrop painted ahead while the loading screen is up is laid out from the stage file alone:
+// it has to be the very layout the built board paints, holes, invisible cells and dishes included,
+// or the stage paints its own on its first frame after all.
+class ForeseenBackdrop : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ForeseenBackdrop, IsTheLayoutTheBuiltBoardPaints) {
+  StageView stage(Board(GetParam()));
+  const std::optional<BoardBackdropLayout> foreseen = ForeseenBoardBackdrop();
+  ASSERT_TRUE(foreseen);
+  EXPECT_TRUE(*foreseen == Painter(stage).layout());
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, ForeseenBackdrop,
+                         ::testing::Values(kFull,
+                                           "Muffin,Cake,Candy,Icecream\nCake,Empty,Icecream,Muffin\n"
+                                           "Candy,Icecream,Muffin,Cake+Invisible\nIcecream,Muffin,Cake,Candy\n",
+                                           "Muffin,Cake,Candy,Icecream\nCake,Candy+Dish_3_x,Icecream,Muffin\n"
+                                           "Candy,Icecream,Muffin,Cake\nIcecream,Muffin,Cake,Candy\n"));
+
+// A backdrop painted ahead is only ever taken for the layout it was painted for.
+TEST(BoardBackdropAheadTake, GivesThePaintingOnlyForItsOwnLayout) {
+  StageView stage(Board(kFull));
+  const BoardBackdropLayout painted = Painter(stage).layout();
+  BoardBackdropLayout other = painted;
+  other.cells[5] = false;
+
+  BoardBackdropAhead::Start(painted);
+  EXPECT_FALSE(BoardBackdropAhead::Take(other)) << "a board laid out otherwise paints its own";
+  EXPECT_FALSE(BoardBackdropAhead::Take(painted)) << "what was started is let go once asked for";
+
+  BoardBackdropAhead::Start(painted);
+  const std::optional<BoardBackdropPictures> taken = BoardBackdropAhead::Take(painted);
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->frame.pixels(), Painter(stage).frame().pixels());
+  EXPECT_EQ(taken->fill.pixels(), Painter(stage).fill().pixels());
+  EXPECT_FALSE(BoardBackdropAhead::Painting());
+}

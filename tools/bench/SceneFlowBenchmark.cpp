@@ -13,9 +13,9 @@
 // With --slow MS, each frame slower than that is listed as it goes, with its number, its scene and
 // the monotonic clock's seconds at its start (to pick the frame out of a profile recorded with
 // `perf record -k CLOCK_MONOTONIC`, by `perf report --time`).
-// Frames run back to back, except while pictures are being made ahead on the worker threads (the
-// loading screen): those frames are held to 1/60 s, as on a screen, so the workers get the time they
-// would have there.
+// Frames run back to back, except while pictures or other work are being made ahead on worker
+// threads (the loading screen): those frames are held to 1/60 s, as on a screen, so the workers get
+// the time they would have there.
 // Targets: a frame's 99th percentile under 16.7 ms and none over 33 ms; the first frames under
 // 16.7 ms at 720 × 1280; launch to mission popup and result to main scene each under 1.5 s, the
 // stage taking input within 0.3 s of the mission popup closing.
@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
       std::printf("slow frame %lld: %.2f ms in %s at %.6f s\n", static_cast<long long>(world.frame()), ms,
                   engine::SceneList::paths()[static_cast<size_t>(scene)].c_str(), std::chrono::duration<double>(start.time_since_epoch()).count());
     if (const engine::ScenePreparation* preparation = engine::ScenePreparation::Current();
-        preparation && preparation->preparing() > 0)
+        preparation && (preparation->preparing() > 0 || engine::ScenePreparation::WorkUnderWay()))
       std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
     // The frame a scene was built at the end of is its predecessor's; the next one is its first.
     if (scene != lastScene && scene == mainIndex) mainFirst.push_back(ms);
