@@ -300,21 +300,19 @@ std::optional<BoardBackdropLayout> ForeseenBoardBackdrop() {
       cells[static_cast<size_t>(c * stage->rows + r)] = !stage->cell(c, r).isHole() && !stage->cell(c, r).invisible;
   const Vec2 tileSize{kCell, kCell};
   return PuzzlePanelBackgroundGenerator::Layout(
-      PuzzlePanelGenerator::PanelSize(stage->columns, stage->rows, tileSize, kBoardSpacing, kBoardPadding), kBoardPadding,
-      tileSize, kBoardSpacing, stage->columns, stage->rows, std::move(cells), kBoardFill, kBoardFrame, kBoardInnerRadius,
-      kBoardOuterRadius);
+      PuzzlePanelGenerator::PanelSize(stage->columns, stage->rows, tileSize, kBoardSpacing, kBoardPadding),
+      kBoardPadding, tileSize, kBoardSpacing, stage->columns, stage->rows, std::move(cells), kBoardFill, kBoardFrame,
+      kBoardInnerRadius, kBoardOuterRadius);
 }
 
 void RegisterPuzzleStageScene() {
   engine::Builders::Register("Scenes/PuzzleStage", BuildPuzzleStage);
   // The board's backdrop is the stage's largest painting: done on a thread while the loading screen
   // is up, so the stage's first frame only publishes it.
-  engine::ScenePreparation::ForeseeWork(
-      "Scenes/PuzzleStage",
-      {.start =
-           [] {
-             if (!puzzleStageWithPresentation) return;
-             if (std::optional<BoardBackdropLayout> layout = ForeseenBoardBackdrop()) BoardBackdropAhead::Start(std::move(*layout));
-           },
-       .underWay = [] { return BoardBackdropAhead::Painting(); }});
+  const auto paintAhead = [] {
+    if (!puzzleStageWithPresentation) return;
+    if (std::optional<BoardBackdropLayout> layout = ForeseenBoardBackdrop()) BoardBackdropAhead::Start(std::move(*layout));
+  };
+  engine::ScenePreparation::ForeseeWork("Scenes/PuzzleStage",
+                                        {.start = paintAhead, .underWay = BoardBackdropAhead::Painting});
 }

@@ -18,8 +18,7 @@ struct BoardBackdropLayout {
   int outerRadius = 0;  // the frame's width beyond that
 
   bool exists(int column, int row) const {
-    return column >= 0 && row >= 0 && column < columns && row < rows &&
-           cells[static_cast<size_t>(column * rows + row)];
+    return column >= 0 && row >= 0 && column < columns && row < rows && cells[static_cast<size_t>(column * rows + row)];
   }
   // Which sides of a cell are outer edges of the board: top 1, left 2, right 4, bottom 8, summed;
   // 0 outside the board.

@@ -29,11 +29,12 @@ void PuzzlePanelBackgroundGenerator::InitPuzzleTable() {
 
 int PuzzlePanelBackgroundGenerator::edge(int x, int y) const { return layout_.edges(x, y); }
 
-BoardBackdropLayout PuzzlePanelBackgroundGenerator::Layout(engine::Vec2 imageSize, PuzzlePanelGenerator::Padding padding,
-                                                           engine::Vec2 tileSize, PuzzlePanelGenerator::Spacing spacing,
-                                                           int columns, int rows, std::vector<bool> cells,
-                                                           engine::Color color, engine::Color borderColor,
-                                                           int innerRadius, int outerRadius) {
+BoardBackdropLayout PuzzlePanelBackgroundGenerator::Layout(engine::Vec2 imageSize,
+                                                           PuzzlePanelGenerator::Padding padding, engine::Vec2 tileSize,
+                                                           PuzzlePanelGenerator::Spacing spacing, int columns, int rows,
+                                                           std::vector<bool> cells, engine::Color color,
+                                                           engine::Color borderColor, int innerRadius,
+                                                           int outerRadius) {
   BoardBackdropLayout layout;
   layout.width = static_cast<int>(std::floor(imageSize.x));
   layout.height = static_cast<int>(std::floor(imageSize.y));
@@ -56,8 +57,8 @@ BoardBackdropLayout PuzzlePanelBackgroundGenerator::Layout(engine::Vec2 imageSiz
 void PuzzlePanelBackgroundGenerator::Generate(engine::Vec2 imageSize, PuzzlePanelGenerator::Padding padding,
                                               engine::Vec2 tileSize, PuzzlePanelGenerator::Spacing spacing) {
   InitPuzzleTable();
-  layout_ = Layout(imageSize, padding, tileSize, spacing, layout_.columns, layout_.rows, std::move(layout_.cells), color,
-                   borderColor, borderRadius_inner, borderRadius_outer);
+  layout_ = Layout(imageSize, padding, tileSize, spacing, layout_.columns, layout_.rows, std::move(layout_.cells),
+                   color, borderColor, borderRadius_inner, borderRadius_outer);
   std::optional<BoardBackdropPictures> pictures = BoardBackdropAhead::Take(layout_);
   if (!pictures) pictures = PaintBoardBackdrop(layout_);
   engine::GeneratedPictures::Publish(kBackgroundPicture, std::move(pictures->fill));

@@ -51,9 +51,10 @@ class PuzzlePanelBackgroundGenerator : public engine::Component {
   // What is painted for a panel of `imageSize` pixels over `columns` × `rows` cells, `cells` telling
   // which exist (column by column), in the given look: the board's own as it stands, or a coming
   // stage's as its file lays it out.
-  static BoardBackdropLayout Layout(engine::Vec2 imageSize, PuzzlePanelGenerator::Padding padding, engine::Vec2 tileSize,
-                                    PuzzlePanelGenerator::Spacing spacing, int columns, int rows, std::vector<bool> cells,
-                                    engine::Color color, engine::Color borderColor, int innerRadius, int outerRadius);
+  static BoardBackdropLayout Layout(engine::Vec2 imageSize, PuzzlePanelGenerator::Padding padding,
+                                    engine::Vec2 tileSize, PuzzlePanelGenerator::Spacing spacing, int columns, int rows,
+                                    std::vector<bool> cells, engine::Color color, engine::Color borderColor,
+                                    int innerRadius, int outerRadius);
   // A cell exists unless its slot holds the hole placeholder or it is invisible; a cell under a
   // dish, or momentarily without a tile, exists.
   bool IsTileExist(int x, int y) const;
