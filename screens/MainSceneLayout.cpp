@@ -10,6 +10,7 @@
 #include "engine/ScenePreparation.h"
 #include "engine/Visuals.h"
 #include "engine/World.h"
+#include "player/InventoryWebtoon.h"
 #include "screens/hatch/HatchScreenLayout.h"
 #include "screens/MainSceneControls.h"
 #include "screens/care/CareResultPopup.h"
@@ -140,9 +141,13 @@ GameObject* BuildMainScene(engine::World& world, GameObject*) {
 void RegisterMainScene() {
   engine::Builders::Register(ScenePaths::kMainScene, BuildMainScene);
   // The scene opens on the first room, whose picture is by far its largest: made while the loading
-  // screen is up even on the first launch, before the scene has ever been shown.
+  // screen is up even on the first launch, before the scene has ever been shown. The first launch
+  // opens the first episode over it, its pages the size of the screen.
   engine::ScenePreparation::Foresee(ScenePaths::kMainScene, [] {
-    return std::vector<engine::ScenePreparation::ForeseenPicture>{
+    std::vector<engine::ScenePreparation::ForeseenPicture> pictures{
         {std::string(ContentNames::roomPicturePrefix) + std::string(ContentNames::defaultRoom), RoomScene::kStripSize}};
+    if (!Inventory::Webtoon::IsExistEpisode())
+      for (auto& page : ForeseenWebtoonOpening(RoomManager::kFirstEpisode)) pictures.push_back(std::move(page));
+    return pictures;
   });
 }

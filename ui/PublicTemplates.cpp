@@ -1,11 +1,13 @@
 #include "ui/PublicTemplates.h"
 
+#include "engine/AnimationBase.h"
 #include "engine/Builders.h"
 #include "engine/Button.h"
 #include "engine/Visuals.h"
 #include "engine/World.h"
 #include "ui/FadePop.h"
 #include "ui/NoticePop.h"
+#include "ui/UIAnimation_ShowPopup.h"
 #include "ui/UiBuild.h"
 
 using engine::Curve;
@@ -65,13 +67,24 @@ GameObject* BuildNoticePop(World& world, GameObject* parent) {
 
 namespace PublicTemplates {
 
-void UsualAnimations(UI_PopupBehaviour& popup) {
-  auto& show = popup.animation_ShowPopup;
+namespace {
+void UsualShow(UIAnimation_ShowPopup& show) {
   show.duration = 0.28f;
   show.blackoutAlphaCurve = Curve::EaseOutQuad();
   show.alphaCurve = Curve::Piecewise({{0, 0}, {0.6f, 1}, {1, 1}});
   show.scaleFrom = {0.7f, 0.7f, 1};
   show.scaleXCurve = show.scaleYCurve = Curve::EaseOutBack(1.4f);
+}
+}  // namespace
+
+engine::Vec2 UsualFirstShownScale() {
+  UIAnimation_ShowPopup show;
+  UsualShow(show);
+  return show.ScaleAt(engine::ProgressAfterFrames(1, show.duration));
+}
+
+void UsualAnimations(UI_PopupBehaviour& popup) {
+  UsualShow(popup.animation_ShowPopup);
   auto& hide = popup.animation_HidePopup;
   hide.duration = 0.18f;
   hide.blackoutAlphaFrom = 1;

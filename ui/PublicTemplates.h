@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/Math.h"
+
 class UI_PopupBehaviour;
 
 // The shared templates under "Prefabs/Public/" (`Utility.GetPublicTemplate`): the fade cover and the
@@ -12,5 +14,8 @@ void Register();
 // The ordinary popup animations: a friendly bounce in (0.28 s), a quicker fall away (0.18 s) that
 // switches the closed popup off.
 void UsualAnimations(UI_PopupBehaviour& popup);
+// The scale the usual bounce in draws a popup's panel at on the first frame it shows, for pictures
+// made ahead at the size that frame draws them.
+engine::Vec2 UsualFirstShownScale();
 
 }  // namespace PublicTemplates

@@ -1,4 +1,8 @@
 #pragma once
+#include <string>
+#include <vector>
+
+#include "engine/ScenePreparation.h"
 
 namespace engine {
 class GameObject;
@@ -19,6 +23,9 @@ NublingDetailPopup& BuildNublingDetailPopup(engine::GameObject& host, RewardPopu
 NublingQuizPopup& BuildNublingQuizPopup(engine::GameObject& host);
 // The episode viewer, over the whole of `host`.
 Nubling_Webtoon& BuildWebtoon(engine::GameObject& host);
+// An episode's first page at the sizes the viewer opening on it draws: on its first frame, and once
+// it has settled. A page fills the screen, the largest picture of a scene opening on it.
+std::vector<engine::ScenePreparation::ForeseenPicture> ForeseenWebtoonOpening(const std::string& episode);
 // The room's ways to a Nubling's story: a long press to its detail, the quiz bubble to its quiz,
 // the first start to the first episode.
 void BuildRoomStory(engine::GameObject& canvas, RoomManager& room, RewardPopup& reward, engine::GameObject& roomStrip);

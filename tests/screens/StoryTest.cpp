@@ -1,11 +1,14 @@
 // A Nubling's story driven by taps: the quiz its bubble asks, its detail with the report and the
 // diary, the move to it from the detail, and the first start's episode.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "data/Nubling.h"
 #include "data/Room.h"
 #include "engine/Button.h"
+#include "engine/HitTest.h"
+#include "engine/PictureCache.h"
 #include "engine/SaveStore.h"
 #include "engine/Visuals.h"
 #include "player/InventoryNubling.h"
@@ -18,6 +21,7 @@
 #include "screens/story/NublingQuizPopup.h"
 #include "screens/story/Nubling_Webtoon.h"
 #include "screens/story/StoryLayout.h"
+#include "shell/ScenePaths.h"
 #include "tests/screens/ScreensFixture.h"
 #include "ui/GaugeFill.h"
 #include "ui/UI_Confirm.h"
@@ -286,6 +290,43 @@ TEST_F(StoryTest, TheFirstEpisodeIsRecordedAsSeenWhetherReadToItsEndOrSkipped) {
     EXPECT_FALSE(viewer.isOpend());
     EXPECT_EQ(*engine::SaveStore::Shared().Read(Inventory::ids::webtoon), nlohmann::json::array({"01"}));
   }
+}
+
+// The first launch's opening page is made ahead while the loading screen is up, at the sizes the
+// viewer draws it: on the scene's first frame, as it starts bouncing in, and once open. A size a
+// raster step off would be made on the frame after all.
+TEST_F(StoryTest, TheFirstEpisodesOpeningPageIsForeseenAtTheSizesTheViewerDrawsIt) {
+  // What the loading screen foresees, asked of the game as it stands (the save read, the opening not
+  // seen until it ends).
+  const auto foreseenPages = [] {
+    std::vector<engine::Vec2> sizes;
+    for (const auto& picture : engine::ScenePreparation::Foreseen(ScenePaths::kMainScene))
+      if (picture.path == "Webtoon/01/01") sizes.push_back(picture.canvasSize);
+    return sizes;
+  };
+  ForgetFirstEpisode();
+  OpenMainScene();
+  Nubling_Webtoon& viewer = *RoomManager::instance->webtoon;
+  ASSERT_TRUE(viewer.isOpend());
+  const std::vector<engine::Vec2> foreseen = foreseenPages();
+  ASSERT_EQ(foreseen.size(), 2u);
+  // The page as drawn: its rectangle on the canvas, the picture fitted inside keeping its shape.
+  const auto drawn = [&] {
+    engine::Vec2 corners[4];
+    engine::WorldCorners(In(viewer, StoryLayout::kWebtoonPage), corners);
+    const engine::Vec2 box{std::fabs(corners[2].x - corners[0].x), std::fabs(corners[2].y - corners[0].y)};
+    const engine::Vec2 natural = engine::PictureCache::NaturalSize("Webtoon/01/01");
+    return natural * std::min(box.x / natural.x, box.y / natural.y);
+  };
+  for (const engine::Vec2 expected : foreseen) {  // on the first frame, then once open
+    const engine::Vec2 now = drawn();
+    EXPECT_NEAR(now.x, expected.x, 0.5f);
+    EXPECT_NEAR(now.y, expected.y, 0.5f);
+    StepSeconds(0.5);
+  }
+  Restart();  // the opening seen, as the fixture's saves have it
+  OpenMainScene();
+  EXPECT_TRUE(foreseenPages().empty()) << "an episode seen is not foreseen again";
 }
 
 TEST_F(StoryTest, TheMoveFromTheDetailShowsTheNublingsRoomWithTheNublingAtTheMiddle) {
