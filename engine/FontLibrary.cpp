@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "engine/Log.h"
 
@@ -36,6 +35,17 @@ std::string Match(const std::string& pattern, const char* requireFamily) {
   }
   FcPatternDestroy(pat);
   return path;
+}
+
+// The file in one read: a face is a megabyte, and read a character at a time it took milliseconds
+// of the first frame that shows text.
+std::vector<char> ReadWhole(const std::string& path) {
+  std::ifstream in{path, std::ios::binary | std::ios::ate};
+  if (!in) return {};
+  std::vector<char> bytes(static_cast<size_t>(in.tellg()));
+  in.seekg(0);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
+  return bytes;
 }
 
 }  // namespace
@@ -82,8 +92,7 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
   if (auto it = open_.find(key); it != open_.end()) return it->second;
   const std::string& path = bold ? boldPath_ : regularPath_;
   std::vector<char>& face = faces_[bold];
-  if (face.empty())
-    if (std::ifstream in{path, std::ios::binary}) face.assign(std::istreambuf_iterator<char>(in), {});
+  if (face.empty()) face = ReadWhole(path);
   TTF_Font* font = face.empty()
                        ? TTF_OpenFont(path.c_str(), pixelSize)
                        : TTF_OpenFontRW(SDL_RWFromConstMem(face.data(), static_cast<int>(face.size())), 1, pixelSize);
