@@ -58,7 +58,6 @@ RoutineHandle Component::StartRoutine(Routine routine) {
                  "' is inactive or destroyed");
     return {};
   }
-  ranRoutines_ = true;
   return world().routines().Start(*this, std::move(routine));
 }
 
@@ -68,7 +67,7 @@ void Component::StopRoutine(RoutineHandle& handle) {
 }
 
 void Component::StopAllRoutines() {
-  if (object_ && ranRoutines_) world().routines().StopAllOf(*this);
+  if (object_ && runningRoutines_ > 0) world().routines().StopAllOf(*this);
 }
 
 bool Component::IsRoutineRunning(RoutineHandle handle) const {

@@ -160,6 +160,7 @@ class Component {
  private:
   friend class GameObject;
   friend class World;
+  friend class RoutineScheduler;
 
   GameObject* object_ = nullptr;
   bool enabled_ = true;
@@ -173,11 +174,11 @@ class Component {
   bool awaitingStart_ = false;  // in the world's list of components to start
   bool asleep_ = false;
   bool updatePaused_ = false;
-  bool ranRoutines_ = false;       // only components that ever ran a routine need stopping
   bool inUpdaters_ = false;        // in the world's Update list
   bool inLateUpdaters_ = false;    // in the world's LateUpdate list
   bool foundNothingToDo_ = false;  // said so during its current Update or LateUpdate
   uint64_t order_ = 0;             // creation order: updates run in it
+  int runningRoutines_ = 0;        // started and not ended: only a component with some needs stopping
   int64_t wakeFrame_ = 0;          // the frame a timed sleep ends on
   std::shared_ptr<int> life_ = MakeLifeToken();
   std::unordered_map<std::string, std::function<void()>> methods_;

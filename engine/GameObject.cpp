@@ -116,7 +116,7 @@ void GameObject::PropagateActive(bool nowActive) {
         c.OnEnable();
       }
     } else {
-      if (c.ranRoutines_) world_.routines_.StopAllOf(c);
+      if (c.runningRoutines_ > 0) world_.routines_.StopAllOf(c);
       if (c.enabledNotified_) {
         c.enabledNotified_ = false;
         c.OnDisable();

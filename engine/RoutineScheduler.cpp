@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/Component.h"
+
 namespace engine {
 
 RoutineScheduler::~RoutineScheduler() {
-  for (auto& slot : slots_) End(*slot);
-  Collect();
+  // The world has stopped its objects' routines; what is left has no owner to tell.
+  for (auto& slot : slots_)
+    if (slot->root && !slot->running) slot->root.destroy();
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
@@ -21,6 +24,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   }
   slot->id = nextId_++;
   slot->owner = &owner;
+  ++owner.runningRoutines_;
   slot->root = routine.Release();
   slot->leaf = slot->root;
   slot->scheduler = this;
@@ -51,6 +55,7 @@ void RoutineScheduler::Resume(RoutineSlot& slot) {
 }
 
 void RoutineScheduler::End(RoutineSlot& slot) {
+  if (!slot.ended) --slot.owner->runningRoutines_;
   slot.ended = true;
   anyEnded_ = true;
   if (!slot.running && slot.root) {
@@ -64,8 +69,10 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAllOf(const Component& owner) {
-  for (auto& slot : slots_)
-    if (slot->owner == &owner && !slot->ended) End(*slot);
+  for (size_t i = 0; i < slots_.size() && owner.runningRoutines_ > 0; ++i) {
+    RoutineSlot& slot = *slots_[i];
+    if (slot.owner == &owner && !slot.ended) End(slot);
+  }
 }
 
 RoutineSlot* RoutineScheduler::Find(uint64_t id) const {

@@ -101,7 +101,7 @@ void World::MarkDestroyed(GameObject& object) {
   // A destroyed object's routines never resume, not even later in the frame it was destroyed in.
   for (auto& c : object.components_) {
     c->objectDestroyed_ = true;
-    if (c->ranRoutines_) routines_.StopAllOf(*c);
+    if (c->runningRoutines_ > 0) routines_.StopAllOf(*c);
   }
   for (auto& child : object.children_) MarkDestroyed(*child);
 }
@@ -386,7 +386,7 @@ void World::DestroyTree(GameObject& object) {
   object.destroyRequested_ = true;
   for (auto& c : object.components_) {
     c->objectDestroyed_ = true;
-    if (c->ranRoutines_) routines_.StopAllOf(*c);
+    if (c->runningRoutines_ > 0) routines_.StopAllOf(*c);
     if (c->destroyed_) continue;
     c->destroyed_ = true;
     if (c->awoken_) c->OnDestroy();
