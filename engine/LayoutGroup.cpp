@@ -1,6 +1,7 @@
 #include "engine/LayoutGroup.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/GameObject.h"
 
@@ -20,19 +21,40 @@ LayoutGroup::Arranged LayoutGroup::SettingsNow(Vec2 inside) const {
           OwnShape()};
 }
 
+namespace {
+// Compared as they are stored, a few words at a time: groups ask every frame. A zero of the other
+// sign only costs one arrangement that places the children where they are.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+bool LayoutGroup::SameSettings() const {
+  const Arranged& a = arranged_;
+  return SameBits(a.padding, padding) && SameBits(a.spacing, spacing) && SameBits(a.childAlignment, childAlignment) &&
+         a.fitContent == fitContent && a.fillCrossAxis == fillCrossAxis && SameBits(a.shape, OwnShape());
+}
+
 bool LayoutGroup::StillArranged(Vec2 inside) const {
   // Field by field, the likeliest change first: groups ask every frame, and most find all alike.
   const Arranged& a = arranged_;
   const Transform& t = transform();
-  return hasArranged_ && a.childrenVersion == gameObject().childrenVersion() && a.inside == inside &&
-         a.spacing == spacing && a.padding == padding && a.childAlignment == childAlignment &&
-         a.fitContent == fitContent && a.fillCrossAxis == fillCrossAxis && a.anchorMin == t.anchorMin() &&
-         a.anchorMax == t.anchorMax() && a.shape == OwnShape();
+  return hasArranged_ && a.childrenVersion == gameObject().childrenVersion() && a.inside == inside && SameSettings() &&
+         a.anchorMin == t.anchorMin() && a.anchorMax == t.anchorMax();
 }
 
 void LayoutGroup::Rebuild() {
+  // No size anywhere has changed since the group found itself arranged: neither have its inside
+  // nor its anchors, which are then not read.
+  if (hasArranged_ && arrangedAtSizes_ == Transform::sizeChanges() &&
+      arranged_.childrenVersion == gameObject().childrenVersion() && SameSettings()) {
+    FoundNothingToDo();
+    return;
+  }
   const Vec2 inside = Inside();
   if (StillArranged(inside)) {
+    arrangedAtSizes_ = Transform::sizeChanges();
     FoundNothingToDo();
     return;
   }
@@ -47,6 +69,7 @@ void LayoutGroup::Rebuild() {
   // them below changes its inside, and the next arrangement then places them anew.
   arranged_ = SettingsNow(inside);
   hasArranged_ = true;
+  arrangedAtSizes_ = Transform::sizeChanges();
   if (!fitContent) return;
   Transform& t = transform();
   Vec2 want{used.x + padding.left + padding.right, used.y + padding.top + padding.bottom};

@@ -72,6 +72,7 @@ class LayoutGroup : public Component {
   };
   Arranged SettingsNow(Vec2 inside) const;
   bool StillArranged(Vec2 inside) const;
+  bool SameSettings() const;
   // The group's inside. A rectangle's size walks up the tree as far as anchors stretch, and groups
   // arrange every frame, so it is read only after a change that may change a size.
   Vec2 Inside();
@@ -83,6 +84,7 @@ class LayoutGroup : public Component {
   bool hasArranged_ = false;
   Vec2 size_{};                       // the group's rectangle's size, read at
   uint64_t sizeReadAt_ = UINT64_MAX;  // this count of Transform::sizeChanges()
+  uint64_t arrangedAtSizes_ = UINT64_MAX;  // the count at which the arrangement was last found to hold
 };
 
 class HorizontalLayoutGroup : public ClonableComponent<HorizontalLayoutGroup, LayoutGroup> {
