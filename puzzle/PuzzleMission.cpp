@@ -15,14 +15,24 @@ using puzzle::TileState;
 
 namespace {
 
-// A count in its entry's format, or the cleared mark once nothing remains.
-void ShowCount(engine::Label* label, engine::GameObject* clearMark, const std::string& format, int remain) {
+// A count in its entry's format, or the cleared mark once nothing remains. The board asks after
+// every pop, mostly for a count that has not changed: that one is left as it is shown.
+void ShowCount(engine::Label* label, engine::GameObject* clearMark, const std::string& format, int remain,
+               PuzzleMission::ShownCount& shown) {
+  if (shown.shown && shown.label == label && shown.clearMark == clearMark && shown.format == &format &&
+      shown.remain == remain)
+    return;
+  shown.label = label;
+  shown.clearMark = clearMark;
+  shown.format = &format;
+  shown.remain = remain;
+  shown.shown = true;
   const bool clear = remain <= 0;
   if (label) {
     std::string text = format;
     if (size_t at = text.find("{count}"); at != std::string::npos) text.replace(at, 7, std::to_string(remain));
     label->SetEnabled(!clear);
-    label->text = text;
+    label->text = std::move(text);
   }
   if (clearMark) clearMark->SetActive(clear);
 }
@@ -57,6 +67,7 @@ void PuzzleMission::SetWordBoxObject(engine::GameObject& wordBox) {
   targrtIcon = icon ? icon->GetComponent<engine::Image>() : nullptr;
   targrtText = icon ? icon->GetComponentInChildren<engine::Label>(true) : nullptr;
   targrtClear = icon ? icon->Find("Clear") : nullptr;
+  shownTargetCount_.shown = false;
   UpdateMissionIcon();
   UpdateMissionText();
 }
@@ -103,10 +114,11 @@ void PuzzleMission::OnTilePang(const PuzzleTile& tile) {
 
 void PuzzleMission::UpdateMissionText() {
   const int remain = GetRemainCount();
-  ShowCount(missionText.get(), clearIcon.get(), countFormat, remain);
+  ShowCount(missionText.get(), clearIcon.get(), countFormat, remain, shownCount_);
   // The bar entry keeps its own format: both show the same count.
   const PuzzleMission* wordBoxEntry = wordBoxEntry_.get();
-  ShowCount(targrtText.get(), targrtClear.get(), wordBoxEntry ? wordBoxEntry->countFormat : countFormat, remain);
+  ShowCount(targrtText.get(), targrtClear.get(), wordBoxEntry ? wordBoxEntry->countFormat : countFormat, remain,
+            shownTargetCount_);
   if (PuzzleMission* mirror = mirrorEntry_.get()) mirror->UpdateMissionText();
 }
 

@@ -53,6 +53,19 @@ class PuzzleMission : public engine::ClonableComponent<PuzzleMission> {
   static bool IsAllClear();
   static void OnPang(const PuzzleTile& tile);
 
+  // What a count and its cleared mark were last set to show; a copied entry has shown nothing, and
+  // neither has one linked anew (SetWordBoxObject).
+  struct ShownCount {
+    ShownCount() = default;
+    ShownCount(const ShownCount&) {}
+    ShownCount& operator=(const ShownCount&) = delete;
+    const engine::Label* label = nullptr;
+    const engine::GameObject* clearMark = nullptr;
+    const std::string* format = nullptr;
+    int remain = 0;
+    bool shown = false;
+  };
+
  protected:
   void Awake() override;
   void OnDestroy() override;
@@ -61,5 +74,5 @@ class PuzzleMission : public engine::ClonableComponent<PuzzleMission> {
   bool registered_ = false;
   engine::Ref<PuzzleMission> wordBoxEntry_;  // the bar entry this one shows
   engine::Ref<PuzzleMission> mirrorEntry_;   // the entry that shows this one
-
+  ShownCount shownCount_, shownTargetCount_;
 };
