@@ -23,6 +23,10 @@ class CloneMap {
  public:
   void Add(const GameObject* original, GameObject* copy) { objects_.push_back({original, copy}); }
   void Add(const Component* original, Component* copy) { components_.push_back({original, copy}); }
+  void Clear() {
+    objects_.clear();
+    components_.clear();
+  }
   GameObject* Map(GameObject* original) const {
     for (const auto& [from, to] : objects_)
       if (from == original) return to;

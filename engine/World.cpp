@@ -81,7 +81,10 @@ GameObject& World::CloneInto(const GameObject& original, GameObject* parent, Clo
 GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
   // Build the copy switched off so no component wakes before the whole subtree exists and its
   // references have been pointed at the copy.
-  CloneMap map;
+  // The map and the list of copied components keep their room from copy to copy (a copy made from
+  // inside OnCloned takes fresh ones).
+  CloneMap map = std::move(spareCloneMap_);
+  map.Clear();
   copiedRefs_.clear();  // kept between copies: a tile's copy notes a few dozen
   GameObject* made = nullptr;
   {
@@ -90,7 +93,12 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
   }
   GameObject& copy = *made;
   for (const RefCopies::Noted& ref : copiedRefs_) ref.remap(ref.ref, map);
-  for (Component* c : copy.GetComponentsInChildren<Component>(true)) c->OnCloned(map);
+  std::vector<Component*> copied = std::move(spareCopied_);
+  copied.clear();
+  copy.CollectInChildren(copied, true);
+  for (Component* c : copied) c->OnCloned(map);
+  spareCopied_ = std::move(copied);
+  spareCloneMap_ = std::move(map);
   copy.SetActive(original.activeSelf_);
   return copy;
 }

@@ -102,6 +102,8 @@ class World {
   void AddRoot(std::unique_ptr<GameObject> object);
   GameObject& CloneInto(const GameObject& original, GameObject* parent, CloneMap& map, bool switchedOff);
   std::vector<RefCopies::Noted> copiedRefs_;  // the Refs of the copy being made (Instantiate)
+  CloneMap spareCloneMap_;
+  std::vector<Component*> spareCopied_;
 
   static World* current_;
   int64_t frame_ = 0;
