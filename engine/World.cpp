@@ -371,21 +371,26 @@ void World::FlushDestroyed() {
     batch.swap(destroyQueue_);
     for (auto& ref : batch)
       if (ref) DestroyNow(*ref);
+    FreeDestroyed();
   }
 }
 
 void World::DestroyNow(GameObject& object) {
   if (object.activeInHierarchy()) object.PropagateActive(false);
   DestroyTree(object);
-  // Drop the subtree's components from the update order while their memory is still valid.
+  std::erase(keptRoots_, &object);
+  destroyed_.push_back(object.DetachFromParent());
+}
+
+void World::FreeDestroyed() {
+  // The destroyed components leave the update order while their memory is still valid, once for
+  // the whole batch instead of once for each object: a cascade destroys tiles by the dozen.
   auto gone = [](const Component* c) { return c->destroyed_; };
   std::erase_if(unstarted_, gone);
   updaters_.Remove(gone);
   lateUpdaters_.Remove(gone);
   std::erase_if(timedWakes_, [](const TimedWake& wake) { return wake.component->destroyed_; });
-  std::erase(keptRoots_, &object);
-  std::unique_ptr<GameObject> owned = object.DetachFromParent();
-  // `owned` frees the subtree here.
+  destroyed_.clear();  // frees the subtrees
 }
 
 void World::DestroyTree(GameObject& object) {

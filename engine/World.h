@@ -95,7 +95,9 @@ class World {
   void RunLateUpdates();
   void FlushDestroyed();
   void MarkDestroyed(GameObject& object);
+  // Takes a destroyed object out of the tree; FreeDestroyed frees it.
   void DestroyNow(GameObject& object);
+  void FreeDestroyed();
   void DestroyTree(GameObject& object);
   void RunPendingSceneLoad();
   std::unique_ptr<GameObject> TakeRoot(GameObject& object);
@@ -152,6 +154,7 @@ class World {
   };
   std::vector<PendingDestroy> delayedDestroys_;
   std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<std::unique_ptr<GameObject>> destroyed_;  // taken out of the tree, not yet freed
   std::function<void(World&)> pendingScene_;
   bool inFrame_ = false;
   bool frameChanged_ = true;  // this frame ran code that did not find nothing to do
