@@ -144,7 +144,7 @@ class Component {
   virtual void OnCloned(const CloneMap&) {}
 
   // A weak token that expires when the component is destroyed (see Ref<T>).
-  std::weak_ptr<void> lifeToken() const { return life_; }
+  const std::shared_ptr<int>& lifeToken() const { return life_; }
 
  protected:
   Component() = default;

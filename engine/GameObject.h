@@ -60,7 +60,7 @@ class GameObject {
   void SetActive(bool active);
   bool isDestroyed() const { return destroyRequested_; }
   // A weak token that expires when the object is destroyed (see Ref<T>).
-  std::weak_ptr<void> lifeToken() const { return life_; }
+  const std::shared_ptr<int>& lifeToken() const { return life_; }
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
