@@ -14,6 +14,7 @@ void BeginWait(Routine::Handle h, RoutineSlot::Wait wait) {
   slot.leaf = h;
   slot.wait = wait;
   slot.waitSetFrame = slot.scheduler->frame();
+  slot.askFrom = wait == RoutineSlot::Wait::Until || wait == RoutineSlot::Wait::Routine ? 0 : INT64_MAX;
 }
 }  // namespace
 
@@ -44,14 +45,15 @@ void Routine::await_resume() {
 
 void WaitFrame::await_suspend(Routine::Handle h) const {
   BeginWait(h, RoutineSlot::Wait::Frame);
-  SlotOf(h).dueFrame = SlotOf(h).waitSetFrame + 1;
+  RoutineSlot& slot = SlotOf(h);
+  slot.dueFrame = slot.askFrom = slot.waitSetFrame + 1;
 }
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {
   BeginWait(h, RoutineSlot::Wait::Frame);
   RoutineSlot& slot = SlotOf(h);
   int64_t frames = SecondsToFramesForWait(seconds);
-  slot.dueFrame = slot.waitSetFrame + frames;
+  slot.dueFrame = slot.askFrom = slot.waitSetFrame + frames;
 }
 
 void WaitEndOfFrame::await_suspend(Routine::Handle h) const {

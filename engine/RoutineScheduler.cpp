@@ -38,6 +38,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 
 void RoutineScheduler::Resume(RoutineSlot& slot) {
   slot.wait = RoutineSlot::Wait::None;
+  slot.askFrom = INT64_MAX;
   slot.until = nullptr;
   slot.running = true;
   slot.leaf.resume();
@@ -57,6 +58,7 @@ void RoutineScheduler::Resume(RoutineSlot& slot) {
 void RoutineScheduler::End(RoutineSlot& slot) {
   if (!slot.ended) --slot.owner->runningRoutines_;
   slot.ended = true;
+  slot.askFrom = INT64_MAX;
   anyEnded_ = true;
   if (!slot.running && slot.root) {
     slot.root.destroy();
@@ -112,9 +114,10 @@ bool RoutineScheduler::ResumeDue() {
   // Routines started while this runs are appended; they have already run to their first wait.
   for (size_t i = 0; i < slots_.size(); ++i) {
     RoutineSlot& slot = *slots_[i];
-    // Most routines wait a number of frames: those are told apart here without a call.
-    if (slot.wait == RoutineSlot::Wait::Frame && frame_ < slot.dueFrame) continue;
-    if (!slot.ended && !slot.running && IsDue(slot)) {
+    // Most routines wait a number of frames, and those not yet due are passed over on one number;
+    // a frame wait that is asked is due.
+    if (frame_ < slot.askFrom) continue;
+    if (!slot.ended && !slot.running && (slot.wait == RoutineSlot::Wait::Frame || IsDue(slot))) {
       Resume(slot);
       resumed = true;
     }

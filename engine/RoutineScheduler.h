@@ -21,6 +21,10 @@ struct RoutineSlot {
   Wait wait = Wait::None;
   int64_t waitSetFrame = 0;  // the frame on which the current wait began
   int64_t dueFrame = 0;
+  // The routine phase passes over the routine before this frame: a frame wait's due frame; none
+  // for a condition or another routine, which are asked every frame; never for an end-of-frame
+  // wait or an ended routine.
+  int64_t askFrom = INT64_MAX;
   std::function<bool()> until;
   uint64_t waitFor = 0;
   bool running = false;
