@@ -20,7 +20,9 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   } else {
     slot = std::move(spare_.back());
     spare_.pop_back();
-    *slot = RoutineSlot{};
+    // What Start and the first Resume do not set anew (a collected slot has let go of its condition).
+    slot->waitFor = 0;
+    slot->ended = false;
   }
   slot->id = nextId_++;
   slot->owner = &owner;
@@ -161,6 +163,7 @@ void RoutineScheduler::Collect() {
   auto kept = slots_.begin();
   for (auto it = slots_.begin(); it != slots_.end(); ++it) {
     if (dead(*it)) {
+      (*it)->until = nullptr;
       spare_.push_back(std::move(*it));
       continue;
     }
