@@ -20,6 +20,15 @@ class ScenePreparation {
     Vec2 canvasSize;
   };
   using Foresight = std::function<std::vector<ForeseenPicture>()>;
+  // A label a popup about to open is known to show: the text it will hold, its look, its box in
+  // canvas units (where it wraps), and how much bigger than that it is drawn (a popup scaling in).
+  struct ForeseenText {
+    std::string text;
+    float fontSize = 40;
+    bool bold = false, richText = true;
+    Vec2 box;
+    float scale = 1;
+  };
 
   virtual ~ScenePreparation() = default;
   // Starts making what the scene (a build index) needs first.
@@ -27,6 +36,9 @@ class ScenePreparation {
   // Starts making pictures the coming frames are likely to draw (a popup about to open, the part of
   // a list about to scroll into view), so the frame that first shows them does not make them itself.
   virtual void PreparePictures(const std::vector<ForeseenPicture>& /*pictures*/) {}
+  // Lays out and renders texts the coming frames are likely to draw, at each size they are drawn
+  // at, so that a popup's first frames, each at another scale, find them made.
+  virtual void PrepareTexts(const std::vector<ForeseenText>& /*texts*/) {}
   // Pieces of work asked for and not yet done.
   virtual size_t preparing() const = 0;
 

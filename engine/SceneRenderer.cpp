@@ -57,11 +57,11 @@ SceneRenderer::SceneRenderer(RenderBackend& backend)
 }
 
 SceneRenderer::~SceneRenderer() {
-  if (ScenePreparation::Current() == &pictures_) ScenePreparation::SetCurrent(nullptr);
+  if (ScenePreparation::Current() == this) ScenePreparation::SetCurrent(nullptr);
 }
 
 void SceneRenderer::Draw(World& world) {
-  ScenePreparation::SetCurrent(&pictures_);  // the renderer of the game's frames prepares its scenes
+  ScenePreparation::SetCurrent(this);  // the renderer of the game's frames prepares its scenes
   pictures_.SetCanvasScale(backend_.fit().scale);
   pictures_.BeginFrame(SceneList::activeIndex());
   // Pictures the workers made while the loading screen was up become textures a few at a time.
@@ -339,18 +339,39 @@ void SceneRenderer::DrawSwitch(GameObject& o, float value, float alpha) {
   Fill(QuadOf(o, {x, lo.y + pad}, {x + knob, hi.y - pad}), {1, 0.96f, 0.88f, alpha});
 }
 
+SceneRenderer::LaidOutText SceneRenderer::LayOutText(const std::string& text, bool richText, Color color,
+                                                     float fontSize, bool bold, Vec2 box, HorizontalAlign hAlign,
+                                                     VerticalAlign vAlign, float scale) {
+  LaidOutText laid;
+  laid.spans =
+      richText ? ParseRichText(text, color, fontSize, bold) : std::vector<RichSpan>{{text, color, fontSize, bold}};
+  laid.block = LayoutText(laid.spans, texts_.MeasureAt(scale), box.x, box.y, box.x > 0, hAlign, vAlign);
+  return laid;
+}
+
+void SceneRenderer::PrepareTexts(const std::vector<ForeseenText>& texts) {
+  for (const ForeseenText& foreseen : texts) {
+    // Where a line's pieces lie does not change what they are: the alignment is any.
+    const float scale = backend_.fit().scale * foreseen.scale;
+    const auto [spans, block] =
+        LayOutText(foreseen.text, foreseen.richText, {1, 1, 1, 1}, foreseen.fontSize, foreseen.bold, foreseen.box,
+                   HorizontalAlign::Center, VerticalAlign::Middle, scale);
+    for (const PlacedLine& line : block.lines)
+      for (const PlacedPiece& piece : line.pieces)
+        if (const RichSpan& span = spans[piece.span]; span.sprite < 0)
+          texts_.Prepare(piece.text, TextCache::PixelSize(span.size, scale), span.bold);
+  }
+}
+
 void SceneRenderer::DrawLabel(GameObject& o, float alpha) {
   auto* label = o.GetComponent<Label>();
   if (!label || !label->isShown() || label->text.empty()) return;
   const Transform& t = o.transform();
   Vec2 lo = t.rectMin(), hi = t.rectMax();
   float scale = fit_.scale * ScaleOf(DrawnWorld(o));
-  auto spans = label->richText ? ParseRichText(label->text, label->color, label->fontSize, label->bold)
-                               : std::vector<RichSpan>{{label->text, label->color, label->fontSize, label->bold}};
-  TextMeasure measure = texts_.MeasureAt(scale);
-  float width = hi.x - lo.x;
-  TextBlock block = LayoutText(spans, measure, width, hi.y - lo.y, width > 0, ToLayout(label->horizontalAlignment),
-                               ToLayout(label->verticalAlignment));
+  const auto [spans, block] =
+      LayOutText(label->text, label->richText, label->color, label->fontSize, label->bold, hi - lo,
+                 ToLayout(label->horizontalAlignment), ToLayout(label->verticalAlignment), scale);
   auto* sprites = o.GetComponent<LabelSprites>();
   for (const PlacedLine& line : block.lines) {
     for (const PlacedPiece& piece : line.pieces) {

@@ -8,7 +8,9 @@
 #include "engine/DrawList.h"
 #include "engine/PictureCache.h"
 #include "engine/RenderBackend.h"
+#include "engine/ScenePreparation.h"
 #include "engine/TextCache.h"
+#include "engine/TextLayout.h"
 
 namespace engine {
 
@@ -24,10 +26,13 @@ class World;
 // A frame is first listed (what is drawn where, in order), then drawn. Drawn in software, the output
 // keeps the frame before, and only the parts where the new list differs from the one shown are
 // drawn again: a board at rest, a room strip or a panel costs nothing after its first frame.
-class SceneRenderer {
+//
+// The renderer that draws the game's frames is the one that prepares what they are about to draw:
+// scenes' and popups' pictures on the picture cache's workers, popups' texts at once.
+class SceneRenderer : public ScenePreparation {
  public:
   explicit SceneRenderer(RenderBackend& backend);
-  ~SceneRenderer();
+  ~SceneRenderer() override;
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
@@ -44,6 +49,11 @@ class SceneRenderer {
 
   // Run-time pictures for raw images, by slot (the camera, captures).
   void SetTexture(int slot, std::shared_ptr<Texture> texture) { slots_[slot] = std::move(texture); }
+
+  void PrepareScene(int scene) override { pictures_.PrepareScene(scene); }
+  void PreparePictures(const std::vector<ForeseenPicture>& pictures) override { pictures_.PreparePictures(pictures); }
+  void PrepareTexts(const std::vector<ForeseenText>& texts) override;
+  size_t preparing() const override { return pictures_.preparing(); }
 
   RenderBackend& backend() { return backend_; }
   PictureCache& pictures() { return pictures_; }
@@ -79,6 +89,14 @@ class SceneRenderer {
   void DrawImage(GameObject& o, float alpha, const std::string& animatedPicture);
   void DrawRawImage(GameObject& o, float alpha);
   void DrawLabel(GameObject& o, float alpha);
+  // A label's text as spans, laid out in a box of `box` canvas units drawn at `scale` output pixels
+  // per unit.
+  struct LaidOutText {
+    std::vector<RichSpan> spans;
+    TextBlock block;
+  };
+  LaidOutText LayOutText(const std::string& text, bool richText, Color color, float fontSize, bool bold, Vec2 box,
+                         HorizontalAlign hAlign, VerticalAlign vAlign, float scale);
   void DrawSwitch(GameObject& o, float value, float alpha);
   // The object's world transform as drawn: its own, corrected by the animators' poses above.
   Affine2 DrawnWorld(const GameObject& o) const;

@@ -12,20 +12,29 @@ int TextCache::PixelSize(float canvasSize, float scale) {
   return std::max(1, static_cast<int>(std::lround(canvasSize * scale)));
 }
 
-std::shared_ptr<Texture> TextCache::Get(const std::string& text, int pixelSize, bool bold) {
-  if (text.empty()) return nullptr;
-  Key key{text, pixelSize, bold};
-  if (auto it = runs_.find(key); it != runs_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.texture;
-  }
+TextCache::Entry& TextCache::Find(const Key& key) {
+  if (auto it = runs_.find(key); it != runs_.end()) return it->second;
   std::shared_ptr<Texture> texture;
-  if (TTF_Font* font = FontLibrary::Shared().Get(pixelSize, bold)) {
-    SurfacePtr surface{TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})};
+  if (TTF_Font* font = FontLibrary::Shared().Get(std::get<1>(key), std::get<2>(key))) {
+    SurfacePtr surface{TTF_RenderUTF8_Blended(font, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255})};
     if (surface) texture = renderer_.CreateTexture(*surface);
   }
-  runs_[key] = {texture, frame_};
-  return texture;
+  return runs_[key] = {texture, frame_};
+}
+
+std::shared_ptr<Texture> TextCache::Get(const std::string& text, int pixelSize, bool bold) {
+  if (text.empty()) return nullptr;
+  Entry& entry = Find({text, pixelSize, bold});
+  entry.lastUsed = frame_;
+  entry.drawn = true;
+  return entry.texture;
+}
+
+void TextCache::Prepare(const std::string& text, int pixelSize, bool bold) {
+  if (text.empty()) return;
+  Entry& entry = Find({text, pixelSize, bold});
+  entry.lastUsed = frame_;
+  entry.drawn = false;
 }
 
 TextMeasure TextCache::MeasureAt(float scale) {
@@ -50,7 +59,9 @@ TextMeasure TextCache::MeasureAt(float scale) {
 
 void TextCache::EndFrame() {
   ++frame_;
-  std::erase_if(runs_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
+  std::erase_if(runs_, [this](const auto& kv) {
+    return frame_ - kv.second.lastUsed > (kv.second.drawn ? kKeepFrames : kKeepPreparedFrames);
+  });
 }
 
 }  // namespace engine

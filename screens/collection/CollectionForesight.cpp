@@ -1,6 +1,7 @@
 #include "screens/collection/CollectionForesight.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/AnimationBase.h"
 #include "engine/GameObject.h"
@@ -16,6 +17,10 @@ engine::ScenePreparation::ForeseenPicture ForeseenPicture(const engine::Image& i
     size = {natural.x * fit, natural.y * fit};
   }
   return {picture, size};
+}
+
+engine::ScenePreparation::ForeseenText ForeseenText(const engine::Label& label, std::string text) {
+  return {std::move(text), label.fontSize, label.bold, label.richText, label.transform().rectSize()};
 }
 
 engine::Routine PrepareAFewEachFrame(ForeseenPictures pictures, std::vector<engine::Vec2> scales) {
@@ -34,16 +39,50 @@ engine::Routine PrepareAFewEachFrame(ForeseenPictures pictures, std::vector<engi
   }
 }
 
-void CollectionForesight::Start() {
-  const CollectionViewer* book = viewer.get();
-  if (!book) return;
-  // The panel's scale on each frame of its opening; the same picture at nearby scales is made once.
-  const UIAnimation_ShowPopup& opening = book->animation_ShowPopup;
+namespace {
+
+// Has the texts made at each of the scales, a few texts a frame, in the frames' own thread (the
+// fonts are not to be used from two threads): each frame's share stays small.
+engine::Routine PrepareTextsAFewEachFrame(std::vector<engine::ScenePreparation::ForeseenText> texts,
+                                          std::vector<engine::Vec2> scales) {
+  size_t from = 0;
+  while (from < texts.size()) {
+    if (engine::ScenePreparation* preparation = engine::ScenePreparation::Current()) {
+      std::vector<engine::ScenePreparation::ForeseenText> batch;
+      for (size_t i = from; i < std::min(texts.size(), from + kTextsPerFrame); ++i)
+        for (const engine::Vec2 scale : scales) {
+          batch.push_back(texts[i]);
+          batch.back().scale = std::sqrt(std::fabs(scale.x * scale.y));  // as a label is drawn
+        }
+      preparation->PrepareTexts(batch);
+      from += kTextsPerFrame;
+    }
+    co_await engine::WaitFrame{};
+  }
+}
+
+}  // namespace
+
+std::vector<engine::Vec2> CollectionForesight::OpeningScales() const {
+  // The same picture or text at nearby scales is made once.
+  const UIAnimation_ShowPopup& opening = viewer->animation_ShowPopup;
   std::vector<engine::Vec2> scales;
   for (int64_t frame = 1;; ++frame) {
     const float progress = engine::ProgressAfterFrames(frame, opening.duration);
     scales.push_back(opening.ScaleAt(progress));
     if (progress >= 1) break;
   }
-  StartRoutine(PrepareAFewEachFrame(book->ForeseenPictures().nublings, std::move(scales)));
+  return scales;
+}
+
+void CollectionForesight::PrepareTexts() {
+  if (const CollectionViewer* book = viewer.get())
+    StartRoutine(PrepareTextsAFewEachFrame(book->ForeseenTexts(), OpeningScales()));
+}
+
+void CollectionForesight::Start() {
+  const CollectionViewer* book = viewer.get();
+  if (!book) return;
+  StartRoutine(PrepareAFewEachFrame(book->ForeseenPictures().nublings, OpeningScales()));
+  PrepareTexts();
 }

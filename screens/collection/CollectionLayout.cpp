@@ -175,7 +175,9 @@ CollectionViewer& BuildCollectionViewer(GameObject& host, RewardPopup& reward, G
   viewer.prefFurniturePanel = &BuildFurnitureList(templates);
 
   // The book's pictures are made while it is closed, from an object that stays awake meanwhile.
-  UiBuild::Stretch(host, "CollectionForesight").AddComponent<CollectionForesight>().viewer = &viewer;
+  auto& foresight = UiBuild::Stretch(host, "CollectionForesight").AddComponent<CollectionForesight>();
+  foresight.viewer = &viewer;
+  viewer.foresight = &foresight;
 
   NublingDetailPopup& detail = BuildNublingDetailPopup(host, reward, roomStrip, &viewer);
   viewer.prefNublingPanel->prefSlot->GetComponent<Collect_NublingSlot>()->nublingDetailPopup = &detail;

@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "screens/collection/Collect_FurnitureSlot.h"
 #include "screens/collection/Collect_NublingSlot.h"
+#include "screens/collection/CollectionForesight.h"
 
 std::string RoomCollectionList::RateText(int collected, int total, float rate) {
   return std::to_string(collected) + "/" + std::to_string(total) + " <size=40>(" +
@@ -23,6 +24,13 @@ void RoomCollectionList::Show(const DB::Room& room) {
   if (engine::Label* t = title.get()) t->text = name;
   if (engine::Label* rate = collectRate.get()) rate->text = Rate(room);
   AddSlots(room);
+}
+
+std::vector<engine::ScenePreparation::ForeseenText> RoomCollectionList::ForeseenTexts(const DB::Room& room) const {
+  std::vector<engine::ScenePreparation::ForeseenText> texts;
+  if (const engine::Label* t = title.get()) texts.push_back(ForeseenText(*t, room.ToString()));
+  if (const engine::Label* rate = collectRate.get()) texts.push_back(ForeseenText(*rate, Rate(room)));
+  return texts;
 }
 
 engine::GameObject& RoomCollectionList::NewSlot() {

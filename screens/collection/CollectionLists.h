@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/ScenePreparation.h"
 
 namespace DB {
 class Room;
@@ -21,6 +23,8 @@ class RoomCollectionList : public engine::Component {
   const DB::Room* targetRoom = nullptr;
 
   void Show(const DB::Room& room);
+  // The texts a list copied from this one shows for the room now: its name and its count.
+  std::vector<engine::ScenePreparation::ForeseenText> ForeseenTexts(const DB::Room& room) const;
   // The collect rate's text: "{0}/{1} <size=40>({2}%)</size>".
   static std::string RateText(int collected, int total, float rate);
 

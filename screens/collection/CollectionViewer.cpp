@@ -1,5 +1,6 @@
 #include "screens/collection/CollectionViewer.h"
 
+#include <algorithm>
 #include <ranges>
 #include <set>
 #include <tuple>
@@ -10,11 +11,14 @@
 #include "data/Town.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutGroup.h"
+#include "engine/Visuals.h"
 #include "engine/World.h"
 #include "screens/collection/Collect_FurnitureSlot.h"
 #include "screens/collection/Collect_NublingSlot.h"
 #include "screens/collection/CollectionForesight.h"
+#include "screens/collection/CollectionLayout.h"
 #include "screens/collection/CollectionLists.h"
+#include "ui/UiBuild.h"
 
 void CollectionViewer::OpenPopup() {
   const bool wasOpen = isOpend();
@@ -41,6 +45,7 @@ void CollectionViewer::ClosePopup() {
   if (!isOpend()) return;
   UI_PopupBehaviour::ClosePopup();
   Clear();
+  if (CollectionForesight* ahead = foresight.get()) ahead->PrepareTexts();
 }
 
 void CollectionViewer::ForEachRoom(const std::function<void(const CollectionData&, const DB::Room&)>& visit) const {
@@ -93,6 +98,53 @@ CollectionViewer::ForeseenTabs CollectionViewer::ForeseenPictures() const {
       for (const auto& [id, piece] : room.furnitures) furniturePictures.Add(furniture->ForeseenPictures(*piece));
   });
   return {nublingPictures.Take(), furniturePictures.Take()};
+}
+
+std::vector<engine::ScenePreparation::ForeseenText> CollectionViewer::ForeseenTexts() const {
+  std::vector<engine::ScenePreparation::ForeseenText> texts = OwnTexts();
+  for (auto& text : FirstRoomsTexts()) texts.push_back(std::move(text));
+  return texts;
+}
+
+std::vector<engine::ScenePreparation::ForeseenText> CollectionViewer::OwnTexts() const {
+  auto within = [](const engine::GameObject* o, const engine::GameObject* ancestor) {
+    for (; o; o = o->parent())
+      if (o == ancestor) return true;
+    return false;
+  };
+  // Every label of the book but those of its rooms' lists (the templates and their copies).
+  std::vector<const engine::GameObject*> rooms;
+  for (const RoomCollectionList* list : {static_cast<const RoomCollectionList*>(prefNublingPanel.get()),
+                                         static_cast<const RoomCollectionList*>(prefFurniturePanel.get())})
+    if (list) rooms.push_back(&list->gameObject());
+  for (const engine::GameObject* container : Containers()) rooms.push_back(container);
+  std::vector<engine::ScenePreparation::ForeseenText> texts;
+  for (const engine::Label* label : gameObject().GetComponentsInChildren<engine::Label>(true)) {
+    const engine::GameObject* o = &label->gameObject();
+    if (label->text.empty() || o->isDestroyed() ||
+        std::ranges::any_of(rooms, [&](const engine::GameObject* room) { return within(o, room); }))
+      continue;
+    texts.push_back(ForeseenText(*label, label->text));
+  }
+  return texts;
+}
+
+std::vector<engine::ScenePreparation::ForeseenText> CollectionViewer::FirstRoomsTexts() const {
+  std::vector<engine::ScenePreparation::ForeseenText> texts;
+  const NublingCollectionList* list = prefNublingPanel.get();
+  const engine::GameObject* window =
+      UiBuild::PanelOf(*this).Find(std::string("Lists/") + CollectionLayout::kNublingList);
+  if (!list || !list->prefSlot || !list->title || !window) return texts;
+  // A room's list is at least its header and a row of slots high: past the window's height in such
+  // lists, the rooms show only once scrolled to.
+  const float shortest = list->prefSlot->transform().rectSize().y + list->title->transform().rectSize().y;
+  float left = window->transform().rectSize().y;
+  ForEachRoom([&](const CollectionData&, const DB::Room& room) {
+    if (left < 0 || shortest <= 0) return;
+    for (auto& text : list->ForeseenTexts(room)) texts.push_back(std::move(text));
+    left -= shortest;
+  });
+  return texts;
 }
 
 void CollectionViewer::Clear() {

@@ -13,6 +13,7 @@ class Room;
 namespace engine {
 class GameObject;
 }
+class CollectionForesight;
 class FurnitureCollectionList;
 class NublingCollectionList;
 
@@ -29,6 +30,7 @@ class CollectionViewer : public UI_PopupBehaviour {
   engine::Ref<NublingCollectionList> prefNublingPanel;  // hidden templates
   engine::Ref<FurnitureCollectionList> prefFurniturePanel;
   std::vector<CollectionData> collectionDatas;
+  engine::Ref<CollectionForesight> foresight;  // told when the book closes
 
   void OpenPopup() override;
   void ClosePopup() override;
@@ -40,10 +42,16 @@ class CollectionViewer : public UI_PopupBehaviour {
     std::vector<engine::ScenePreparation::ForeseenPicture> nublings, furniture;
   };
   ForeseenTabs ForeseenPictures() const;
+  // The texts the book shows as it opens, as it would show them now: its own (its title, its tabs,
+  // its towns' headings) and the headers of the rooms whose lists may start within its window.
+  std::vector<engine::ScenePreparation::ForeseenText> ForeseenTexts() const;
 
  private:
   // Each room of the towns shown, in the book's order, with the containers of its town.
   void ForEachRoom(const std::function<void(const CollectionData&, const DB::Room&)>& visit) const;
+  // The book's own texts (its title, its tabs, its towns' headings), and its first rooms' headers.
+  std::vector<engine::ScenePreparation::ForeseenText> OwnTexts() const;
+  std::vector<engine::ScenePreparation::ForeseenText> FirstRoomsTexts() const;
   void Populate();
   void Clear();
   void LayOut();

@@ -1,5 +1,6 @@
 // The collection book driven by taps: opened from the main scene, its rooms' counts, its slots'
 // marks, the detail a tap opens and the drag that opens nothing.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -49,20 +50,32 @@ class CollectionTest : public ScreensTest {
   }
 };
 
-// Notes the pictures asked to be made ahead, in place of the renderer's picture workers.
+// Notes the pictures and texts asked to be made ahead, in place of the renderer.
 struct RecordedPreparation : engine::ScenePreparation {
   std::vector<ForeseenPicture> asked;
+  std::vector<ForeseenText> texts;
   RecordedPreparation() { SetCurrent(this); }
   ~RecordedPreparation() override { SetCurrent(nullptr); }
   void PrepareScene(int) override {}
   void PreparePictures(const std::vector<ForeseenPicture>& pictures) override {
     asked.insert(asked.end(), pictures.begin(), pictures.end());
   }
+  void PrepareTexts(const std::vector<ForeseenText>& foreseen) override {
+    texts.insert(texts.end(), foreseen.begin(), foreseen.end());
+  }
   size_t preparing() const override { return 0; }
   bool Asked(const std::string& picture) const {
     for (const ForeseenPicture& p : asked)
       if (p.path == picture) return true;
     return false;
+  }
+  // The scales a text was asked for at, from the smallest.
+  std::vector<float> ScalesOf(const std::string& text) const {
+    std::vector<float> scales;
+    for (const ForeseenText& t : texts)
+      if (t.text == text) scales.push_back(t.scale);
+    std::sort(scales.begin(), scales.end());
+    return scales;
   }
 };
 
@@ -174,6 +187,30 @@ TEST_F(CollectionTest, ANublingCollectedAfterTheBooksPicturesWereMadeAheadShowsA
   EXPECT_TRUE(Marked(slot, CollectionLayout::kNewMark));
   EXPECT_FALSE(Marked(slot, CollectionLayout::kEmptyMark));
   EXPECT_GT(preparation.asked.size(), askedWhileClosed) << "the furniture tab's pictures, once the book is open";
+}
+
+// The closed book has the texts it opens on made at the sizes its opening draws them at: its own, and
+// its first rooms' names and counts, as the counts are when it last closed.
+TEST_F(CollectionTest, TheClosedBookHasTheTextsItOpensOnMadeWithTheCountsAsTheyAre) {
+  RecordedPreparation preparation;
+  OpenMainSceneAfter([] {});
+  StepSeconds(2);
+  const std::string livingroom = DB::room.Get("Bunbear Livingroom")->ToString();
+  const std::vector<float> scales = preparation.ScalesOf(livingroom);
+  ASSERT_FALSE(scales.empty());
+  EXPECT_LT(scales.front(), 0.8f) << "the panel's first frames are drawn small";
+  EXPECT_NE(std::find(scales.begin(), scales.end(), 1.0f), scales.end()) << "and the last at its own size";
+  EXPECT_FALSE(preparation.ScalesOf("0/5 <size=40>(0%)</size>").empty());
+
+  CollectionViewer& viewer = OpenCollection();
+  const auto* tab = world.Find("Canvas/CollectionViewer/Panel/" + std::string(CollectionLayout::kNublingTab))
+                        ->GetComponentsInChildren<engine::Label>()
+                        .at(0);
+  EXPECT_FALSE(preparation.ScalesOf(tab->text).empty()) << "the book's own texts";
+  Inventory::Nubling::Collect("Cushimo");
+  viewer.ClosePopup();
+  StepSeconds(1);
+  EXPECT_FALSE(preparation.ScalesOf("1/5 <size=40>(20%)</size>").empty()) << "the count as the book closed";
 }
 
 // What the book hides outside its window is what its clip would have cut away: a frame drawn with
