@@ -37,15 +37,19 @@ void ControlLook::LateUpdate() {
   Show(able);
 }
 
+std::string ControlLook::DisabledPicture(const std::string& ablePicture) {
+  if (ablePicture.rfind("UI/Button/", 0) != 0 || ablePicture == Theme::kCloseButtonPicture) return {};
+  return Theme::kDisabledButtonPicture;
+}
+
 void ControlLook::Show(bool able) {
   shownAble_ = able;
   auto* image = gameObject().GetComponent<engine::Image>();
   if (!image) return;
   // A rounded button turns into the grey button; any other picture (a check box, an icon button)
   // fades to grey, so the two kinds read alike.
-  const bool isButtonPicture = ablePicture_.rfind("UI/Button/", 0) == 0 && ablePicture_ != Theme::kCloseButtonPicture;
-  if (isButtonPicture) {
-    image->picture = able ? ablePicture_ : Theme::kDisabledButtonPicture;
+  if (const std::string disabled = DisabledPicture(ablePicture_); !disabled.empty()) {
+    image->picture = able ? ablePicture_ : disabled;
   } else {
     image->tint = able ? Theme::kWhite : Theme::kDisabledTint;
   }

@@ -25,6 +25,9 @@ class ControlLook : public engine::ClonableComponent<ControlLook>,
   // The state shown: false while the control cannot act. Groups above it (a popup still opening)
   // do not grey it.
   bool looksAble() const;
+  // The picture an image showing `ablePicture` while able shows while not, when the disabled look
+  // changes its picture (a rounded button turns grey) and not only its tint; empty otherwise.
+  static std::string DisabledPicture(const std::string& ablePicture);
 
   void OnPointerDown(const engine::PointerEventData&) override;
   void OnPointerClick(const engine::PointerEventData&) override;

@@ -12,6 +12,8 @@
 engine::ScenePreparation::ForeseenPicture ForeseenPicture(const engine::Image& image, const std::string& picture) {
   engine::Vec2 size = image.transform().rectSize();
   const engine::Vec2 natural = engine::PictureCache::NaturalSize(picture);
+  // A nine-sliced picture is made at its own proportions, however far its middle stretches.
+  if (image.slice && natural.x > 0 && natural.y > 0) return {picture, natural};
   if (image.preserveAspect && natural.x > 0 && natural.y > 0) {
     const float fit = std::min(size.x / natural.x, size.y / natural.y);
     size = {natural.x * fit, natural.y * fit};
@@ -83,6 +85,9 @@ void CollectionForesight::PrepareTexts() {
 void CollectionForesight::Start() {
   const CollectionViewer* book = viewer.get();
   if (!book) return;
-  StartRoutine(PrepareAFewEachFrame(book->ForeseenPictures().nublings, OpeningScales()));
+  // The book's own pictures first: the frame that opens it draws them all.
+  ForeseenPictures pictures = book->OwnPictures();
+  for (auto& picture : book->ForeseenPictures().nublings) pictures.push_back(std::move(picture));
+  StartRoutine(PrepareAFewEachFrame(std::move(pictures), OpeningScales()));
   PrepareTexts();
 }

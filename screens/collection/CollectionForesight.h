@@ -15,7 +15,8 @@ class CollectionViewer;
 using ForeseenPictures = std::vector<engine::ScenePreparation::ForeseenPicture>;
 
 // The picture an image shows when it shows `picture`, at the size it is drawn at once its popup has
-// opened (its own rectangle, the picture fitted into it when it keeps its aspect).
+// opened (its own rectangle, the picture fitted into it when it keeps its aspect; a nine-sliced
+// picture at its own size).
 engine::ScenePreparation::ForeseenPicture ForeseenPicture(const engine::Image& image, const std::string& picture);
 
 // The text a label shows when it shows `text`, at the size it is drawn at once its popup has opened.

@@ -18,6 +18,7 @@
 #include "screens/collection/CollectionForesight.h"
 #include "screens/collection/CollectionLayout.h"
 #include "screens/collection/CollectionLists.h"
+#include "ui/ControlLook.h"
 #include "ui/UiBuild.h"
 
 void CollectionViewer::OpenPopup() {
@@ -106,26 +107,46 @@ std::vector<engine::ScenePreparation::ForeseenText> CollectionViewer::ForeseenTe
   return texts;
 }
 
-std::vector<engine::ScenePreparation::ForeseenText> CollectionViewer::OwnTexts() const {
+template <class Part>
+std::vector<const Part*> CollectionViewer::OwnParts() const {
   auto within = [](const engine::GameObject* o, const engine::GameObject* ancestor) {
     for (; o; o = o->parent())
       if (o == ancestor) return true;
     return false;
   };
-  // Every label of the book but those of its rooms' lists (the templates and their copies).
+  // The rooms' lists: the templates and their copies.
   std::vector<const engine::GameObject*> rooms;
   for (const RoomCollectionList* list : {static_cast<const RoomCollectionList*>(prefNublingPanel.get()),
                                          static_cast<const RoomCollectionList*>(prefFurniturePanel.get())})
     if (list) rooms.push_back(&list->gameObject());
   for (const engine::GameObject* container : Containers()) rooms.push_back(container);
-  std::vector<engine::ScenePreparation::ForeseenText> texts;
-  for (const engine::Label* label : gameObject().GetComponentsInChildren<engine::Label>(true)) {
-    const engine::GameObject* o = &label->gameObject();
-    if (label->text.empty() || o->isDestroyed() ||
-        std::ranges::any_of(rooms, [&](const engine::GameObject* room) { return within(o, room); }))
-      continue;
-    texts.push_back(ForeseenText(*label, label->text));
+  std::vector<const Part*> parts;
+  for (const Part* part : gameObject().GetComponentsInChildren<Part>(true)) {
+    const engine::GameObject* o = &part->gameObject();
+    if (!o->isDestroyed() &&
+        std::ranges::none_of(rooms, [&](const engine::GameObject* room) { return within(o, room); }))
+      parts.push_back(part);
   }
+  return parts;
+}
+
+std::vector<engine::ScenePreparation::ForeseenPicture> CollectionViewer::OwnPictures() const {
+  std::vector<engine::ScenePreparation::ForeseenPicture> pictures;
+  for (const engine::Image* image : OwnParts<engine::Image>()) {
+    if (image->picture.empty()) continue;
+    pictures.push_back(ForeseenPicture(*image, image->picture));
+    // The tab the book opens on shows its button greyed.
+    if (image->gameObject().GetComponent<ControlLook>())
+      if (const std::string disabled = ControlLook::DisabledPicture(image->picture); !disabled.empty())
+        pictures.push_back(ForeseenPicture(*image, disabled));
+  }
+  return pictures;
+}
+
+std::vector<engine::ScenePreparation::ForeseenText> CollectionViewer::OwnTexts() const {
+  std::vector<engine::ScenePreparation::ForeseenText> texts;
+  for (const engine::Label* label : OwnParts<engine::Label>())
+    if (!label->text.empty()) texts.push_back(ForeseenText(*label, label->text));
   return texts;
 }
 

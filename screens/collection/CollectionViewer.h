@@ -42,6 +42,9 @@ class CollectionViewer : public UI_PopupBehaviour {
     std::vector<engine::ScenePreparation::ForeseenPicture> nublings, furniture;
   };
   ForeseenTabs ForeseenPictures() const;
+  // The pictures of the book's own parts (its panel, its tabs, its close button), as each may show
+  // as the book opens, at the size it is drawn at once the book has opened.
+  std::vector<engine::ScenePreparation::ForeseenPicture> OwnPictures() const;
   // The texts the book shows as it opens, as it would show them now: its own (its title, its tabs,
   // its towns' headings) and the headers of the rooms whose lists may start within its window.
   std::vector<engine::ScenePreparation::ForeseenText> ForeseenTexts() const;
@@ -49,6 +52,9 @@ class CollectionViewer : public UI_PopupBehaviour {
  private:
   // Each room of the towns shown, in the book's order, with the containers of its town.
   void ForEachRoom(const std::function<void(const CollectionData&, const DB::Room&)>& visit) const;
+  // The book's parts of a kind outside its rooms' lists.
+  template <class Part>
+  std::vector<const Part*> OwnParts() const;
   // The book's own texts (its title, its tabs, its towns' headings), and its first rooms' headers.
   std::vector<engine::ScenePreparation::ForeseenText> OwnTexts() const;
   std::vector<engine::ScenePreparation::ForeseenText> FirstRoomsTexts() const;

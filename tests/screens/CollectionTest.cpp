@@ -22,6 +22,7 @@
 #include "screens/collection/CollectionViewer.h"
 #include "screens/story/NublingDetailPopup.h"
 #include "tests/screens/ScreensFixture.h"
+#include "ui/Theme.h"
 #include "ui/UI_Confirm.h"
 #include "ui/UiBuild.h"
 
@@ -187,6 +188,17 @@ TEST_F(CollectionTest, ANublingCollectedAfterTheBooksPicturesWereMadeAheadShowsA
   EXPECT_TRUE(Marked(slot, CollectionLayout::kNewMark));
   EXPECT_FALSE(Marked(slot, CollectionLayout::kEmptyMark));
   EXPECT_GT(preparation.asked.size(), askedWhileClosed) << "the furniture tab's pictures, once the book is open";
+}
+
+// The frame that opens the book draws its own parts at the opening's first scale: those are made
+// ahead too, the tab it opens on greyed.
+TEST_F(CollectionTest, TheClosedBookHasItsOwnPicturesMadeAsItsOpeningDrawsThem) {
+  RecordedPreparation preparation;
+  OpenMainSceneAfter([] {});
+  StepSeconds(2);
+  EXPECT_TRUE(preparation.Asked(Theme::kPanelPicture));
+  EXPECT_TRUE(preparation.Asked(Theme::kDisabledButtonPicture));
+  EXPECT_TRUE(preparation.Asked(Theme::kCloseButtonPicture));
 }
 
 // The closed book has the texts it opens on made at the sizes its opening draws them at: its own, and
