@@ -153,6 +153,8 @@ class PuzzleManager : public engine::Component {
                         std::vector<PuzzleTile*>& vertical) const;
   void PangCheck(PuzzleTile* targetTile);
   void RemoveFromPangCheck(PuzzleTile* targetTile);
+  // Empties the queue of tiles to check, each tile knowing it is no longer queued.
+  void ClearPangCheckList();
   bool PangCheck();
   static int GetSpecialTileWeight(const std::vector<PuzzleTile*>& horz, const std::vector<PuzzleTile*>& vert);
   PangList GetPangList(std::vector<PuzzleTile*> ownTiles, std::vector<std::vector<PuzzleTile*>> horzPangList,
@@ -294,7 +296,7 @@ class PuzzleManager : public engine::Component {
   // The board's tiles as falling looks them up, filed again whenever a slot changes (the only time
   // a tile gets waypoints or a new cell): by their line, for the tiles standing in their line's
   // column; the rest, moving sideways or animating, are looked at one by one. And by the cells
-  // their waypoints pass (passed ones are checked against the tile itself).
+  // their waypoints pass, each taken off a cell's list once it has passed its last point there.
   struct FallEntry {
     PuzzleTile* tile;
     int order;  // board order
@@ -314,6 +316,8 @@ class PuzzleManager : public engine::Component {
   // Asked twice for every falling tile on every frame, and filed again only after a slot changed.
   const FallIndex& FallLookup() const { return fallIndex_.filed && !boardTilesDirty_ ? fallIndex_ : FileFallIndex(); }
   const FallIndex& FileFallIndex() const;
+  // A tile reached `point`: past its last waypoint in that cell, it leaves the cell's list.
+  void OnWaypointPassed(const PuzzleTile& tile, engine::Vec3 point);
   int NearestColumn(float x) const;
   // The cell index of a cell's world position, or −1 off the board.
   int CellIndexAt(engine::Vec3 point) const;
@@ -345,5 +349,6 @@ class PuzzleManager : public engine::Component {
   mutable bool boardTilesDirty_ = true;
   mutable FallIndex fallIndex_;
   mutable std::vector<PuzzleTile*> awakeTiles_;
+  std::vector<int> neighborRecordAt_;  // ReportNeighborPang's records by cell, kept for its room
   std::vector<engine::Ref<PuzzleTile>> pulsingTiles_;
 };

@@ -97,20 +97,32 @@ bool PuzzleManager::PangCheck(PuzzleTile* targetTile, std::vector<PuzzleTile*>& 
 
 void PuzzleManager::PangCheck(PuzzleTile* targetTile) {
   if (!targetTile->isPangCheckableAfterAnim()) return;
-  bool queued = std::any_of(pangCheckList.begin(), pangCheckList.end(),
-                            [targetTile](const engine::Ref<PuzzleTile>& t) { return t.get() == targetTile; });
-  if (!queued) pangCheckList.push_back(targetTile);
+  // Every landing of a cascade queues its tile: the tile remembers that it is queued, so the queue
+  // is not searched each time.
+  if (!targetTile->inPangCheckList_) {
+    targetTile->inPangCheckList_ = true;
+    pangCheckList.push_back(targetTile);
+  }
   // Every landing restarts the settle wait, so the check runs once the board has been calm a while.
   StopRoutine(pangCheckRoutine);
   pangCheckRoutine = StartRoutine(PangCheckRoutine());
 }
 
 void PuzzleManager::RemoveFromPangCheck(PuzzleTile* targetTile) {
-  std::erase_if(pangCheckList, [targetTile](const engine::Ref<PuzzleTile>& t) { return t.get() == targetTile; });
+  if (targetTile->inPangCheckList_) {
+    targetTile->inPangCheckList_ = false;
+    std::erase_if(pangCheckList, [targetTile](const engine::Ref<PuzzleTile>& t) { return t.get() == targetTile; });
+  }
   if (IsRoutineRunning(pangCheckRoutine)) {
     StopRoutine(pangCheckRoutine);
     pangCheckRoutine = StartRoutine(PangCheckRoutine());
   }
+}
+
+void PuzzleManager::ClearPangCheckList() {
+  for (const engine::Ref<PuzzleTile>& queued : pangCheckList)
+    if (PuzzleTile* tile = queued.get()) tile->inPangCheckList_ = false;
+  pangCheckList.clear();
 }
 
 bool PuzzleManager::PangCheck() {
@@ -127,7 +139,7 @@ bool PuzzleManager::PangCheck() {
   BombList bombList;
   PangList pangList = GetPangList(ownTiles, horz, vert, bombList, Direction::None, false);
   PangAll(pangList);
-  pangCheckList.clear();
+  ClearPangCheckList();
   engine::Log::Debug("PangCheck popped " + std::to_string(pangList.size()));
   return !pangList.empty();
 }
@@ -313,7 +325,22 @@ void PuzzleManager::ReportNeighborBomb(const PangList& pangList, BombList& bombL
 }
 
 void PuzzleManager::ReportNeighborPang(const PangList& pangList) {
-  TileMap<NeighborPangData> records;
+  // The records in the order their tiles were first heard of, found again through the cell the
+  // tile stands in: a blast's list reaches most of the board, and searching the records for each
+  // of its neighbours would cost the list's length every time.
+  struct Record {
+    PuzzleTile* tile;
+    NeighborPangData data;
+  };
+  std::vector<Record> records;
+  std::vector<int>& recordAt = neighborRecordAt_;
+  recordAt.assign(static_cast<size_t>(Length() * Rows()), -1);
+  auto find = [&](PuzzleTile* tile, int x, int y) -> NeighborPangData* {
+    const int i = recordAt[static_cast<size_t>(y * Length() + x)];
+    if (i >= 0 && records[static_cast<size_t>(i)].tile == tile) return &records[static_cast<size_t>(i)].data;
+    auto it = std::find_if(records.begin(), records.end(), [tile](const Record& r) { return r.tile == tile; });
+    return it == records.end() ? nullptr : &it->data;
+  };
   for (const auto& entry : pangList) {
     PuzzleTile* popping = entry.tile;
     if (popping->isPentUp()) continue;
@@ -321,12 +348,14 @@ void PuzzleManager::ReportNeighborPang(const PangList& pangList) {
     for (int dy = -1; dy <= 1; ++dy) {
       for (int dx = -1; dx <= 1; ++dx) {
         if (dx == 0 && dy == 0) continue;
-        PuzzleTile* neighbor = GetTileOrNull(at.x + dx, at.y + dy);
+        const int x = at.x + dx, y = at.y + dy;
+        PuzzleTile* neighbor = GetTileOrNull(x, y);
         if (!neighbor || PuzzleTile::IsPlaceholder(neighbor)) continue;
         NeighborPangData record{{dx, dy}, entry.value};
-        NeighborPangData* stored = records.Find(neighbor);
+        NeighborPangData* stored = find(neighbor, x, y);
         if (!stored) {
-          records.Add(neighbor, record);
+          recordAt[static_cast<size_t>(y * Length() + x)] = static_cast<int>(records.size());
+          records.push_back({neighbor, record});
           continue;
         }
         const int length = std::abs(dx) + std::abs(dy);
@@ -336,8 +365,8 @@ void PuzzleManager::ReportNeighborPang(const PangList& pangList) {
       }
     }
   }
-  for (const auto& entry : records)
-    entry.tile->OnNeighborPang(entry.value.position.x, entry.value.position.y, entry.value.pangReason);
+  for (const Record& entry : records)
+    entry.tile->OnNeighborPang(entry.data.position.x, entry.data.position.y, entry.data.pangReason);
   PuzzleDish::OnPang(pangList);
   PuzzleTicket::OnPang(pangList);
 }

@@ -449,6 +449,15 @@ const PuzzleManager::FallIndex& PuzzleManager::FileFallIndex() const {
   return index;
 }
 
+void PuzzleManager::OnWaypointPassed(const PuzzleTile& tile, engine::Vec3 point) {
+  if (!fallIndex_.filed || boardTilesDirty_) return;  // filed afresh on the next look
+  const int cell = CellIndexAt(point);
+  if (cell < 0) return;
+  std::vector<FallEntry>& passing = fallIndex_.bound[static_cast<size_t>(cell)];
+  auto it = std::find_if(passing.begin(), passing.end(), [&tile](const FallEntry& e) { return e.tile == &tile; });
+  if (it != passing.end() && tile.waypointsPassed_ >= it->passedAfterCell) passing.erase(it);
+}
+
 PuzzleTile* PuzzleManager::GetBottomTileOrNull(float posX, float posY, PuzzleTile* tile) const {
   const FallIndex& index = FallLookup();
   const float half = tileSize * 0.5f;
@@ -486,8 +495,8 @@ bool PuzzleManager::IsExistPriorityTile(PuzzleTile* tile, PuzzleTile*& priorityT
   const FallIndex& index = FallLookup();
   const int cell = CellIndexAt(bound);
   if (cell < 0) return false;
-  // Only tiles whose path passes that cell can be bound for it. They are filed in board order, so
-  // those bound for rows below this one's are the last of the list; most of it comes down from above.
+  // Only tiles whose path passes that cell, and that have not passed it yet, can be bound for it.
+  // They are filed in board order, so those bound for rows below this one's are the last of the list.
   const std::vector<FallEntry>& passing = index.bound[static_cast<size_t>(cell)];
   auto lower = passing.end();
   while (lower != passing.begin() && std::prev(lower)->row > tile->index) --lower;
@@ -495,8 +504,6 @@ bool PuzzleManager::IsExistPriorityTile(PuzzleTile* tile, PuzzleTile*& priorityT
     const FallEntry& entry = *it;
     PuzzleTile* t = entry.tile;
     if (t == tile) continue;
-    // Past every point it had in that cell: its way no longer passes the point.
-    if (t->waypointsPassed_ >= entry.passedAfterCell) continue;
     // A tile above this one in its own column can never pass it: waiting for it would hold both
     // for good.
     if (std::fabs(t->position.x - tile->position.x) <= tileSize * 0.5f && t->position.y > tile->position.y) continue;

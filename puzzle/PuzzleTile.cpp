@@ -206,6 +206,7 @@ void PuzzleTile::UpdateMotion() {
     lastWaypoint = waypoints.front();
     waypoints.erase(waypoints.begin());
     ++waypointsPassed_;
+    manager().OnWaypointPassed(*this, lastWaypoint);
   } else if (!isLand) {
     Land(target);
   }
@@ -268,10 +269,7 @@ void PuzzleTile::TileFallDown(engine::Vec3 current, engine::Vec3 target) {
   position = {x, std::min(y, current.y), current.z};
 }
 
-void PuzzleTile::HeldBy(PuzzleTile* tile, bool behind) {
-  heldBehind_ = behind;
-  // Most steps of most tiles are held by nothing, as the last was.
-  if (!tile && !heldBySet_) return;
+void PuzzleTile::AimHolder(PuzzleTile* tile) {
   if (heldBy_.get() != tile) heldBy_ = tile;
   heldBySet_ = tile != nullptr;
 }

@@ -236,7 +236,12 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   // frames sleep until that frame, and it still counts as moving.
   void SleepUntilFallMayStart();
   // Remembers what held it where it was on this step of falling (none: it moved, or did not try).
-  void HeldBy(PuzzleTile* tile, bool behind);
+  // Most steps of most tiles are held by nothing, as the last was: that costs no call.
+  void HeldBy(PuzzleTile* tile, bool behind) {
+    heldBehind_ = behind;
+    if (tile || heldBySet_) AimHolder(tile);
+  }
+  void AimHolder(PuzzleTile* tile);
 
   // What the pictures were last composed from: the board asks every tile to show itself again after
   // each step of a turn, and few of them changed.
@@ -264,6 +269,7 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   engine::Vec2 pointerPosition_{};
   bool isFlying_ = false;
   bool inAwakeList_ = false;  // listed with the board's awake tiles
+  bool inPangCheckList_ = false;  // queued in the board's pang check list
   bool waitingToFall_ = false;  // asleep until the fall may start
   std::optional<Look> shownLook_;
   engine::Vec3 drawnPosition_{1e30f, 1e30f, 0};  // what the picture was last moved to
