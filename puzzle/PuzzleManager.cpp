@@ -109,17 +109,21 @@ void PuzzleManager::ListAwake(PuzzleTile& tile) {
 
 bool PuzzleManager::AnyAnimating() const {
   // A sleeping tile rests on its cell, or waits to fall: only awake board tiles and those waiting can
-  // be animating. Tiles that came to rest leave the list as it is looked through.
-  bool animating = false;
-  std::erase_if(awakeTiles_, [&animating](PuzzleTile* tile) {
+  // be animating. Tiles that came to rest leave the list as it is looked through, up to the first
+  // one found animating: the answer needs no more, and the rest are looked at next time. The
+  // list's order means nothing, so a tile leaving it takes the last one's place.
+  for (size_t i = 0; i < awakeTiles_.size();) {
+    PuzzleTile* tile = awakeTiles_[i];
     if (tile->isAsleep() && !tile->waitingToFall_) {
       tile->inAwakeList_ = false;
-      return true;
+      awakeTiles_[i] = awakeTiles_.back();
+      awakeTiles_.pop_back();
+      continue;
     }
-    if (!animating && tile->isOnBoard() && tile->isAnimating()) animating = true;
-    return false;
-  });
-  return animating || PuzzleDish::AnyAnimating();
+    if (tile->isOnBoard() && tile->isAnimating()) return true;
+    ++i;
+  }
+  return PuzzleDish::AnyAnimating();
 }
 
 PuzzleTile* PuzzleManager::GetRandomNormalTile() const {
