@@ -264,17 +264,14 @@ class PuzzleManager : public engine::Component {
   friend class PuzzleLine;
   friend class PuzzleItem;  // an item used is a player action, and its turn starts as theirs do
 
-  struct PlacedTile {
-    puzzle::Cell cell;
-    PuzzleTile* tile;
-  };
-  // Up to two tiles tested where a swap not made would put them.
-  struct Overlay {
-    PlacedTile moved[2];
-    int count = 0;
-  };
+  // The run test reads the board through a view: the board as it stands, or with two tiles
+  // tested where a swap not made would put them. Each view makes its own copy of the test, so
+  // the bot's thousands of tests a move pay nothing for the swap they do not make.
+  struct BoardView;
+  struct SwappedView;
+  template <class View>
   bool RunTest(PuzzleTile* targetTile, puzzle::Cell at, std::vector<PuzzleTile*>& horizontal,
-               std::vector<PuzzleTile*>& vertical, const Overlay& overlay) const;
+               std::vector<PuzzleTile*>& vertical, const View& view) const;
   engine::Routine PangCheckRoutine();
   engine::Routine OnNextTurnRoutine();
   engine::Routine OpenUserInputRoutine();

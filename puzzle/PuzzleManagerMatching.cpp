@@ -22,40 +22,53 @@ namespace {
 constexpr Direction kMoveTestOrder[] = {Direction::Down, Direction::Right, Direction::Left, Direction::Up};
 }  // namespace
 
+// The board as it stands.
+struct PuzzleManager::BoardView {
+  const PuzzleManager& board;
+  PuzzleTile* TileAt(int x, int y) const { return board.GetTileOrNull(x, y); }
+  bool Checkable(const PuzzleTile* t) const { return t->isPangCheckable(); }
+};
+
+// The board with `moved` standing at `to` and the tile there (`displaced`) at `moved`'s cell.
+struct PuzzleManager::SwappedView {
+  const PuzzleManager& board;
+  PuzzleTile* moved;
+  Cell to;
+  PuzzleTile* displaced;
+  Cell from;
+  PuzzleTile* TileAt(int x, int y) const {
+    if (x == to.x && y == to.y) return moved;
+    if (x == from.x && y == from.y) return displaced;
+    return board.GetTileOrNull(x, y);
+  }
+  bool Checkable(const PuzzleTile* t) const {
+    if (t != moved && t != displaced) return t->isPangCheckable();
+    const Cell placed = t == moved ? to : from;
+    return !t->isMoving && t->animationCount == 0 && t->isLand && t->tileState == TileState::Normal &&
+           (t->specialTileType == SpecialTileType::Normal || t->specialTileType == SpecialTileType::Horizontal ||
+            t->specialTileType == SpecialTileType::Vertical) &&
+           board.GetVisibleType(placed.x, placed.y) == VisibleType::Visible;
+  }
+};
+
 bool PuzzleManager::PangCheck(PuzzleTile* targetTile, int lineIndex, int tileIndex,
                               std::vector<PuzzleTile*>& horizontal, std::vector<PuzzleTile*>& vertical) const {
-  return RunTest(targetTile, {lineIndex, tileIndex}, horizontal, vertical, Overlay{});
+  return RunTest(targetTile, {lineIndex, tileIndex}, horizontal, vertical, BoardView{*this});
 }
 
 bool PuzzleManager::PangCheckSwapped(PuzzleTile* targetTile, Cell at, std::vector<PuzzleTile*>& horizontal,
                                      std::vector<PuzzleTile*>& vertical) const {
   return RunTest(targetTile, at, horizontal, vertical,
-                 Overlay{{{at, targetTile}, {targetTile->cell(), GetTileOrNull(at)}}, 2});
+                 SwappedView{*this, targetTile, at, GetTileOrNull(at), targetTile->cell()});
 }
 
+template <class View>
 bool PuzzleManager::RunTest(PuzzleTile* targetTile, Cell at, std::vector<PuzzleTile*>& horizontal,
-                            std::vector<PuzzleTile*>& vertical, const Overlay& overlay) const {
+                            std::vector<PuzzleTile*>& vertical, const View& view) const {
   horizontal.clear();
   vertical.clear();
-  // Tiles moved by a swap not made are tested in the cells they would stand in.
-  auto cellOf = [&overlay](PuzzleTile* t) {
-    for (int i = 0; i < overlay.count; ++i)
-      if (overlay.moved[i].tile == t) return std::optional<Cell>(overlay.moved[i].cell);
-    return std::optional<Cell>();
-  };
-  auto checkable = [&](PuzzleTile* t) {
-    std::optional<Cell> placed = cellOf(t);
-    if (!placed) return t->isPangCheckable();
-    return !t->isMoving && t->animationCount == 0 && t->isLand && t->tileState == TileState::Normal &&
-           (t->specialTileType == SpecialTileType::Normal || t->specialTileType == SpecialTileType::Horizontal ||
-            t->specialTileType == SpecialTileType::Vertical) &&
-           GetVisibleType(placed->x, placed->y) == VisibleType::Visible;
-  };
-  auto tileAt = [&](int x, int y) {
-    for (int i = 0; i < overlay.count; ++i)
-      if (overlay.moved[i].cell.x == x && overlay.moved[i].cell.y == y) return overlay.moved[i].tile;
-    return GetTileOrNull(x, y);
-  };
+  auto checkable = [&view](PuzzleTile* t) { return view.Checkable(t); };
+  auto tileAt = [&view](int x, int y) { return view.TileAt(x, y); };
   // A run needs two more tiles of the colour in a line with this one; most cells have none, and
   // colours are cheaper to read than whether each tile can take part.
   auto sameColour = [&](int x, int y) {
