@@ -18,9 +18,37 @@ std::string PuzzleAction::ToString() const {
 
 namespace {
 
-// Lists reused from swap to swap: the bot weighs every swap of the board before each move.
+// Lists reused from swap to swap: the bot weighs every swap of the board before each move. And the
+// colour of every cell's tile (−1 for none), read once for all of them.
 struct SwapScratch {
   std::vector<PuzzleTile*> popped, h, v;
+  std::vector<int> colours;
+  int columns = 0, rows = 0;
+
+  void ReadColours(const PuzzleManager& board) {
+    columns = board.Length();
+    rows = board.Rows();
+    colours.assign(static_cast<size_t>(columns * rows), -1);
+    for (int y = 0; y < rows; ++y)
+      for (int x = 0; x < columns; ++x)
+        if (const PuzzleTile* t = board.GetTileOrNull(x, y)) colours[static_cast<size_t>(y * columns + x)] = static_cast<int>(t->tileType);
+  }
+  // The run test's first look, on colours alone: whether the tile of `colour` moved to `at` (the
+  // tile it swaps with, of `otherColour`, going to `other`) has two more of its colour in a line
+  // with it. Most swaps have not, and their run tests need not be made.
+  bool MayRun(Cell at, int colour, Cell other, int otherColour) const {
+    auto same = [&](int x, int y) {
+      if (x == at.x && y == at.y) return false;  // the moved tile itself
+      if (x == other.x && y == other.y) return otherColour == colour;
+      if (x < 0 || y < 0 || x >= columns || y >= rows) return false;
+      return colours[static_cast<size_t>(y * columns + x)] == colour;
+    };
+    auto line = [&](int dx, int dy) {
+      const bool before = same(at.x - dx, at.y - dy), after = same(at.x + dx, at.y + dy);
+      return (before && (after || same(at.x - 2 * dx, at.y - 2 * dy))) || (after && same(at.x + 2 * dx, at.y + 2 * dy));
+    };
+    return line(1, 0) || line(0, 1);
+  }
 };
 
 // What a swap of the tile at `from` toward `direction` would do, as PuzzleManager::TileMove judges
@@ -35,6 +63,8 @@ int ScoreSwap(const PuzzleManager& board, Cell from, Direction direction, SwapSc
   const bool food = a->tileState == TileState::SpecialFood || b->tileState == TileState::SpecialFood;
   const bool drink = a->specialTileType == SpecialTileType::Drink || b->specialTileType == SpecialTileType::Drink;
   if (drink || (a->isSpecial() && b->isSpecial())) return food ? 0 : kSpecialActionScore;
+  const int colourA = static_cast<int>(a->tileType), colourB = static_cast<int>(b->tileType);
+  if (!scratch.MayRun(to, colourA, from, colourB) && !scratch.MayRun(from, colourB, to, colourA)) return 0;
   std::vector<PuzzleTile*>& popped = scratch.popped;
   popped.clear();
   auto addRuns = [&](PuzzleTile* mover, Cell at) {
@@ -64,6 +94,7 @@ std::vector<ScoredAction> AcceptedActions(const PuzzleManager& board) {
   // the swap to the right and the one downward of every cell.
   std::vector<int> right(static_cast<size_t>(columns * rows)), down(right.size());
   SwapScratch scratch;
+  scratch.ReadColours(board);
   for (int y = 0; y < rows; ++y)
     for (int x = 0; x < columns; ++x) {
       right[static_cast<size_t>(y * columns + x)] = ScoreSwap(board, {x, y}, Direction::Right, scratch);
