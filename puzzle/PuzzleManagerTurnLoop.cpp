@@ -493,7 +493,13 @@ bool PuzzleManager::IsExistPriorityTile(PuzzleTile* tile, PuzzleTile*& priorityT
     return std::find(t->waypoints.begin(), t->waypoints.end(), point) != t->waypoints.end();
   };
   const FallIndex& index = FallLookup();
-  const int cell = CellIndexAt(bound);
+  // A tile asks every step and is bound for the same point for many of them: its cell is kept.
+  if (!tile->boundCellKnown_ || tile->boundPoint_ != bound) {
+    tile->boundPoint_ = bound;
+    tile->boundCell_ = CellIndexAt(bound);
+    tile->boundCellKnown_ = true;
+  }
+  const int cell = tile->boundCell_;
   if (cell < 0) return false;
   // Only tiles whose path passes that cell, and that have not passed it yet, can be bound for it.
   // They are filed in board order, so those bound for rows below this one's are the last of the list.

@@ -266,6 +266,10 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   // Waypoints reached since the tile was made: its way is only ever shortened from the front
   // between two slot changes, so this dates the points the board filed.
   int waypointsPassed_ = 0;
+  // The cell of the point it was last bound for, as the board's priority check found it.
+  engine::Vec3 boundPoint_{};
+  int boundCell_ = -1;
+  bool boundCellKnown_ = false;
   engine::Vec2 pointerPosition_{};
   bool isFlying_ = false;
   bool inAwakeList_ = false;  // listed with the board's awake tiles
