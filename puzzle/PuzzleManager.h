@@ -218,6 +218,8 @@ class PuzzleManager : public engine::Component {
   // `behind` follows `front` along a stretch of the same way: from the first point of `front`'s way
   // that `behind` passes too, each takes the other's way on, and the other's cell. True when they did.
   bool TradeWays(PuzzleTile* behind, PuzzleTile* front);
+  // An animation of the tile started or stopped: it moves the tile where falling does not see it.
+  void OnTileAnimated(const PuzzleTile& tile) { OnTileMovedFreely(tile); }
 
   // ---- the end of the stage ----
   void OnGameClear();
@@ -302,11 +304,18 @@ class PuzzleManager : public engine::Component {
     // last one in the cell. A tile that has passed more cannot be bound for that cell any more.
     int passedAfterCell = 0;
   };
+  // A line's tiles in board order, and the frame they were last seen to stand each lower than the
+  // one before (−1: not since something that may have moved one past another). Then the highest
+  // tile below one of them is the next down the list, and the others need no look.
+  struct FallLine {
+    std::vector<FallEntry> tiles;
+    int64_t descendingFrame = -1;
+  };
   struct FallIndex {
     bool filed = false;
     float originX = 0;
     float topY = 0;
-    std::vector<std::vector<FallEntry>> lines;
+    std::vector<FallLine> lines;
     std::vector<FallEntry> strays;
     std::vector<std::vector<FallEntry>> bound;  // per cell: the tiles whose path passes it
   };
@@ -315,6 +324,11 @@ class PuzzleManager : public engine::Component {
   const FallIndex& FileFallIndex() const;
   // A tile reached `point`: past its last waypoint in that cell, it leaves the cell's list.
   void OnWaypointPassed(const PuzzleTile& tile, engine::Vec3 point);
+  // Whether the line's tiles stand each lower than the one before: seen this frame, or looked at.
+  bool IsDescending(FallLine& line) const;
+  // The tile may have moved past another of its line otherwise than by a step down held by the
+  // tile below it: an animation, a landing, a step aside or back up. Its line is looked at again.
+  void OnTileMovedFreely(const PuzzleTile& tile);
   int NearestColumn(float x) const;
   // The cell index of a cell's world position, or −1 off the board.
   int CellIndexAt(engine::Vec3 point) const;

@@ -419,7 +419,10 @@ const PuzzleManager::FallIndex& PuzzleManager::FileFallIndex() const {
   index.topY = lines.empty() ? 0 : lines[0]->linePositionList[0].y;
   // The lists keep their room from filing to filing.
   index.lines.resize(static_cast<size_t>(Length()));
-  for (auto& line : index.lines) line.clear();
+  for (FallLine& line : index.lines) {
+    line.tiles.clear();
+    line.descendingFrame = -1;
+  }
   index.strays.clear();
   index.bound.resize(static_cast<size_t>(Length() * Rows()));
   for (auto& cell : index.bound) cell.clear();
@@ -441,8 +444,10 @@ const PuzzleManager::FallIndex& PuzzleManager::FileFallIndex() const {
       if (passing.empty() || passing.back().tile != t) passing.push_back(entry);
       passing.back().passedAfterCell = t->waypointsPassed_ + static_cast<int>(k) + 1;
     }
+    std::vector<FallEntry>& line = index.lines[static_cast<size_t>(t->parentLine->id)].tiles;
+    t->fallRank_ = upright ? static_cast<int>(line.size()) : -1;
     if (upright)
-      index.lines[static_cast<size_t>(t->parentLine->id)].push_back(entry);
+      line.push_back(entry);
     else
       index.strays.push_back(entry);
   }
@@ -458,9 +463,39 @@ void PuzzleManager::OnWaypointPassed(const PuzzleTile& tile, engine::Vec3 point)
   if (it != passing.end() && tile.waypointsPassed_ >= it->passedAfterCell) passing.erase(it);
 }
 
+bool PuzzleManager::IsDescending(FallLine& line) const {
+  const int64_t frame = world().frame();
+  if (line.descendingFrame == frame) return true;
+  // Between frames animations move tiles, and tests and tools may: looked at again each frame.
+  // Within one, a falling tile's step down never takes it past the tile below it.
+  for (size_t i = 1; i < line.tiles.size(); ++i)
+    if (!(line.tiles[i - 1].tile->position.y > line.tiles[i].tile->position.y)) return false;
+  line.descendingFrame = frame;
+  return true;
+}
+
+void PuzzleManager::OnTileMovedFreely(const PuzzleTile& tile) {
+  if (tile.parentLine && static_cast<size_t>(tile.parentLine->id) < fallIndex_.lines.size())
+    fallIndex_.lines[static_cast<size_t>(tile.parentLine->id)].descendingFrame = -1;
+}
+
 PuzzleTile* PuzzleManager::GetBottomTileOrNull(float posX, float posY, PuzzleTile* tile) const {
   const FallIndex& index = FallLookup();
   const float half = tileSize * 0.5f;
+  const int around = NearestColumn(posX);
+  // Asked for a tile itself where it stands on its line, in a line seen to descend and with no
+  // strays: the tiles before it in its line stand higher, and the first after it beside it is
+  // the highest below.
+  if (tile && tile->fallRank_ >= 0 && index.strays.empty() && tile->position.y == posY &&
+      tile->parentLine->id == around && tile->parentLine->linePositionList[0].x == posX) {
+    FallLine& line = fallIndex_.lines[static_cast<size_t>(around)];
+    const size_t rank = static_cast<size_t>(tile->fallRank_);
+    if (rank < line.tiles.size() && line.tiles[rank].tile == tile && IsDescending(line)) {
+      for (size_t i = rank + 1; i < line.tiles.size(); ++i)
+        if (std::fabs(line.tiles[i].tile->position.x - posX) <= half) return line.tiles[i].tile;
+      return nullptr;
+    }
+  }
   // The highest tile below, the first in board order among equals.
   PuzzleTile* highest = nullptr;
   float highestY = -std::numeric_limits<float>::infinity();
@@ -477,11 +512,10 @@ PuzzleTile* PuzzleManager::GetBottomTileOrNull(float posX, float posY, PuzzleTil
   // A tile filed by its line is nudged at most 0.42 of a cell off it (a refused swap's bump), so one
   // within half a cell of x stands in the nearest line or one beside it; when x is a line's own,
   // in that line alone.
-  const int around = NearestColumn(posX);
   const bool onLine = around >= 0 && around < Length() && lines[static_cast<size_t>(around)]->linePositionList[0].x == posX;
   const int spread = onLine ? 0 : 1;
   for (int x = std::max(around - spread, 0); x <= std::min(around + spread, Length() - 1); ++x)
-    for (const FallEntry& entry : index.lines[static_cast<size_t>(x)]) consider(entry);
+    for (const FallEntry& entry : index.lines[static_cast<size_t>(x)].tiles) consider(entry);
   for (const FallEntry& entry : index.strays) consider(entry);
   return highest;
 }

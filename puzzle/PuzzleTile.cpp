@@ -225,6 +225,7 @@ void PuzzleTile::SleepUntilFallMayStart() {
 }
 
 void PuzzleTile::Land(engine::Vec3 target) {
+  manager().OnTileMovedFreely(*this);
   position = target;
   lastWaypoint = target;
   isLand = true;
@@ -238,6 +239,7 @@ void PuzzleTile::TileFallDown(engine::Vec3 current, engine::Vec3 target) {
   // Falling only ever goes down; a tile below its target was left there by an animation, and goes
   // straight back rather than stay off its cell for good.
   if (current.y < target.y) {
+    manager().OnTileMovedFreely(*this);
     position = target;
     return;
   }
@@ -246,6 +248,8 @@ void PuzzleTile::TileFallDown(engine::Vec3 current, engine::Vec3 target) {
   currentSpeed = std::min(currentSpeed + gravity * dt, maxSpeed);
   float y = engine::MoveTowards(current.y, target.y, currentSpeed * size * dt);
   float x = current.x;
+  // Off its line's x, its step is not held by the tiles its line is looked up by.
+  if (target.x != current.x) manager().OnTileMovedFreely(*this);
   if (target.x != current.x && std::fabs(target.y - y) <= size) {
     if (PuzzleTile* below = manager().GetBottomTileOrNull(target.x, y, this)) {
       if (manager().TakeOvertakenCell(this, below)) return;

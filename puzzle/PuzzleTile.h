@@ -266,6 +266,7 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   // Waypoints reached since the tile was made: its way is only ever shortened from the front
   // between two slot changes, so this dates the points the board filed.
   int waypointsPassed_ = 0;
+  int fallRank_ = -1;  // its place in its line's list in the board's fall index; −1 filed otherwise
   // The cell of the point it was last bound for, as the board's priority check found it.
   engine::Vec3 boundPoint_{};
   int boundCell_ = -1;

@@ -14,10 +14,14 @@ void PuzzleTileAnimationBase::Uncount() {
   if (PuzzleTile* target = targetObject.get()) {
     --target->animationCount;
     target->WakeUp();  // falling resumes from wherever the animation left the tile
+    if (PuzzleManager* board = PuzzleManager::instance) board->OnTileAnimated(*target);
   }
 }
 
 void PuzzleTileAnimationBase::Stop() {
+  // A kind may put its tile back where it began as it stops.
+  if (PuzzleTile* target = targetObject.get(); target && PuzzleManager::instance)
+    PuzzleManager::instance->OnTileAnimated(*target);
   Uncount();
   engine::AnimationBase<PuzzleTile>::Stop();
 }
@@ -27,6 +31,7 @@ engine::Routine PuzzleTileAnimationBase::TimingRoutine(float addDelay) {
   ++target.animationCount;
   counted_ = true;
   target.WakeUp();  // the picture follows what the animation does
+  if (PuzzleManager* board = PuzzleManager::instance) board->OnTileAnimated(target);
   if (prefEffect) target.StartRoutine(EffectRoutine(targetObject, prefEffect, effectDelay + addDelay));
   co_await engine::AnimationBase<PuzzleTile>::TimingRoutine(addDelay);
   Uncount();
