@@ -90,6 +90,22 @@ void Renderer::FillQuad(const Quad& quad, Color color) {
   SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
 }
 
+bool Renderer::UprightPlacement(const Texture& texture, const UvRect& uv, const Quad& quad, SDL_Rect& source,
+                                SDL_Rect& whole) {
+  source = {static_cast<int>(std::lround(uv.u0 * texture.width())), static_cast<int>(std::lround(uv.v0 * texture.height())),
+            0, 0};
+  source.w = static_cast<int>(std::lround(uv.u1 * texture.width())) - source.x;
+  source.h = static_cast<int>(std::lround(uv.v1 * texture.height())) - source.y;
+  if (source.w <= 0 || source.h <= 0) return false;
+  whole = PixelRect(quad);
+  // A picture at its own size on a quad that is not on whole pixels rounds to a pixel more or
+  // less: it is drawn at its own size all the same, not scaled by a pixel.
+  const float quadW = quad.corner[1].x - quad.corner[0].x, quadH = quad.corner[3].y - quad.corner[0].y;
+  if (std::fabs(quadW - static_cast<float>(source.w)) < 1 && std::fabs(quadH - static_cast<float>(source.h)) < 1)
+    whole.w = source.w, whole.h = source.h;
+  return true;
+}
+
 bool Renderer::SoftwareBounds(SDL_Rect& bounds) {
   if (!painter_ || target_) return false;
   bounds = {0, 0, softwareOutput_->w, softwareOutput_->h};
@@ -115,18 +131,9 @@ void Renderer::DrawTexture(const Texture& texture, const UvRect& uv, const Quad&
   const bool software = texture.pixels() && SoftwareBounds(bounds);
   if (quad.IsAxisAligned()) {
     // The copy path is markedly faster in the software renderer than triangles.
-    SDL_Rect src{static_cast<int>(std::lround(uv.u0 * texture.width())),
-                 static_cast<int>(std::lround(uv.v0 * texture.height())), 0, 0};
-    src.w = static_cast<int>(std::lround(uv.u1 * texture.width())) - src.x;
-    src.h = static_cast<int>(std::lround(uv.v1 * texture.height())) - src.y;
-    if (src.w <= 0 || src.h <= 0) return;
+    SDL_Rect src, whole;
+    if (!UprightPlacement(texture, uv, quad, src, whole)) return;
     if (software) {
-      SDL_Rect whole = PixelRect(quad);
-      // A picture at its own size on a quad that is not on whole pixels rounds to a pixel more or
-      // less: it is drawn at its own size all the same, not scaled by a pixel.
-      const float quadW = quad.corner[1].x - quad.corner[0].x, quadH = quad.corner[3].y - quad.corner[0].y;
-      if (std::fabs(quadW - static_cast<float>(src.w)) < 1 && std::fabs(quadH - static_cast<float>(src.h)) < 1)
-        whole.w = src.w, whole.h = src.h;
       SDL_Rect shown;
       if (!SDL_IntersectRect(&whole, &bounds, &shown)) return;  // off the frame or outside the clip
       if (whole.w == src.w && whole.h == src.h)
@@ -275,6 +282,12 @@ SurfacePtr Renderer::ReadPixels() {
 void Renderer::EndFrame() {
   BeforeSdlDraws();  // a frame with nothing drawn on it shows its clear
   sizedCopies_.EndFrame();
+}
+
+void Renderer::KeepShown(const Texture& texture, const UvRect& uv, const Quad& quad) {
+  SDL_Rect source, whole;
+  if (!texture.pixels() || !quad.IsAxisAligned() || !UprightPlacement(texture, uv, quad, source, whole)) return;
+  if (whole.w != source.w || whole.h != source.h) sizedCopies_.Keep(texture, source, whole.w, whole.h);
 }
 
 void Renderer::SetClip(const SDL_Rect* rect) { SDL_RenderSetClipRect(renderer_, rect); }

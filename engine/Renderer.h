@@ -58,6 +58,9 @@ class Renderer {
 
   // Call once per drawn frame: lets go of the pictures' sized copies no longer drawn.
   void EndFrame();
+  // The picture still shows where it was drawn before, though not drawn again this frame: its
+  // sized copy is kept as if it had been.
+  void KeepShown(const Texture& texture, const UvRect& uv, const Quad& quad);
 
   // Clips drawing to a rectangle of the current target (scroll views); null removes the clip.
   void SetClip(const SDL_Rect* rect);
@@ -73,6 +76,10 @@ class Renderer {
   bool SoftwareBounds(SDL_Rect& bounds);
   // SDL drawing into the software output goes over the clear the painter still holds back.
   void BeforeSdlDraws();
+  // The part of the texture an upright quad shows and the output pixels it covers (at the part's
+  // own size when the quad is within a pixel of it); false when the part is empty.
+  static bool UprightPlacement(const Texture& texture, const UvRect& uv, const Quad& quad, SDL_Rect& source,
+                               SDL_Rect& whole);
   // The texture's SDL side, made from its pixels the first time SDL draws it.
   SDL_Texture* SdlTextureOf(const Texture& texture);
 

@@ -132,12 +132,16 @@ void SceneRenderer::Draw(World& world) {
 }
 
 void SceneRenderer::FinishFrame(int w, int h, bool keepsFrame) {
+  Renderer& r = backend_.renderer();
+  // What the frame kept from the one before (the snapshot, the parts not redrawn) still shows.
+  for (const DrawItem& item : list_.items())
+    if (item.texture) r.KeepShown(*item.texture, item.uv, item.quad);
   shown_.Swap(list_);
   list_.Clear();
   shownValid_ = keepsFrame;
   if (!keepsFrame) snapshotItems_ = 0;
   shownWidth_ = w, shownHeight_ = h;
-  backend_.renderer().EndFrame();
+  r.EndFrame();
 }
 
 void SceneRenderer::DrawInto(World& world, Texture& target) {

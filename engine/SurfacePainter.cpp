@@ -57,6 +57,27 @@ void ForEachCoveredRow(const Quad& quad, const SDL_Rect& bounds, Span&& span) {
   }
 }
 
+// The circle of the output beyond which a turned picture's samples are all clear: the reach of its
+// shown pixels (SurfaceRuns::reach) on the quad, widened by two picture pixels for the flooring and
+// fixed-point stepping of the sample positions. Of a round picture's turned square, the corners.
+struct ReachCircle {
+  double x, y, radius;
+};
+// None for a part of no width or height, which stretches a line of pixels over the quad.
+std::optional<ReachCircle> ReachOnQuad(const SurfaceRuns& picture, const UvRect& uv, const Quad& quad) {
+  const double du = (uv.u1 - uv.u0) * picture.width(), dv = (uv.v1 - uv.v0) * picture.height();
+  if (du == 0 || dv == 0) return std::nullopt;
+  const Vec2 o = quad.corner[0], e1 = quad.corner[1] - o, e2 = quad.corner[3] - o;
+  // Output pixels per picture pixel along each edge; the longest a step is stretched to is the
+  // mapping's largest singular value.
+  const double ax = e1.x / du, ay = e1.y / du, bx = e2.x / dv, by = e2.y / dv;
+  const double squares = ax * ax + ay * ay + bx * bx + by * by, det = ax * by - ay * bx;
+  const double stretch = std::sqrt((squares + std::sqrt(std::max(0.0, squares * squares - 4 * det * det))) / 2);
+  const double alongU = (0.5 - uv.u0) / (uv.u1 - uv.u0), alongV = (0.5 - uv.v0) / (uv.v1 - uv.v0);
+  return ReachCircle{o.x + e1.x * alongU + e2.x * alongV, o.y + e1.y * alongU + e2.y * alongV,
+                     (picture.reach() + 2) * stretch};
+}
+
 }  // namespace
 
 void SurfacePainter::Clear(SDL_Color c) { pendingClear_ = SDL_MapRGBA(target_.format, c.r, c.g, c.b, c.a); }
@@ -124,10 +145,27 @@ void SurfacePainter::DrawScaled(const SurfaceRuns& picture, const SDL_Rect& sour
   sampled_.resize(static_cast<size_t>(area.w));
   for (int x = 0; x < area.w; ++x)
     columns_[static_cast<size_t>(x)] = SurfaceRuns::NearestSample(source.x, source.w, area.x + x - whole.x, whole.w);
+  const uint32_t alphaMask = target_.format->Amask;
+  const int alphaShift = target_.format->Ashift;
+  // Enlarged, consecutive rows sample one source row: it is sampled once. A row of one colour (the
+  // middle of a stretched panel) is that colour blended over the frame, the same sums as pixel by
+  // pixel without reading a sampled row.
+  int sampledRow = -1;
+  std::optional<uint32_t> uniform;
   for (int y = area.y; y < area.y + area.h; ++y) {
-    const uint32_t* src = picture.row(SurfaceRuns::NearestSample(source.y, source.h, y - whole.y, whole.h));
-    for (int x = 0; x < area.w; ++x) sampled_[static_cast<size_t>(x)] = src[columns_[static_cast<size_t>(x)]];
-    BlendRow(sampled_.data(), Row(y) + area.x, area.w, t, target_.format->Amask, target_.format->Ashift);
+    const int sy = SurfaceRuns::NearestSample(source.y, source.h, y - whole.y, whole.h);
+    if (sy != sampledRow) {
+      const uint32_t* src = picture.row(sy);
+      for (int x = 0; x < area.w; ++x) sampled_[static_cast<size_t>(x)] = src[columns_[static_cast<size_t>(x)]];
+      sampledRow = sy;
+      uniform = std::all_of(sampled_.begin(), sampled_.end(), [&](uint32_t p) { return p == sampled_[0]; }) && alphaMask
+                    ? std::optional<uint32_t>(t.active() ? t(sampled_[0]) : sampled_[0])
+                    : std::nullopt;
+    }
+    if (!uniform)
+      BlendRow(sampled_.data(), Row(y) + area.x, area.w, t, alphaMask, alphaShift);
+    else if (*uniform & alphaMask)
+      FillRow(Row(y) + area.x, area.w, *uniform | alphaMask, static_cast<uint8_t>((*uniform & alphaMask) >> alphaShift));
   }
 }
 
@@ -140,8 +178,18 @@ bool SurfacePainter::DrawTurned(const SurfaceRuns& picture, const UvRect& uv, co
   const double w = picture.width(), h = picture.height();
   const double u0 = uv.u0 * w, du = (uv.u1 - uv.u0) * w, v0 = uv.v0 * h, dv = (uv.v1 - uv.v0) * h;
   const int maxX = picture.width() - 1, maxY = picture.height() - 1;
+  const std::optional<ReachCircle> reach = ReachOnQuad(picture, uv, quad);
   ForEachCoveredRow(quad, bounds, [&](int y, int first, int x0, int x1, double s, double tv, double dsdx, double dtdx) {
+    // Only the row's pixels whose centres lie within the reach are sampled.
+    if (reach) {
+      const double dy = y + 0.5 - reach->y, rest = reach->radius * reach->radius - dy * dy;
+      if (rest <= 0) return;
+      const double half = std::sqrt(rest);
+      x0 = std::max(x0, static_cast<int>(std::ceil(reach->x - half - 0.5)));
+      x1 = std::min(x1, static_cast<int>(std::floor(reach->x + half - 0.5)) + 1);
+    }
     const int n = x1 - x0;
+    if (n <= 0) return;
     sampled_.resize(static_cast<size_t>(n));
     // Source positions in 16.16 fixed point: a shift floors them, and stepping costs one add. They
     // start from the row's first pixel, so a row cut by the bounds samples as the whole row does.

@@ -25,6 +25,11 @@ const SurfaceRuns* TextureSizedCopies::Find(const Texture& texture, const SDL_Re
   return entry.copy.get();
 }
 
+void TextureSizedCopies::Keep(const Texture& texture, const SDL_Rect& source, int w, int h) {
+  if (auto it = copies_.find(Key{texture.serial(), source.x, source.y, source.w, source.h, w, h}); it != copies_.end())
+    it->second.lastUsed = frame_;
+}
+
 void TextureSizedCopies::Forget(int64_t usedBefore) {
   std::erase_if(copies_, [&](const auto& kv) {
     if (kv.second.lastUsed >= usedBefore) return false;

@@ -15,7 +15,9 @@ namespace engine {
 // size is copied when it is asked for again in a later frame: the passing sizes of a scale
 // animation, each seen in one frame (however many parts of that frame draw it), are drawn scaled as
 // before. Copies not drawn for `kKeepFrames` frames are let go, and past the budget (in bytes) every
-// copy not drawn in the current frame.
+// copy not drawn in the current frame. A copy still shown but not drawn again (under a backdrop
+// snapshot, or outside the parts of the frame redrawn) is kept as drawn (Keep): made again, a
+// board's or a room's copy would cost a frame several milliseconds the moment it is uncovered.
 class TextureSizedCopies {
  public:
   static constexpr int64_t kKeepFrames = 120;
@@ -24,6 +26,8 @@ class TextureSizedCopies {
 
   // `source` of the texture's pixels at w × h; null while that size has been asked for in one frame only.
   const SurfaceRuns* Find(const Texture& texture, const SDL_Rect& source, int w, int h);
+  // Counts that size as drawn this frame, if it has been asked for before; makes nothing.
+  void Keep(const Texture& texture, const SDL_Rect& source, int w, int h);
   // Call once per drawn frame.
   void EndFrame();
   size_t size() const { return copies_.size(); }

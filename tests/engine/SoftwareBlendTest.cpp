@@ -94,6 +94,31 @@ TEST(SoftwareBlend, PicturesBlendTintAndScaleAsSdlDrawsThem) {
       3);
 }
 
+// A stretched panel: rows of one colour (opaque, half seen or clear) and rows of many, enlarged so
+// that each source row gives several, tinted or not.
+TEST(SoftwareBlend, StretchedRowsOfOneColourBlendAsSdlDrawsThem) {
+  HeadlessBackend backend(96, 64);
+  SurfacePtr picture = CreateRgbaSurface(12, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 12; ++x) {
+      auto* p = static_cast<uint8_t*>(picture->pixels) + y * picture->pitch + 4 * x;
+      const bool edge = y == 0 || y == 7;
+      p[0] = static_cast<uint8_t>(edge ? x * 20 : 240), p[1] = static_cast<uint8_t>(edge ? 90 : 200 - y * 10);
+      p[2] = 60, p[3] = static_cast<uint8_t>(y == 3 ? 0 : y == 4 || y == 5 ? 140 : 255);
+    }
+  auto texture = backend.renderer().CreateTexture(*picture);
+  ASSERT_TRUE(texture);
+  ExpectSameAsSdl(
+      backend,
+      [&](Renderer& r) {
+        r.Clear({0.3f, 0.2f, 0.1f, 1});
+        r.DrawTexture(*texture, {}, Quad::Upright(2, 2, 50, 42), {1, 1, 1, 1});
+        r.DrawTexture(*texture, {}, Quad::Upright(40, 10, 88, 58), {0.6f, 1, 0.5f, 0.7f});
+        r.DrawTexture(*texture, {0.25f, 0.25f, 0.75f, 0.75f}, Quad::Upright(4, 44, 28, 60), {1, 0.8f, 1, 1});
+      },
+      3);
+}
+
 namespace {
 
 // The corners of a w × h rectangle centred on (cx, cy), turned by `degrees`.
@@ -184,6 +209,42 @@ TEST(SoftwareBlend, TurnedPicturesShowTheFrameThroughTheirClearParts) {
     const Vec2 at = o + across * p.u + down * p.v;
     const SDL_Color seen = ReadSurfacePixel(*frame, static_cast<int>(at.x), static_cast<int>(at.y));
     EXPECT_EQ(seen.r, p.red ? 250 : 51) << p.u << "," << p.v;
+  }
+}
+
+// Only the pixels of a turned picture within the reach of its shown pixels are read; its farthest
+// ones, in its corners, still show however it is stretched and turned.
+TEST(SoftwareBlend, TurnedPicturesShowTheirFarthestPixels) {
+  HeadlessBackend backend(128, 128);
+  SurfacePtr picture = CreateRgbaSurface(40, 40);
+  SDL_FillRect(picture.get(), nullptr, 0);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x)
+      if ((x < 3 || x >= 37) && (y < 3 || y >= 37)) {
+        auto* p = static_cast<uint8_t*>(picture->pixels) + y * picture->pitch + 4 * x;
+        p[0] = 250, p[1] = 40, p[2] = 40, p[3] = 255;
+      }
+  auto texture = backend.renderer().CreateTexture(*picture);
+  ASSERT_TRUE(texture);
+  const struct {
+    Quad quad;
+    UvRect uv;
+  } cases[] = {{Turned(64, 64, 90, 54, 30), {}},
+               {Turned(64, 64, 36, 100, -65), {}},
+               {Turned(60, 70, 50, 50, 140), {0.5f, 0.5f, 1, 1}}};
+  for (const auto& c : cases) {
+    Renderer& r = backend.renderer();
+    r.Clear({0.2f, 0.2f, 0.2f, 1});
+    r.DrawTexture(*texture, c.uv, c.quad, {1, 1, 1, 1});
+    SurfacePtr frame = r.ReadPixels();
+    const Vec2 o = c.quad.corner[0], across = c.quad.corner[1] - o, down = c.quad.corner[3] - o;
+    for (const float u : {1.5f / 40, 38.5f / 40})
+      for (const float v : {1.5f / 40, 38.5f / 40}) {
+        if (u < c.uv.u0 || u > c.uv.u1 || v < c.uv.v0 || v > c.uv.v1) continue;
+        const float s = (u - c.uv.u0) / (c.uv.u1 - c.uv.u0), t = (v - c.uv.v0) / (c.uv.v1 - c.uv.v0);
+        const Vec2 at = o + across * s + down * t;
+        EXPECT_EQ(ReadSurfacePixel(*frame, static_cast<int>(at.x), static_cast<int>(at.y)).r, 250) << u << "," << v;
+      }
   }
 }
 

@@ -84,6 +84,26 @@ TEST(TextureSizedCopies, ASizeIsCopiedWhenItIsDrawnAgainAndLetGoWhenItIsNoLonger
   EXPECT_EQ(copies.bytes(), 0u);
 }
 
+TEST(TextureSizedCopies, ACopyStillShownButNotDrawnAgainIsKept) {
+  HeadlessBackend backend(8, 8);
+  auto texture = backend.renderer().CreateTexture(*TestPicture());
+  ASSERT_TRUE(texture);
+  TextureSizedCopies copies{1u << 20};
+  const SDL_Rect whole{0, 0, 24, 12};
+  copies.Keep(*texture, whole, 30, 30);
+  EXPECT_EQ(copies.size(), 0u) << "a size never drawn is not noted";
+  copies.Find(*texture, whole, 48, 24);
+  copies.EndFrame();
+  const SurfaceRuns* copy = copies.Find(*texture, whole, 48, 24);
+  ASSERT_NE(copy, nullptr);
+  // A backdrop snapshot shows it for longer than a drawn copy is kept.
+  for (int64_t frame = 0; frame < 3 * TextureSizedCopies::kKeepFrames; ++frame) {
+    copies.Keep(*texture, whole, 48, 24);
+    copies.EndFrame();
+  }
+  EXPECT_EQ(copies.Find(*texture, whole, 48, 24), copy);
+}
+
 TEST(TextureSizedCopies, PastTheBudgetOnlyTheCopiesOfTheFrameStay) {
   HeadlessBackend backend(8, 8);
   SurfacePtr big = CreateRgbaSurface(1024, 1024);
