@@ -241,15 +241,18 @@ bool CopyRows(const SDL_Surface& from, SDL_Surface& to, SDL_Rect rect) {
 }
 }  // namespace
 
-bool Renderer::CopyOutputTo(SDL_Surface& into) {
+bool Renderer::CopyOutputTo(SDL_Surface& into) { return CopyOutputTo(into, {0, 0, into.w, into.h}); }
+
+bool Renderer::CopyOutputTo(SDL_Surface& into, const SDL_Rect& rect) {
   if (!drawsIntoSoftwareOutput() || into.w != softwareOutput_->w || into.h != softwareOutput_->h) return false;
   BeforeSdlDraws();
   SDL_RenderFlush(renderer_);
-  if (CopyRows(*softwareOutput_, into, {0, 0, into.w, into.h})) return true;
+  if (CopyRows(*softwareOutput_, into, rect)) return true;
   SDL_BlendMode mode;
   SDL_GetSurfaceBlendMode(softwareOutput_, &mode);
   SDL_SetSurfaceBlendMode(softwareOutput_, SDL_BLENDMODE_NONE);
-  const bool copied = SDL_BlitSurface(softwareOutput_, nullptr, &into, nullptr) == 0;
+  SDL_Rect source = rect, place = rect;
+  const bool copied = SDL_BlitSurface(softwareOutput_, &source, &into, &place) == 0;
   SDL_SetSurfaceBlendMode(softwareOutput_, mode);
   return copied;
 }

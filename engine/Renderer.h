@@ -51,6 +51,7 @@ class Renderer {
   // pixels into one (false without a software output) and back, within `rect`.
   SurfacePtr NewOutputLikeSurface() const;
   bool CopyOutputTo(SDL_Surface& into);
+  bool CopyOutputTo(SDL_Surface& into, const SDL_Rect& rect);
   void CopyToOutput(SDL_Surface& from, const SDL_Rect& rect);
 
   // The pixels of the current target as an RGBA surface (a frame capture, a render target's content).

@@ -79,7 +79,12 @@ void SceneRenderer::Draw(World& world) {
   const bool keepsFrame = r.drawsIntoSoftwareOutput();
   const bool follows = keepsFrame && shownValid_ && shownWidth_ == w && shownHeight_ == h;
   const size_t common = follows ? DrawList::CommonPrefix(shown_, list_) : 0;
-  if (common < snapshotItems_) snapshotItems_ = 0;  // the backdrop it holds has changed
+  std::vector<SDL_Rect> repaired;
+  if (common < snapshotItems_) {
+    // The backdrop it holds has changed: mended where it changed, or let go.
+    if (follows) repaired = RepairSnapshot(common, w, h);
+    if (repaired.empty()) snapshotItems_ = 0;
+  }
   const size_t base = snapshotItems_;
   const size_t count = list_.items().size();
   // A backdrop worth a snapshot: most of the list, unchanged two frames running under what changes
@@ -90,6 +95,7 @@ void SceneRenderer::Draw(World& world) {
   if (follows && !takeSnapshot) {
     DirtyTiles dirty(w, h);
     for (const SDL_Rect& change : DrawList::Changes(shown_, list_)) dirty.Mark(change);
+    for (const SDL_Rect& rect : repaired) dirty.Mark(rect);  // drawn over by the mending
     if (dirty.share() < kRedrawAllShare) {
       for (const SDL_Rect& rect : dirty.Rects()) {
         r.SetClip(&rect);
@@ -129,6 +135,30 @@ void SceneRenderer::Draw(World& world) {
   }
   drewWhole_ = true;
   FinishFrame(w, h, keepsFrame);
+}
+
+std::vector<SDL_Rect> SceneRenderer::RepairSnapshot(size_t common, int w, int h) {
+  const size_t base = snapshotItems_;
+  const auto& before = shown_.items();
+  const auto& now = list_.items();
+  if (now.size() < base || !snapshot_ || snapshot_->w != w || snapshot_->h != h) return {};
+  // Outside the places of the items that differ, one by one, the backdrop's items draw the same.
+  DirtyTiles changed(w, h);
+  for (size_t i = common; i < base; ++i)
+    if (!before[i].SameAs(now[i])) changed.Mark(before[i].bounds), changed.Mark(now[i].bounds);
+  if (changed.share() > kRepairShare) return {};
+  std::vector<SDL_Rect> rects = changed.Rects();
+  Renderer& r = backend_.renderer();
+  for (const SDL_Rect& rect : rects) {
+    r.SetClip(&rect);
+    r.FillQuad(Quad::Upright(static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.x + rect.w),
+                             static_cast<float>(rect.y + rect.h)),
+               kLetterbox);
+    DrawItems(&rect, 0, base);
+    r.CopyOutputTo(*snapshot_, rect);
+  }
+  r.SetClip(nullptr);
+  return rects;
 }
 
 void SceneRenderer::FinishFrame(int w, int h, bool keepsFrame) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/DrawList.h"
 #include "engine/PictureCache.h"
@@ -67,6 +68,8 @@ class SceneRenderer : public ScenePreparation {
   static constexpr int kOwnMappingBytes = 2 << 20;
   // Past this share of the frame changed, it is drawn whole (cheaper than in pieces).
   static constexpr double kRedrawAllShare = 0.7;
+  // Past this share of the frame changed under it, the backdrop snapshot is let go rather than mended.
+  static constexpr double kRepairShare = 0.25;
   // Time a frame may spend making prepared pictures into textures.
   static constexpr double kAdoptBudgetMs = 4;
   static constexpr Color kLetterbox{0x4A / 255.0f, 0x33 / 255.0f, 0x58 / 255.0f, 1};
@@ -83,6 +86,12 @@ class SceneRenderer : public ScenePreparation {
   // Draws the listed items from `from` to `to`, whole, or only their parts within `region`.
   void DrawItems(const SDL_Rect* region, size_t from = 0, size_t to = SIZE_MAX);
   void FinishFrame(int width, int height, bool keepsFrame);
+  // The backdrop snapshot's items (the first `snapshotItems_`) changed from the `common`-th on, in
+  // place and over a small part of the frame (a counter's digits, a gauge in a bar above the
+  // board): the snapshot is drawn again there from the new items, instead of let go and the whole
+  // frame drawn to take another. Returns the parts of the output drawn over on the way (to be drawn
+  // again), none when the snapshot could not be mended.
+  std::vector<SDL_Rect> RepairSnapshot(size_t common, int width, int height);
   void Fill(const Quad& quad, Color color);
   void Picture(std::shared_ptr<Texture> texture, const UvRect& uv, const Quad& quad, Color color);
   void Visit(GameObject& o, DrawState state);
