@@ -1,6 +1,8 @@
 #include "engine/TextureSizedCopies.h"
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -15,7 +17,7 @@ const SurfaceRuns* TextureSizedCopies::Find(const Texture& texture, const SDL_Re
   if (!pixels) return nullptr;
   auto [it, isNew] = copies_.try_emplace(Key{texture.serial(), source.x, source.y, source.w, source.h, w, h});
   Entry& entry = it->second;
-  entry.lastUsed = frame_;
+  entry.lastUsed = entry.lastDrawn = frame_;
   if (isNew) entry.firstAsked = frame_;
   if (!entry.copy && entry.firstAsked == frame_) return nullptr;
   if (!entry.copy) {
@@ -38,8 +40,20 @@ void TextureSizedCopies::Forget(int64_t usedBefore) {
   });
 }
 
+void TextureSizedCopies::ForgetPastBudget() {
+  std::vector<decltype(copies_)::iterator> undrawn;
+  for (auto it = copies_.begin(); it != copies_.end(); ++it)
+    if (it->second.lastDrawn < frame_) undrawn.push_back(it);
+  std::sort(undrawn.begin(), undrawn.end(), [](auto a, auto b) { return a->second.lastDrawn < b->second.lastDrawn; });
+  for (auto it : undrawn) {
+    if (bytes_ <= budgetBytes_) break;
+    if (it->second.copy) bytes_ -= it->second.copy->bytes();
+    copies_.erase(it);
+  }
+}
+
 void TextureSizedCopies::EndFrame() {
-  if (bytes_ > budgetBytes_) Forget(frame_);
+  if (bytes_ > budgetBytes_) ForgetPastBudget();
   ++frame_;
   if (frame_ % 30 == 0) Forget(frame_ - kKeepFrames);
 }

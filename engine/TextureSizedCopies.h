@@ -14,10 +14,11 @@ namespace engine {
 // same size frame after frame is copied run by run instead of sampled and blended pixel by pixel. A
 // size is copied when it is asked for again in a later frame: the passing sizes of a scale
 // animation, each seen in one frame (however many parts of that frame draw it), are drawn scaled as
-// before. Copies not drawn for `kKeepFrames` frames are let go, and past the budget (in bytes) every
-// copy not drawn in the current frame. A copy still shown but not drawn again (under a backdrop
-// snapshot, or outside the parts of the frame redrawn) is kept as drawn (Keep): made again, a
-// board's or a room's copy would cost a frame several milliseconds the moment it is uncovered.
+// before. Copies not drawn for `kKeepFrames` frames are let go. A copy still shown but not drawn
+// again (under a backdrop snapshot, or outside the parts of the frame redrawn) is kept as if drawn
+// (Keep): made again, a board's or a room's copy would cost a frame several milliseconds the moment
+// it is uncovered. Past the budget (in bytes), the copies not drawn in the current frame are let go,
+// those drawn longest ago first, until the rest fits.
 class TextureSizedCopies {
  public:
   static constexpr int64_t kKeepFrames = 120;
@@ -44,9 +45,11 @@ class TextureSizedCopies {
   };
   struct Entry {
     std::unique_ptr<const SurfaceRuns> copy;
-    int64_t firstAsked = 0, lastUsed = 0;
+    int64_t firstAsked = 0, lastUsed = 0;  // lastUsed: drawn or kept
+    int64_t lastDrawn = 0;
   };
   void Forget(int64_t usedBefore);
+  void ForgetPastBudget();
 
   std::unordered_map<Key, Entry, KeyHash> copies_;
   size_t budgetBytes_;

@@ -121,3 +121,33 @@ TEST(TextureSizedCopies, PastTheBudgetOnlyTheCopiesOfTheFrameStay) {
     EXPECT_LE(copies.bytes(), kBudget + 20u * 1024 * 1024);
   }
 }
+
+TEST(TextureSizedCopies, PastTheBudgetTheCopiesOnlyKeptGoDrawnLongestAgoFirst) {
+  HeadlessBackend backend(8, 8);
+  auto texture = backend.renderer().CreateTexture(*CreateRgbaSurface(256, 256));
+  ASSERT_TRUE(texture);
+  const SDL_Rect whole{0, 0, 256, 256};
+  TextureSizedCopies copies{5u << 20 >> 1};  // room for two copies of about 1 MiB
+  auto make = [&](int size) {
+    copies.Find(*texture, whole, size, size);
+    copies.EndFrame();
+    return copies.Find(*texture, whole, size, size);
+  };
+  const SurfaceRuns* first = make(512);
+  const SurfaceRuns* second = make(513);
+  ASSERT_TRUE(first && second);
+  copies.EndFrame();
+  // Both still shown, under a backdrop; a third size comes.
+  copies.Keep(*texture, whole, 512, 512);
+  copies.Keep(*texture, whole, 513, 513);
+  const SurfaceRuns* third = make(514);
+  ASSERT_NE(third, nullptr);
+  copies.Keep(*texture, whole, 512, 512);
+  copies.Keep(*texture, whole, 513, 513);
+  copies.EndFrame();
+  EXPECT_LE(copies.bytes(), 5u << 20 >> 1);
+  EXPECT_EQ(copies.Find(*texture, whole, 514, 514), third) << "drawn in the frame past the budget";
+  EXPECT_EQ(copies.Find(*texture, whole, 513, 513), second) << "drawn more lately of the two only kept";
+  EXPECT_EQ(copies.Find(*texture, whole, 512, 512), nullptr) << "drawn longest ago: let go";
+}
+
