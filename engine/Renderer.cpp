@@ -23,7 +23,8 @@ SDL_Rect PixelRect(const Quad& quad) {
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* softwareOutput)
     : renderer_(renderer),
       softwareOutput_(softwareOutput),
-      // Sized copies are the pictures drawn scaled: a few screenfuls hold every one a scene shows.
+      // Sized copies are the pictures drawn scaled, kept while they show: a screenful holds those a
+      // scene shows at once, and past it the copies drawn longest ago go first.
       sizedCopies_(softwareOutput ? static_cast<size_t>(softwareOutput->w) * static_cast<size_t>(softwareOutput->h) * 4 *
                                         kSizedCopyScreens
                                   : 0) {

@@ -84,7 +84,7 @@ class Renderer {
   // The texture's SDL side, made from its pixels the first time SDL draws it.
   SDL_Texture* SdlTextureOf(const Texture& texture);
 
-  static constexpr size_t kSizedCopyScreens = 2;
+  static constexpr size_t kSizedCopyScreens = 1;
   SDL_Renderer* renderer_;
   SDL_Surface* softwareOutput_;
   std::optional<SurfacePainter> painter_;  // draws into the software output, when there is one
