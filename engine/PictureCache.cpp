@@ -127,18 +127,36 @@ SurfacePtr Downsample(const PixelImage& image, int w, int h) {
 
 }  // namespace
 
+std::pair<int, int> PictureCache::GeneratedSize(const PixelImage& image, Vec2 pixelSize) {
+  return {std::min(RoundUpToStep(pixelSize.x), std::max(image.width(), 1)),
+          std::min(RoundUpToStep(pixelSize.y), std::max(image.height(), 1))};
+}
+
+std::optional<SurfaceRuns> PictureCache::DrawnCopy(const PixelImage& image, Vec2 pixelSize, uint32_t format) {
+  const auto [w, h] = GeneratedSize(image, pixelSize);
+  const SurfacePtr surface = Downsample(image, w, h);
+  if (!surface) return std::nullopt;
+  SurfaceRuns pixels = SurfaceRuns::Converted(*surface, format);
+  if (pixels.width() != w || pixels.height() != h) return std::nullopt;
+  return pixels;
+}
+
 std::shared_ptr<Texture> PictureCache::GetGenerated(const std::string& path, Vec2 pixelSize) {
   const GeneratedPictures::Entry* entry = GeneratedPictures::Find(path);
-  const int w = std::min(RoundUpToStep(pixelSize.x), std::max(entry->image->width(), 1));
-  const int h = std::min(RoundUpToStep(pixelSize.y), std::max(entry->image->height(), 1));
+  const auto [w, h] = GeneratedSize(*entry->image, pixelSize);
   Generated& made = generated_[Key{path, w, h}];
   if (made.texture && made.version == entry->version) return made.texture;
   made.version = entry->version;
   made.texture = nullptr;
-  if (SurfacePtr surface = Downsample(*entry->image, w, h)) made.texture = renderer_.CreateTexture(*surface);
+  if (std::optional<SurfaceRuns> drawn = GeneratedPictures::TakeDrawnCopy(path, w, h, renderer_.softwarePixelFormat()))
+    made.texture = renderer_.CreateTexture(std::move(*drawn));
+  else if (SurfacePtr surface = Downsample(*entry->image, w, h))
+    made.texture = renderer_.CreateTexture(*surface);
   ++rasterCount_;
   return made.texture;
 }
+
+ScenePreparation::Output PictureCache::output() const { return {canvasScale_, renderer_.softwarePixelFormat()}; }
 
 PictureCache::PictureCache(Renderer& renderer)
     : renderer_(renderer), rasteriser_(renderer.softwarePixelFormat()) {}

@@ -6,8 +6,10 @@
 #include <string>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "engine/Math.h"
+#include "engine/PixelImage.h"
 #include "engine/PictureRasteriser.h"
 #include "engine/ScenePreparation.h"
 #include "engine/Texture.h"
@@ -52,6 +54,7 @@ class PictureCache : public ScenePreparation {
   void PreparePictures(const std::vector<ForeseenPicture>& pictures) override;
   // Output pixels per canvas unit, for the sizes of foreseen pictures.
   void SetCanvasScale(float scale) { canvasScale_ = scale; }
+  Output output() const override;
   // Pictures asked for and not yet made into textures.
   size_t preparing() const override { return rasteriser_.pending(); }
   // Makes the pictures the workers have finished into textures, until `budgetMs` is spent (at
@@ -73,6 +76,11 @@ class PictureCache : public ScenePreparation {
   static Vec2 NaturalSize(const std::string& path);
 
   static int RoundUpToStep(float pixels);
+  // A picture painted at run time as drawing it at `pixelSize` into a software frame of `format`
+  // makes it (none when SDL cannot convert it): pixels alone, so a worker can make it ahead and
+  // publish it with the picture (GeneratedPictures::DrawnCopy), and the frame that first draws the
+  // picture only takes it.
+  static std::optional<SurfaceRuns> DrawnCopy(const PixelImage& image, Vec2 pixelSize, uint32_t format);
   size_t rasterCount() const { return rasterCount_; }
   void Clear() {
     textures_.clear();
@@ -87,6 +95,8 @@ class PictureCache : public ScenePreparation {
     std::shared_ptr<Texture> texture;
   };
   std::shared_ptr<Texture> GetGenerated(const std::string& path, Vec2 pixelSize);
+  // The size a picture painted at run time is averaged down to for drawing at `pixelSize`.
+  static std::pair<int, int> GeneratedSize(const PixelImage& image, Vec2 pixelSize);
 
   void Prepare(const Key& key);
   // Notes a picture the scene's first frames draw, unless a size of it noted before stands in for it.

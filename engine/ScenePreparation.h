@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -41,6 +42,13 @@ class ScenePreparation {
   virtual void PrepareTexts(const std::vector<ForeseenText>& /*texts*/) {}
   // Pieces of work asked for and not yet done.
   virtual size_t preparing() const = 0;
+  // How the frames draw: output pixels per canvas unit, and the software frame's SDL pixel format
+  // (0 when frames are not drawn in software), so that work ahead can make a picture ready to draw.
+  struct Output {
+    float canvasScale = 1;
+    uint32_t pixelFormat = 0;
+  };
+  virtual Output output() const { return {}; }
 
   static ScenePreparation* Current() { return current_; }
   static void SetCurrent(ScenePreparation* preparation) { current_ = preparation; }

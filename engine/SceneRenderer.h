@@ -55,6 +55,7 @@ class SceneRenderer : public ScenePreparation {
   void PreparePictures(const std::vector<ForeseenPicture>& pictures) override { pictures_.PreparePictures(pictures); }
   void PrepareTexts(const std::vector<ForeseenText>& texts) override;
   size_t preparing() const override { return pictures_.preparing(); }
+  Output output() const override { return pictures_.output(); }
 
   RenderBackend& backend() { return backend_; }
   PictureCache& pictures() { return pictures_; }

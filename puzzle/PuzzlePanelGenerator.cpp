@@ -71,11 +71,15 @@ engine::Vec2 PuzzlePanelGenerator::PanelSize(int columns, int rows, engine::Vec2
           tileSize.y * rows + (rows - 1) * spacing.y + padding.top + padding.bottom};
 }
 
+float PuzzlePanelGenerator::FitScale(engine::Vec2 laidOut, engine::Vec2 fitSize) {
+  return std::min(fitSize.x / laidOut.x, fitSize.y / laidOut.y);
+}
+
 engine::Affine2 PuzzlePanelGenerator::FitToScreen(engine::Vec2 laidOut) const {
   if (!puzzlePanel || fitSize.x <= 0 || fitSize.y <= 0 || laidOut.x <= 0 || laidOut.y <= 0) return {};
   engine::Transform& panel = puzzlePanel->transform();
   const engine::Affine2 asLaidOut = panel.localToWorld();
-  const float scale = std::min(fitSize.x / laidOut.x, fitSize.y / laidOut.y);
+  const float scale = FitScale(laidOut, fitSize);
   panel.SetLocalScale({scale, scale, 1});
   return panel.localToWorld() * asLaidOut.Inverse();
 }

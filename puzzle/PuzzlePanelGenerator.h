@@ -47,6 +47,8 @@ class PuzzlePanelGenerator : public engine::Component {
   // The panel the cells span: `columns` widths and `columns` − 1 gaps, plus the margins (likewise
   // down the rows).
   static engine::Vec2 PanelSize(int columns, int rows, engine::Vec2 tileSize, Spacing spacing, Padding padding);
+  // How much a panel laid out at `laidOut` is scaled to fit `fitSize` (both positive).
+  static float FitScale(engine::Vec2 laidOut, engine::Vec2 fitSize);
   void Generate(const std::vector<puzzle::TileType>& ableTileTypes, const StageData& tileData);
 
   // "FILE:LINE: reason" when the stage could not be loaded.

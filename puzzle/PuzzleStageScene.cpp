@@ -48,6 +48,10 @@ constexpr engine::Color kBoardFill{0.31f, 0.24f, 0.43f, 1.00f};
 constexpr engine::Color kBoardFrame{1.00f, 0.94f, 0.82f, 1.00f};  // a warm cream outline
 constexpr int kBoardInnerRadius = 14;                              // soft corners at 148 px cells
 constexpr int kBoardOuterRadius = 10;                              // R = 24 stays inside the 36 px padding
+// The most room the board may take: the width the nine-column board takes, and the height between
+// the items bar and the top bar. A small stage's board grows to the width instead of floating in
+// empty space.
+constexpr Vec2 kBoardFit{9 * kCell + 2 * kPadding, 2040 - 310};
 
 GameObject& Rect(engine::World& world, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 at,
                  Vec2 size = {}) {
@@ -267,9 +271,7 @@ GameObject* BuildPuzzleStage(engine::World& world, GameObject* parent) {
   generator.tileBackgroundParent = &backgrounds;
   generator.padding = kBoardPadding;  // room for the painted frame, plus slack
   generator.tileSize = {kCell, kCell};
-  // The board may fill the width the nine-column board takes, and the height between the items bar
-  // and the top bar: a small stage's board grows to the width instead of floating in empty space.
-  generator.fitSize = {9 * kCell + 2 * kPadding, 2040 - 310};
+  generator.fitSize = kBoardFit;
   generator.spacing = kBoardSpacing;
   // Plain squares: the checker of the cell pictures (white at 14 % and 7 % over the board's plum),
   // given as the opaque colours they make, so each is a plain fill.
@@ -311,7 +313,17 @@ void RegisterPuzzleStageScene() {
   // is up, so the stage's first frame only publishes it.
   const auto paintAhead = [] {
     if (!puzzleStageWithPresentation) return;
-    if (std::optional<BoardBackdropLayout> layout = ForeseenBoardBackdrop()) BoardBackdropAhead::Start(std::move(*layout));
+    std::optional<BoardBackdropLayout> layout = ForeseenBoardBackdrop();
+    if (!layout) return;
+    // The frame picture is drawn at the board's fitted size, so the thread makes it ready for that.
+    std::optional<BoardBackdropAhead::Drawn> drawn;
+    if (const engine::ScenePreparation* preparation = engine::ScenePreparation::Current()) {
+      const Vec2 panel{static_cast<float>(layout->width), static_cast<float>(layout->height)};
+      const engine::ScenePreparation::Output output = preparation->output();
+      const float scale = PuzzlePanelGenerator::FitScale(panel, kBoardFit) * output.canvasScale;
+      drawn = BoardBackdropAhead::Drawn{{panel.x * scale, panel.y * scale}, output.pixelFormat};
+    }
+    BoardBackdropAhead::Start(std::move(*layout), drawn);
   };
   engine::ScenePreparation::ForeseeWork("Scenes/PuzzleStage",
                                         {.start = paintAhead, .underWay = BoardBackdropAhead::Painting});

@@ -59,10 +59,11 @@ void PuzzlePanelBackgroundGenerator::Generate(engine::Vec2 imageSize, PuzzlePane
   InitPuzzleTable();
   layout_ = Layout(imageSize, padding, tileSize, spacing, layout_.columns, layout_.rows, std::move(layout_.cells),
                    color, borderColor, borderRadius_inner, borderRadius_outer);
-  std::optional<BoardBackdropPictures> pictures = BoardBackdropAhead::Take(layout_);
-  if (!pictures) pictures = PaintBoardBackdrop(layout_);
-  engine::GeneratedPictures::Publish(kBackgroundPicture, std::move(pictures->fill));
-  engine::GeneratedPictures::Publish(kBorderPicture, std::move(pictures->frame));
+  std::optional<BoardBackdropAhead::Painted> painted = BoardBackdropAhead::Take(layout_);
+  if (!painted) painted = BoardBackdropAhead::Painted{PaintBoardBackdrop(layout_), std::nullopt};
+  engine::GeneratedPictures::Publish(kBackgroundPicture, std::move(painted->pictures.fill));
+  engine::GeneratedPictures::Publish(kBorderPicture, std::move(painted->pictures.frame),
+                                     std::move(painted->drawnFrame));
   if (targetImage) targetImage->picture = kBackgroundPicture;
   if (maskImage) maskImage->picture = kBorderPicture;
 }

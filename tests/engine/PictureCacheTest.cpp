@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/GeneratedPictures.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/PictureCache.h"
 #include "engine/ScenePreparation.h"
@@ -226,6 +227,49 @@ TEST(PictureCacheStandIn, AChangingSizeIsDrawnFromANearRasterUntilItSettles) {
   const auto far = cache.Get(kPicture, at(400));
   ASSERT_TRUE(far);
   EXPECT_EQ(far->width(), PictureCache::RoundUpToStep(400)) << "no raster drawn before is near enough";
+}
+
+// A painted picture made ready to draw on a worker is the texture the frame that draws it would
+// make, and that frame takes it instead of making its own; a copy of another size is not drawn.
+TEST(PictureCacheDrawnCopy, IsWhatTheFrameWouldMakeAndIsTakenOnlyAtItsOwnSize) {
+  engine::HeadlessBackend backend{64, 64};
+  const uint32_t format = backend.renderer().softwarePixelFormat();
+  ASSERT_NE(format, 0u);
+  // A fill with a see-through band and a clear corner, in two colours: every kind of mean.
+  const auto paint = [](engine::Rgba8 colour) {
+    engine::PixelImage picture(90, 70);
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 90; ++x)
+        picture.SetPixel(x, y, x % 7 < 3 ? engine::Rgba8{colour.r, colour.g, colour.b, 96} : colour);
+    return picture;
+  };
+  const engine::PixelImage picture = paint({200, 40, 90, 255}), other = paint({10, 220, 30, 255});
+  const engine::Vec2 drawnAt{40, 30};
+  const auto copyOf = [&](const engine::PixelImage& painted, engine::Vec2 size) {
+    std::optional<engine::SurfaceRuns> copy = PictureCache::DrawnCopy(painted, size, format);
+    EXPECT_TRUE(copy);
+    return engine::GeneratedPictures::DrawnCopy{std::move(*copy), format};
+  };
+  constexpr const char* kPainted = "Test/PaintedAhead";
+
+  engine::GeneratedPictures::Publish(kPainted, picture);
+  const auto onTheFrame = PictureCache(backend.renderer()).Get(kPainted, drawnAt);
+  ASSERT_TRUE(onTheFrame);
+  engine::GeneratedPictures::DrawnCopy ahead = copyOf(picture, drawnAt);
+  EXPECT_TRUE(SamePixels(*backend.renderer().CreateTexture(std::move(ahead.pixels)), *onTheFrame));
+
+  // Published with the other picture's copy, the frame shows that copy: it was taken, not made.
+  engine::GeneratedPictures::Publish(kPainted, picture, copyOf(other, drawnAt));
+  const auto taken = PictureCache(backend.renderer()).Get(kPainted, drawnAt);
+  engine::GeneratedPictures::Publish(kPainted, other);
+  ASSERT_TRUE(taken);
+  EXPECT_TRUE(SamePixels(*taken, *PictureCache(backend.renderer()).Get(kPainted, drawnAt)));
+
+  engine::GeneratedPictures::Publish(kPainted, picture, copyOf(other, {80, 60}));
+  const auto ownMade = PictureCache(backend.renderer()).Get(kPainted, drawnAt);
+  ASSERT_TRUE(ownMade);
+  EXPECT_TRUE(SamePixels(*ownMade, *onTheFrame)) << "a copy of another size is not drawn";
+  engine::GeneratedPictures::Remove(kPainted);
 }
 
 }  // namespace

@@ -159,9 +159,9 @@ TEST(BoardBackdropAheadTake, GivesThePaintingOnlyForItsOwnLayout) {
   EXPECT_FALSE(BoardBackdropAhead::Take(painted)) << "what was started is let go once asked for";
 
   BoardBackdropAhead::Start(painted);
-  const std::optional<BoardBackdropPictures> taken = BoardBackdropAhead::Take(painted);
+  const std::optional<BoardBackdropAhead::Painted> taken = BoardBackdropAhead::Take(painted);
   ASSERT_TRUE(taken);
-  EXPECT_EQ(taken->frame.pixels(), Painter(stage).frame().pixels());
-  EXPECT_EQ(taken->fill.pixels(), Painter(stage).fill().pixels());
+  EXPECT_EQ(taken->pictures.frame.pixels(), Painter(stage).frame().pixels());
+  EXPECT_EQ(taken->pictures.fill.pixels(), Painter(stage).fill().pixels());
   EXPECT_FALSE(BoardBackdropAhead::Painting());
 }
