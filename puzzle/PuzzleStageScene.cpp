@@ -1,6 +1,8 @@
 #include "puzzle/PuzzleStageScene.h"
 
 #include <optional>
+#include <set>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -307,6 +309,28 @@ std::optional<BoardBackdropLayout> ForeseenBoardBackdrop() {
       kBoardInnerRadius, kBoardOuterRadius);
 }
 
+std::vector<engine::ScenePreparation::ForeseenPicture> ForeseenTilePictures() {
+  std::variant<StageData, StageFileError> loaded = PuzzlePanelGenerator::LoadStage();
+  const StageData* stage = std::get_if<StageData>(&loaded);
+  if (!stage) return {};
+  // Cells the file leaves to chance draw from the tile list; the others show what the file puts there.
+  std::set<std::string> pictures;
+  for (puzzle::TileType colour : stage->ableTileTypes)
+    if (colour != puzzle::TileType::Empty)  // in the list, it lets holes in
+      pictures.insert(PuzzleTile::FoodPicture(colour, puzzle::TileState::Normal, puzzle::SpecialTileType::Normal));
+  for (const std::vector<StageCell>& column : stage->cells)
+    for (const StageCell& cell : column)
+      if (!cell.isNull && cell.colour && !cell.isHole())
+        pictures.insert(PuzzleTile::FoodPicture(*cell.colour, cell.state, cell.special));
+  // A tile is a cell's size on the board, which is scaled to fit.
+  const Vec2 panel =
+      PuzzlePanelGenerator::PanelSize(stage->columns, stage->rows, {kCell, kCell}, kBoardSpacing, kBoardPadding);
+  const float side = kCell * PuzzlePanelGenerator::FitScale(panel, kBoardFit);
+  std::vector<engine::ScenePreparation::ForeseenPicture> foreseen;
+  for (const std::string& picture : pictures) foreseen.push_back({picture, {side, side}});
+  return foreseen;
+}
+
 void RegisterPuzzleStageScene() {
   engine::Builders::Register("Scenes/PuzzleStage", BuildPuzzleStage);
   // The board's backdrop is the stage's largest painting: done on a thread while the loading screen
@@ -327,4 +351,6 @@ void RegisterPuzzleStageScene() {
   };
   engine::ScenePreparation::ForeseeWork("Scenes/PuzzleStage",
                                         {.start = paintAhead, .underWay = BoardBackdropAhead::Painting});
+  // The tiles it opens with are made ahead too: a stage may show kinds its last visit did not.
+  engine::ScenePreparation::Foresee("Scenes/PuzzleStage", ForeseenTilePictures);
 }

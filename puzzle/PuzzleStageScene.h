@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
+#include <vector>
 
+#include "engine/ScenePreparation.h"
 #include "puzzle/objects/BoardBackdrop.h"
 
 namespace engine {
@@ -21,6 +23,10 @@ engine::GameObject* BuildPuzzleStage(engine::World& world, engine::GameObject* p
 // invisible, as the board has it once built. None when the stage cannot be read.
 std::optional<BoardBackdropLayout> ForeseenBoardBackdrop();
 
-// Registers the builder under "Scenes/PuzzleStage", and has the stage's board backdrop painted
-// ahead while the loading screen leading to it is up.
+// The food pictures the coming stage opens with, at the size its board draws them: those of its tile
+// list, and those its file puts in cells. None when the stage cannot be read.
+std::vector<engine::ScenePreparation::ForeseenPicture> ForeseenTilePictures();
+
+// Registers the builder under "Scenes/PuzzleStage", and has the stage's board backdrop painted and
+// its tiles rasterised ahead while the loading screen leading to it is up.
 void RegisterPuzzleStageScene();

@@ -52,6 +52,8 @@ class PuzzleTile : public engine::ClonableComponent<PuzzleTile>,
   // The one placeholder every hole holds; made on first use.
   static PuzzleTile* Empty();
   static bool IsPlaceholder(const PuzzleTile* tile) { return tile && tile == placeholder_.get(); }
+  // The picture of a tile's food layer: its colour's, or its special's or state's own.
+  static const std::string& FoodPicture(puzzle::TileType colour, TileState state, SpecialTileType special);
 
   // ---- where it belongs ----
   PuzzleLine* parentLine = nullptr;

@@ -195,24 +195,23 @@ bool LayersShown(const PuzzleTile& tile) {
 }
 }  // namespace
 
-void PuzzleTile::SetTileImage() {
+const std::string& PuzzleTile::FoodPicture(puzzle::TileType colour, TileState state, SpecialTileType special) {
   const TilePictures& pictures = TilePictures::Get();
-  const std::string* picture = &pictures.plain[ColourIndex(tileType)];
-  if (tileState == TileState::SpecialFood) {
-    picture = &pictures.food;
-  } else if (tileState == TileState::RandomBox) {
-    picture = &pictures.box;
-  } else {
-    switch (specialTileType) {
-      case SpecialTileType::Normal: break;
-      case SpecialTileType::Horizontal: picture = &pictures.horizontal[ColourIndex(tileType)]; break;
-      case SpecialTileType::Vertical: picture = &pictures.vertical[ColourIndex(tileType)]; break;
-      case SpecialTileType::Bomb: picture = &pictures.bomb; break;
-      case SpecialTileType::BigBomb: picture = &pictures.bigBomb; break;
-      case SpecialTileType::Drink: picture = &pictures.drink; break;
-    }
+  if (state == TileState::SpecialFood) return pictures.food;
+  if (state == TileState::RandomBox) return pictures.box;
+  switch (special) {
+    case SpecialTileType::Normal: break;
+    case SpecialTileType::Horizontal: return pictures.horizontal[ColourIndex(colour)];
+    case SpecialTileType::Vertical: return pictures.vertical[ColourIndex(colour)];
+    case SpecialTileType::Bomb: return pictures.bomb;
+    case SpecialTileType::BigBomb: return pictures.bigBomb;
+    case SpecialTileType::Drink: return pictures.drink;
   }
-  Show(tileImage, LayersShown(*this), picture);
+  return pictures.plain[ColourIndex(colour)];
+}
+
+void PuzzleTile::SetTileImage() {
+  Show(tileImage, LayersShown(*this), &FoodPicture(tileType, tileState, specialTileType));
 }
 
 void PuzzleTile::SetTransformImage() {

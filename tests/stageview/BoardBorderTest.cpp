@@ -2,6 +2,7 @@
 // lies exactly under the cells, holes and gaps included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzlePanelGenerator.h"
 #include "puzzle/PuzzleStageScene.h"
+#include "puzzle/PuzzleTile.h"
 #include "puzzle/objects/BoardBackdropAhead.h"
 #include "puzzle/objects/PuzzlePanelBackgroundGenerator.h"
 #include "tests/stageview/StageView.h"
@@ -146,6 +148,31 @@ INSTANTIATE_TEST_SUITE_P(Boards, ForeseenBackdrop,
                                            "Candy,Icecream,Muffin,Cake+Invisible\nIcecream,Muffin,Cake,Candy\n",
                                            "Muffin,Cake,Candy,Icecream\nCake,Candy+Dish_3_x,Icecream,Muffin\n"
                                            "Candy,Icecream,Muffin,Cake\nIcecream,Muffin,Cake,Candy\n"));
+
+// The tiles rasterised ahead while the loading screen is up are those the built board shows, at the
+// size it draws them: any other is rasterised on the stage's first frame.
+class ForeseenTiles : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ForeseenTiles, AreTheFoodsTheBuiltBoardShowsAtItsCellSize) {
+  StageView stage(Board(GetParam()));
+  const std::vector<engine::ScenePreparation::ForeseenPicture> foreseen = ForeseenTilePictures();
+  const float drawnCell = 148 * stage.world.FindByName("Board")->transform().localScale().x;
+  for (const engine::ScenePreparation::ForeseenPicture& picture : foreseen)
+    EXPECT_FLOAT_EQ(picture.canvasSize.x, drawnCell) << picture.path;
+  const PuzzleManager& board = *PuzzleManager::instance;
+  for (int c = 0; c < board.Length(); ++c)
+    for (int r = 0; r < board.Rows(); ++r) {
+      const PuzzleTile* tile = board.GetLine(c)->tiles[r];
+      if (PuzzleTile::IsPlaceholder(tile) || !tile || !tile->tileImage || !tile->tileImage->enabled()) continue;
+      EXPECT_TRUE(std::ranges::any_of(foreseen, [&](const auto& p) { return p.path == tile->tileImage->picture; }))
+          << tile->tileImage->picture << " at " << c << "," << r;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, ForeseenTiles,
+                         ::testing::Values(kFull,
+                                           "Muffin,Null,Candy,Icecream\nCake,Empty,Icecream,Muffin\n"
+                                           "Null,Null,Null,Null\nIcecream,Muffin,Cake,Candy\n"));
 
 // A backdrop painted ahead is only ever taken for the layout it was painted for.
 TEST(BoardBackdropAheadTake, GivesThePaintingOnlyForItsOwnLayout) {
