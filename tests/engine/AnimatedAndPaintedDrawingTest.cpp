@@ -6,6 +6,7 @@
 #include "engine/SceneRenderer.h"
 #include "engine/Visuals.h"
 #include "engine/World.h"
+#include "tests/support/CanvasSquares.h"
 
 using namespace engine;
 
@@ -19,18 +20,10 @@ struct Stage {
   GameObject& canvas = world.CreateObject("Canvas");
 
   Stage() {
-    canvas.transform().MakeRect();
-    canvas.transform().SetPivot({0, 0});
-    canvas.transform().SetSizeDelta({1440, 2560});
+    testsupport::MakeCanvas(canvas);
   }
   GameObject& Square(const std::string& name, Vec2 centre, Vec2 size, Color colour, GameObject* parent = nullptr) {
-    GameObject& o = (parent ? *parent : canvas).CreateChild(name);
-    o.transform().MakeRect();
-    o.transform().SetAnchors({0, 0}, {0, 0});
-    o.transform().SetSizeDelta(size);
-    o.transform().SetAnchoredPosition(centre);
-    o.AddComponent<Image>().color = colour;
-    return o;
+    return testsupport::AddSquare(parent ? *parent : canvas, name, centre, size, colour);
   }
   // The pixel under a canvas point (y up).
   SDL_Color At(Vec2 canvasPoint) {

@@ -9,19 +9,14 @@
 #include "engine/SceneRenderer.h"
 #include "engine/Visuals.h"
 #include "engine/World.h"
+#include "tests/support/CanvasSquares.h"
 
 using namespace engine;
 
 namespace {
 
 GameObject& Square(GameObject& canvas, Vec2 centre, Vec2 size, Color colour) {
-  GameObject& o = canvas.CreateChild("Square");
-  o.transform().MakeRect();
-  o.transform().SetAnchors({0, 0}, {0, 0});
-  o.transform().SetSizeDelta(size);
-  o.transform().SetAnchoredPosition(centre);
-  o.AddComponent<Image>().color = colour;
-  return o;
+  return testsupport::AddSquare(canvas, "Square", centre, size, colour);
 }
 
 bool SameFrames(SDL_Surface& a, SDL_Surface& b) {
@@ -45,9 +40,7 @@ TEST(BackdropSnapshot, AChangedPartOfTheBackdropShowsAsInAFrameDrawnWhole) {
     SceneRenderer renderer(backend), whole(wholeBackend);
     World world;
     GameObject& canvas = world.CreateObject("Canvas");
-    canvas.transform().MakeRect();
-    canvas.transform().SetPivot({0, 0});
-    canvas.transform().SetSizeDelta({1440, 2560});
+    testsupport::MakeCanvas(canvas);
     Square(canvas, {720, 1280}, {1440, 2560}, {0.9f, 0.8f, 0.6f, 1});
     Image& counter = *Square(canvas, {300, 2400}, c.counterSize, {0.2f, 0.5f, 0.9f, 0.8f}).GetComponent<Image>();
     for (int i = 0; i < 20; ++i) Square(canvas, {100.0f + 60 * i, 1800}, {50, 50}, {0.1f * (i % 10), 0.3f, 0.4f, 0.7f});

@@ -9,6 +9,7 @@
 #include "engine/TextCache.h"
 #include "engine/Visuals.h"
 #include "engine/World.h"
+#include "tests/support/CanvasSquares.h"
 
 using namespace engine;
 
@@ -22,9 +23,7 @@ struct Stage {
   GameObject& canvas = world.CreateObject("Canvas");
 
   Stage() {
-    canvas.transform().MakeRect();
-    canvas.transform().SetPivot({0, 0});
-    canvas.transform().SetSizeDelta({1440, 2560});
+    testsupport::MakeCanvas(canvas);
   }
   // A label in a panel drawn `scale` times its size, as a popup's is on a frame of its opening.
   Label& ScaledLabel(const std::string& text, Vec2 box, float scale) {
